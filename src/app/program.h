@@ -1,0 +1,27 @@
+#pragma once
+// The six screens, created once in start-up order and alive until the end.
+
+namespace orvane {
+
+class TFRMSP;
+class TFRMSC;
+class TFRMSU;
+class TFRMEX;
+class TFRMMS;
+class TFRMME;
+
+struct ProgramScreens {
+    TFRMSP* FRMSP = nullptr;
+    TFRMSC* FRMSC = nullptr;
+    TFRMSU* FRMSU = nullptr;
+    TFRMEX* FRMEX = nullptr;
+    TFRMMS* FRMMS = nullptr;
+    TFRMME* FRMME = nullptr;
+};
+
+// Creates the screens (hidden) in the order splash, session control,
+// supervisor, export, solutions preparation, measurement, and connects the
+// core's messages to the message boxes.
+ProgramScreens CreateProgramScreens();
+
+} // namespace orvane

@@ -1,0 +1,33 @@
+#pragma once
+// Splash screen: the product picture and a progress bar filling over 50 ticks
+// of 100 ms, then the switch to the session control screen.
+
+#include "tvr_form.h"
+
+class QLabel;
+class QProgressBar;
+class QTimer;
+
+namespace orvane {
+
+class TFRMSP final : public TvrForm {
+    Q_OBJECT
+public:
+    TFRMSP();
+
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    void FormCreate();
+    void Timer1Timer();
+};
+
+// The 384 × 256 product picture: an absorption spectrum over a spectrometer.
+QPixmap ProductPicture();
+
+} // namespace orvane

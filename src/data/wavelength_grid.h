@@ -1,0 +1,14 @@
+#pragma once
+// The wavelength grid: 1201 points from 200.0 to 800.0 nm in steps of 0.5 nm.
+// Index k stands for 200 + k/2 nm; a whole wavelength w in nm is index (w - 200) * 2.
+
+namespace orvane {
+
+inline constexpr int kGridPoints = 1201;
+inline constexpr int kGridFirstNm = 200;
+inline constexpr int kGridLastNm = 800;
+
+constexpr double WavelengthOfIndex(int index) { return 200.0 + index * 0.5; }
+constexpr int IndexOfWholeWavelength(int nm) { return (nm - 200) * 2; }
+
+} // namespace orvane

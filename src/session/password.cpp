@@ -1,0 +1,116 @@
+#include "password.h"
+
+#include "session_record.h"
+
+#include <array>
+#include <sodium.h>
+#include <stdexcept>
+
+namespace orvane {
+namespace {
+
+constexpr std::string_view kMarker = "$a2$";
+constexpr std::size_t kSaltBytes = 9;     // 12 base64 characters
+constexpr std::size_t kDigestBytes = 12;  // 16 base64 characters
+constexpr std::size_t kCheckValueLength = 32;
+constexpr unsigned long long kOpsLimit = 2;
+constexpr std::size_t kMemLimit = 19u * 1024u * 1024u;
+
+void ensureSodium() {
+    static const bool ready = sodium_init() >= 0;
+    if (!ready)
+        throw std::runtime_error("libsodium could not be initialised");
+}
+
+std::string toBase64(const unsigned char* bytes, std::size_t size) {
+    std::string out(sodium_base64_ENCODED_LEN(size, sodium_base64_VARIANT_URLSAFE_NO_PADDING), '\0');
+    sodium_bin2base64(out.data(), out.size(), bytes, size, sodium_base64_VARIANT_URLSAFE_NO_PADDING);
+    out.resize(std::char_traits<char>::length(out.c_str()));
+    return out;
+}
+
+bool fromBase64(std::string_view text, unsigned char* bytes, std::size_t size) {
+    std::size_t decoded = 0;
+    if (sodium_base642bin(bytes, size, text.data(), text.size(), nullptr, &decoded, nullptr,
+                          sodium_base64_VARIANT_URLSAFE_NO_PADDING) != 0)
+        return false;
+    return decoded == size;
+}
+
+// Argon2id wants a 16-byte salt; the 9 stored bytes are widened with a fixed pad.
+bool digest(std::string_view password, const unsigned char* salt9, unsigned char* out) {
+    std::array<unsigned char, crypto_pwhash_SALTBYTES> salt{};
+    for (std::size_t i = 0; i < salt.size(); ++i)
+        salt[i] = i < kSaltBytes ? salt9[i] : static_cast<unsigned char>(0xA5 ^ i);
+    return crypto_pwhash(out, kDigestBytes, password.data(), password.size(), salt.data(), kOpsLimit, kMemLimit,
+                         crypto_pwhash_ALG_ARGON2ID13) == 0;
+}
+
+std::string_view cut(std::string_view password) {
+    return password.size() > kTextCapacity ? password.substr(0, kTextCapacity) : password;
+}
+
+} // namespace
+
+void FillRandomBytes(unsigned char* out, std::size_t size) {
+    ensureSodium();
+    randombytes_buf(out, size);
+}
+
+std::string MakePasswordCheckValue(std::string_view password) {
+    password = cut(password);
+    if (password.empty())
+        return {};
+    ensureSodium();
+    unsigned char salt[kSaltBytes];
+    randombytes_buf(salt, sizeof salt);
+    unsigned char hash[kDigestBytes];
+    if (!digest(password, salt, hash))
+        throw std::runtime_error("password hashing ran out of memory");
+    return std::string(kMarker) + toBase64(salt, sizeof salt) + toBase64(hash, sizeof hash);
+}
+
+bool IsPasswordCheckValue(std::string_view stored) {
+    if (stored.size() != kCheckValueLength || stored.substr(0, kMarker.size()) != kMarker)
+        return false;
+    unsigned char salt[kSaltBytes];
+    unsigned char hash[kDigestBytes];
+    ensureSodium();
+    return fromBase64(stored.substr(4, 12), salt, sizeof salt) && fromBase64(stored.substr(16, 16), hash, sizeof hash);
+}
+
+bool PasswordAccepted(std::string_view stored, std::string_view typed) {
+    if (stored.empty())
+        return typed.empty();
+    if (!IsPasswordCheckValue(stored))
+        return stored == typed; // plain text from an older file
+    typed = cut(typed);
+    if (typed.empty())
+        return false;
+    unsigned char salt[kSaltBytes];
+    unsigned char expected[kDigestBytes];
+    fromBase64(stored.substr(4, 12), salt, sizeof salt);
+    fromBase64(stored.substr(16, 16), expected, sizeof expected);
+    unsigned char actual[kDigestBytes];
+    if (!digest(typed, salt, actual))
+        return false;
+    return sodium_memcmp(actual, expected, kDigestBytes) == 0;
+}
+
+std::string HashSettingsPassword(std::string_view password) {
+    ensureSodium();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE, kMemLimit) != 0)
+        throw std::runtime_error("password hashing ran out of memory");
+    return out;
+}
+
+bool VerifySettingsPassword(std::string_view hash, std::string_view typed) {
+    ensureSodium();
+    const std::string terminated(hash);
+    if (terminated.empty() || terminated.size() >= crypto_pwhash_STRBYTES)
+        return false;
+    return crypto_pwhash_str_verify(terminated.c_str(), typed.data(), typed.size()) == 0;
+}
+
+} // namespace orvane
