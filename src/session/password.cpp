@@ -2,6 +2,7 @@
 
 #include "session_record.h"
 
+#include <algorithm>
 #include <array>
 #include <sodium.h>
 #include <stdexcept>
@@ -42,8 +43,13 @@ bool digest(std::string_view password, const unsigned char* salt9, unsigned char
     std::array<unsigned char, crypto_pwhash_SALTBYTES> salt{};
     for (std::size_t i = 0; i < salt.size(); ++i)
         salt[i] = i < kSaltBytes ? salt9[i] : static_cast<unsigned char>(0xA5 ^ i);
-    return crypto_pwhash(out, kDigestBytes, password.data(), password.size(), salt.data(), kOpsLimit, kMemLimit,
-                         crypto_pwhash_ALG_ARGON2ID13) == 0;
+    // Argon2id gives at least 16 bytes; the check value keeps the first 12.
+    unsigned char full[crypto_pwhash_BYTES_MIN];
+    if (crypto_pwhash(full, sizeof full, password.data(), password.size(), salt.data(), kOpsLimit, kMemLimit,
+                      crypto_pwhash_ALG_ARGON2ID13) != 0)
+        return false;
+    std::copy(full, full + kDigestBytes, out);
+    return true;
 }
 
 std::string_view cut(std::string_view password) {
