@@ -74,6 +74,14 @@ void GuiFixture::reset() {
     root.mkpath(QStringLiteral("Sessions"));
     QDir::setCurrent(m_dir->path());
     SetRandomSource(makeMersenneSource(12345));
+    // A valid, empty session in memory, so that any screen can be shown.
+    ResetSession(Session());
+    Session().ProductTag = kProductTag;
+    Session().SessionReference = "FIXTURE";
+    Session().SessionPassword.clear();
+    Session().StudentNames = "Test Student";
+    LoggedIn = false;
+    PrepareMode = 0;
 }
 
 QStringList GuiFixture::takeMessages() {

@@ -48,7 +48,8 @@ public:
     std::vector<SaveDialogRequest> saveDialogRequests;
 
     // Clears recorded messages and queued answers, empties the Sessions folder
-    // (recreating it), seeds the random generator with a fixed sequence.
+    // (recreating it), seeds the random generator with a fixed sequence, and
+    // puts a freshly reset session "FIXTURE" in memory, logged out.
     void reset();
 
     // Answers the next ConfirmBox with Yes or No.
