@@ -200,7 +200,7 @@ void roundTenDigitsSlow(double magnitude, std::uint64_t& significand, int& expon
     std::memcpy(digits + 1, buffer + 2, 16);
     const char* e = static_cast<const char*>(std::memchr(buffer, 'e', static_cast<std::size_t>(result.ptr - buffer)));
     exponent = 0;
-    std::from_chars(e[1] == '+' ? e + 2 : e + 1, result.ptr, exponent);
+    std::from_chars(e + 2, result.ptr, exponent); // the digits behind the sign
     if (e[1] == '-')
         exponent = -exponent;
 
