@@ -1,0 +1,266 @@
+#include "roster.h"
+
+#include "session_file.h"
+
+#include <map>
+
+namespace orvane {
+namespace {
+
+struct CsvField {
+    std::string text;
+    bool quoted = false;
+};
+
+struct CsvRow {
+    int line = 0;
+    std::vector<CsvField> fields;
+    bool strayText = false; // text after a closing quote
+};
+
+struct CsvResult {
+    std::vector<CsvRow> rows;
+    int unterminatedQuoteLine = 0; // non-zero: the row starting there has an open quote
+};
+
+// Splits CSV text into rows of fields (RFC 4180, lenient about "\r").
+CsvResult splitCsv(std::string_view text) {
+    CsvResult result;
+    CsvRow row;
+    CsvField field;
+    int line = 1;
+    row.line = 1;
+    bool inQuotes = false;
+    bool afterQuote = false;
+    const auto endField = [&] {
+        row.fields.push_back(std::move(field));
+        field = {};
+        afterQuote = false;
+    };
+    const auto endRow = [&] {
+        endField();
+        result.rows.push_back(std::move(row));
+        row = {};
+        row.line = line;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inQuotes) {
+            if (c == '"') {
+                if (i + 1 < text.size() && text[i + 1] == '"') {
+                    field.text += '"';
+                    ++i;
+                } else {
+                    inQuotes = false;
+                    afterQuote = true;
+                }
+            } else {
+                if (c == '\n')
+                    ++line;
+                field.text += c;
+            }
+            continue;
+        }
+        if (c == ',') {
+            endField();
+        } else if (c == '\n') {
+            ++line;
+            endRow();
+        } else if (c == '\r') {
+            // Part of "\r\n"; a lone "\r" counts as a control character below.
+            if (i + 1 >= text.size() || text[i + 1] != '\n')
+                field.text += c;
+        } else if (afterQuote) {
+            if (c != ' ' && c != '\t')
+                row.strayText = true;
+        } else if (c == '"' && field.text.find_first_not_of(" \t") == std::string::npos) {
+            field.text.clear();
+            field.quoted = true;
+            inQuotes = true;
+        } else {
+            field.text += c;
+        }
+    }
+    if (inQuotes) {
+        result.unterminatedQuoteLine = row.line;
+        return result;
+    }
+    if (!row.fields.empty() || !field.text.empty() || field.quoted)
+        endRow();
+    return result;
+}
+
+std::string trimmed(const CsvField& field) {
+    if (field.quoted)
+        return field.text;
+    const auto first = field.text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const auto last = field.text.find_last_not_of(" \t");
+    return field.text.substr(first, last - first + 1);
+}
+
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        char32_t c = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            c = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            c = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            c = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto byte = static_cast<unsigned char>(text[i + k]);
+            if ((byte & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (byte & 0x3F);
+        }
+        // Overlong forms, surrogates and values above U+10FFFF.
+        if ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
+            (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+bool hasControlCharacter(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            return true;
+    }
+    return false;
+}
+
+std::string lowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::string quotedForMessage(const std::string& text) { return "\"" + text + "\""; }
+
+} // namespace
+
+Roster ParseRoster(std::string_view csv) {
+    Roster roster;
+    if (csv.substr(0, 3) == "\xEF\xBB\xBF")
+        csv.remove_prefix(3);
+    const CsvResult split = splitCsv(csv);
+
+    std::map<std::string, int> firstLineOfReference;
+    bool firstRow = true;
+    for (const CsvRow& row : split.rows) {
+        std::vector<std::string> fields;
+        for (const CsvField& field : row.fields)
+            fields.push_back(trimmed(field));
+        const bool blank = fields.size() == 1 && fields[0].empty() && !row.fields[0].quoted;
+        if (blank || (!fields.empty() && !row.fields[0].quoted && fields[0].rfind('#', 0) == 0))
+            continue;
+        const bool header = firstRow && lowerAscii(fields[0]) == "reference";
+        firstRow = false;
+        if (header)
+            continue;
+
+        const auto refuse = [&](const std::string& message) { roster.problems.push_back({row.line, message}); };
+        // Trailing empty fields (a spreadsheet's extra commas) do not count.
+        while (fields.size() > 3 && fields.back().empty())
+            fields.pop_back();
+        if (row.strayText) {
+            refuse("text after a closing quote");
+            continue;
+        }
+        if (fields.size() < 2 || fields.size() > 3) {
+            refuse("expected reference,student names[,password] but found " + std::to_string(fields.size()) +
+                   (fields.size() == 1 ? " field" : " fields"));
+            continue;
+        }
+        bool textOk = true;
+        for (const std::string& text : fields) {
+            if (!isValidUtf8(text)) {
+                refuse("the row is not UTF-8 text");
+                textOk = false;
+                break;
+            }
+            if (hasControlCharacter(text)) {
+                refuse("line breaks and control characters are not allowed inside a field");
+                textOk = false;
+                break;
+            }
+        }
+        if (!textOk)
+            continue;
+
+        const std::string reference = UpperCaseLetters(fields[0]);
+        if (!IsPlainFileName(reference)) {
+            refuse("reference " + quotedForMessage(reference) + ": " + kInvalidFilename +
+                   " (empty, or holds \\, /, : or ..)");
+            continue;
+        }
+        const std::pair<const char*, const std::string*> lengths[] = {
+            {"reference", &reference}, {"student names", &fields[1]}, {"password", fields.size() > 2 ? &fields[2] : nullptr}};
+        bool tooLong = false;
+        for (const auto& [what, text] : lengths) {
+            if (text && text->size() > kTextCapacity) {
+                refuse(std::string(what) + " is " + std::to_string(text->size()) +
+                       " bytes long; a session stores at most 32");
+                tooLong = true;
+                break;
+            }
+        }
+        if (tooLong)
+            continue;
+        const auto [earlier, inserted] = firstLineOfReference.emplace(reference, row.line);
+        if (!inserted) {
+            refuse("reference " + quotedForMessage(reference) + " is already used on line " +
+                   std::to_string(earlier->second));
+            continue;
+        }
+        RosterEntry entry;
+        entry.line = row.line;
+        entry.passwordGiven = fields.size() > 2 && !fields[2].empty();
+        entry.header = StoredSessionHeader(reference, entry.passwordGiven ? fields[2] : std::string(), fields[1]);
+        roster.entries.push_back(std::move(entry));
+    }
+    if (split.unterminatedQuoteLine != 0)
+        roster.problems.push_back({split.unterminatedQuoteLine, "a quoted field is not closed"});
+    return roster;
+}
+
+std::string GenerateReadablePassword(const RandomBytesFunction& randomBytes) {
+    // 32 characters, so each byte's low five bits choose one without bias.
+    static constexpr char kAlphabet[] = "abcdefghijkmnpqrstuvwxyz23456789";
+    static_assert(sizeof kAlphabet - 1 == 32);
+    unsigned char bytes[8];
+    randomBytes(bytes, sizeof bytes);
+    std::string password;
+    for (std::size_t i = 0; i < sizeof bytes; ++i) {
+        if (i == 4)
+            password += '-';
+        password += kAlphabet[bytes[i] & 31u];
+    }
+    return password;
+}
+
+void FillMissingPasswords(Roster& roster, const RandomBytesFunction& randomBytes) {
+    for (RosterEntry& entry : roster.entries)
+        if (!entry.passwordGiven && entry.header.Password.empty())
+            entry.header.Password = GenerateReadablePassword(randomBytes);
+}
+
+} // namespace orvane

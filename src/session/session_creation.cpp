@@ -1,0 +1,165 @@
+#include "session_creation.h"
+
+#include "owner_only_file.h"
+#include "password.h"
+#include "session_file.h"
+
+#include <memory>
+#include <system_error>
+
+namespace orvane {
+namespace {
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Number of bytes of the UTF-8 sequence a lead byte starts, 0 for no lead byte.
+std::size_t sequenceLength(unsigned char lead) {
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+// Simple upper-case mapping of the letters the edits convert.
+char32_t upperCase(char32_t c) {
+    if (c >= U'a' && c <= U'z')
+        return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return c - 32;
+    if (c == 0xFF)
+        return 0x178;
+    if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return (c % 2 == 1) ? c - 1 : c;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return (c % 2 == 0) ? c - 1 : c;
+    if (c == 0x3C2)
+        return 0x3A3; // final sigma
+    if (c >= 0x3B1 && c <= 0x3CB)
+        return c - 32;
+    if (c == 0x3AC)
+        return 0x386;
+    if (c >= 0x3AD && c <= 0x3AF)
+        return c - 37;
+    if (c == 0x3CC)
+        return 0x38C;
+    if (c == 0x3CD || c == 0x3CE)
+        return c - 63;
+    if (c >= 0x430 && c <= 0x44F)
+        return c - 32;
+    if (c >= 0x450 && c <= 0x45F)
+        return c - 80;
+    return c;
+}
+
+} // namespace
+
+std::string UpperCaseLetters(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            out += static_cast<char>(upperCase(lead));
+            ++i;
+            continue;
+        }
+        // Every letter mapped lies below U+0800: a two-byte sequence in, two bytes out.
+        if (sequenceLength(lead) == 2 && i + 1 < text.size() && isContinuation(static_cast<unsigned char>(text[i + 1]))) {
+            const char32_t c = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+            const char32_t u = upperCase(c);
+            out += static_cast<char>(0xC0 | (u >> 6));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+            i += 2;
+            continue;
+        }
+        out += text[i];
+        ++i;
+    }
+    return out;
+}
+
+std::string CutWholeCharacters(std::string_view text) {
+    if (text.size() <= kTextCapacity)
+        return std::string(text);
+    std::size_t cut = kTextCapacity;
+    // Step back over at most three continuation bytes to the start of the character cut through.
+    std::size_t back = 0;
+    while (back < 3 && cut > 0 && isContinuation(static_cast<unsigned char>(text[cut]))) {
+        --cut;
+        ++back;
+    }
+    if (isContinuation(static_cast<unsigned char>(text[cut])))
+        cut = kTextCapacity; // not UTF-8 there: plain byte cut
+    return std::string(text.substr(0, cut));
+}
+
+std::string DropBrokenTail(std::string_view text) {
+    // Find where the last character starts (at most three continuation bytes back).
+    std::size_t start = text.size();
+    std::size_t back = 0;
+    while (start > 0 && back < 4) {
+        --start;
+        ++back;
+        if (!isContinuation(static_cast<unsigned char>(text[start])))
+            break;
+    }
+    if (start < text.size()) {
+        const std::size_t need = sequenceLength(static_cast<unsigned char>(text[start]));
+        const std::size_t have = text.size() - start;
+        if (need > 1 && have < need)
+            return std::string(text.substr(0, start));
+    }
+    return std::string(text);
+}
+
+NewSessionHeader StoredSessionHeader(std::string_view reference, std::string_view password,
+                                     std::string_view studentNames) {
+    return {CutWholeCharacters(reference), CutWholeCharacters(password), CutWholeCharacters(studentNames)};
+}
+
+void ApplySessionHeader(SessionRecord& record, const NewSessionHeader& header) {
+    record.ProductTag = kProductTag;
+    record.SessionReference = header.SessionReference;
+    record.SessionPassword = MakePasswordCheckValue(header.Password);
+    record.StudentNames = header.StudentNames;
+}
+
+bool SessionFileExists(const std::filesystem::path& folder, const std::string& reference) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(SessionFilePath(folder, reference), error));
+}
+
+bool CreateSessionFile(const std::filesystem::path& folder, const NewSessionHeader& header) {
+    auto record = std::make_unique<SessionRecord>();
+    ResetSession(*record);
+    ApplySessionHeader(*record, header);
+    return SaveSessionFile(folder, *record);
+}
+
+std::string SessionTextRecord(const NewSessionHeader& header) {
+    std::string text;
+    text += "Brenvale - Orvane 3\r\n";
+    text += "\r\n";
+    text += "Session reference : " + header.SessionReference + "\r\n";
+    text += "Password          : " + header.Password + "\r\n";
+    text += "Student names     : " + header.StudentNames + "\r\n";
+    text += "\r\n";
+    return text;
+}
+
+std::filesystem::path SessionTextRecordPath(const std::filesystem::path& folder, const std::string& reference) {
+    return folder / (reference + ".txt");
+}
+
+bool WriteSessionTextRecord(const std::filesystem::path& folder, const NewSessionHeader& header) {
+    if (!IsPlainFileName(header.SessionReference))
+        return false;
+    return WriteOwnerOnlyFile(SessionTextRecordPath(folder, header.SessionReference), SessionTextRecord(header));
+}
+
+} // namespace orvane

@@ -1,0 +1,66 @@
+#pragma once
+// Making a new session: the header a supervisor types, the texts as stored,
+// the session file and the optional session text record. The supervisor
+// screen and the supervisor's command-line tool both go through here, so the
+// files they write are the same byte for byte.
+
+#include "session_record.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+inline constexpr const char* kInvalidFilename = "Invalid filename.";
+inline constexpr const char* kSessionFileCreated = "Session file created.";
+
+// The upper case the reference and login edits apply to every typed letter
+// (UTF-8 in and out): ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic
+// letters. Every other byte stays as it is.
+std::string UpperCaseLetters(std::string_view text);
+
+// The longest beginning of `text` of at most 32 bytes that does not end
+// inside a UTF-8 character. A new session stores its texts cut this way, so
+// what the supervisor is shown is exactly what a student can type.
+std::string CutWholeCharacters(std::string_view text);
+
+// A stored text ready to show: an incomplete UTF-8 character at its end (a
+// text cut after 32 bytes by another writer) is dropped.
+std::string DropBrokenTail(std::string_view text);
+
+// The header of a new session as stored; the password is the stored password
+// itself, before it becomes a check value.
+struct NewSessionHeader {
+    std::string SessionReference;
+    std::string Password;
+    std::string StudentNames;
+};
+
+// The stored header for the reference, password and student names as typed
+// (the reference already in upper case): each cut to whole characters within
+// 32 bytes.
+NewSessionHeader StoredSessionHeader(std::string_view reference, std::string_view password,
+                                     std::string_view studentNames);
+
+// Puts the header into the record: ProductTag, SessionReference, the password
+// check value and StudentNames. Every other field stays as it is.
+void ApplySessionHeader(SessionRecord& record, const NewSessionHeader& header);
+
+// True when folder/reference.tvr exists (whatever it holds).
+bool SessionFileExists(const std::filesystem::path& folder, const std::string& reference);
+
+// Writes a new, empty session with this header to folder/reference.tvr. The
+// reference must be a plain file name. False when the file cannot be written.
+bool CreateSessionFile(const std::filesystem::path& folder, const NewSessionHeader& header);
+
+// The session text record: six lines, each ended by "\r\n":
+//   "Brenvale - Orvane 3", "", "Session reference : " + reference,
+//   "Password          : " + password, "Student names     : " + names, "".
+std::string SessionTextRecord(const NewSessionHeader& header);
+std::filesystem::path SessionTextRecordPath(const std::filesystem::path& folder, const std::string& reference);
+// Writes the text record beside the session file, readable by its owner only
+// (it holds the password in the clear, to be handed out). False on failure.
+bool WriteSessionTextRecord(const std::filesystem::path& folder, const NewSessionHeader& header);
+
+} // namespace orvane

@@ -1,0 +1,398 @@
+#include "supervisor_tool.h"
+
+#include "password.h"
+#include "session_creation.h"
+#include "session_file.h"
+#include "session_progress.h"
+#include "supervisor_settings.h"
+
+#include <algorithm>
+#include <fstream>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <termios.h>
+#include <unistd.h>
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kProgram = "orvane3-supervisor";
+// A class roster is a few kilobytes; this only keeps a wrong file from being read whole.
+constexpr std::streamsize kMaxRosterBytes = 4 * 1024 * 1024;
+
+// The parsed command line: the words and the options given.
+struct CommandLine {
+    std::vector<std::string> words;
+    std::vector<std::string> options;
+    bool has(const std::string& option) const {
+        return std::find(options.begin(), options.end(), option) != options.end();
+    }
+};
+
+class Tool {
+public:
+    explicit Tool(ToolIo& io) : m_io(io) {}
+
+    int run(const std::vector<std::string>& args);
+
+private:
+    int login(const CommandLine& line);
+    int create(const CommandLine& line);
+    int roster(const CommandLine& line);
+    int show(const CommandLine& line);
+    int demo(const CommandLine& line);
+
+    int fail(const std::string& message) {
+        m_io.err << kProgram << ": " << message << "\n";
+        return kToolFailed;
+    }
+    int usage(const std::string& message) {
+        m_io.err << kProgram << ": " << message << "\n\n" << SupervisorToolUsage();
+        return kToolUsage;
+    }
+    bool haveSessionsFolder() {
+        std::error_code error;
+        return fs::is_directory(SessionsFolder(), error);
+    }
+    int noSessionsFolder() {
+        return fail("there is no Sessions folder here; run this in the program's working folder");
+    }
+    // One line of standard input, or the password typed twice on a terminal.
+    std::optional<std::string> readPassword(const std::string& prompt, std::string& problem);
+    std::optional<std::string> readLine(bool hidden);
+    int showOne(const fs::path& file, bool& anyBad);
+
+    ToolIo& m_io;
+};
+
+// Turns terminal echo off for its lifetime.
+class EchoOff {
+public:
+    EchoOff() {
+        if (::tcgetattr(STDIN_FILENO, &m_saved) == 0) {
+            termios quiet = m_saved;
+            quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            m_active = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+        }
+    }
+    ~EchoOff() {
+        if (m_active)
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &m_saved);
+    }
+    EchoOff(const EchoOff&) = delete;
+    EchoOff& operator=(const EchoOff&) = delete;
+
+private:
+    termios m_saved{};
+    bool m_active = false;
+};
+
+std::optional<std::string> Tool::readLine(bool hidden) {
+    std::unique_ptr<EchoOff> echo;
+    if (hidden)
+        echo = std::make_unique<EchoOff>();
+    std::string line;
+    const bool got = static_cast<bool>(std::getline(m_io.in, line));
+    if (hidden)
+        m_io.err << "\n";
+    if (!got && line.empty())
+        return std::nullopt;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+std::optional<std::string> Tool::readPassword(const std::string& prompt, std::string& problem) {
+    if (!m_io.terminal) {
+        auto line = readLine(false);
+        if (!line)
+            problem = "no password on standard input (give an empty line for no password)";
+        return line;
+    }
+    m_io.err << prompt << ": " << std::flush;
+    auto first = readLine(true);
+    m_io.err << "Type it again: " << std::flush;
+    auto second = readLine(true);
+    if (!first || !second) {
+        problem = "no password given";
+        return std::nullopt;
+    }
+    if (*first != *second) {
+        problem = "the two passwords differ; nothing was changed";
+        return std::nullopt;
+    }
+    return first;
+}
+
+int Tool::run(const std::vector<std::string>& args) {
+    CommandLine line;
+    for (const std::string& arg : args) {
+        if (arg.size() > 2 && arg.rfind("--", 0) == 0)
+            line.options.push_back(arg);
+        else
+            line.words.push_back(arg);
+    }
+    if (line.words.empty()) {
+        if (line.has("--help")) {
+            m_io.out << SupervisorToolUsage();
+            return kToolDone;
+        }
+        return usage("no command given");
+    }
+    const std::string command = line.words.front();
+    line.words.erase(line.words.begin());
+
+    struct Command {
+        const char* name;
+        int (Tool::*run)(const CommandLine&);
+        std::size_t minWords, maxWords;
+        std::vector<std::string> options;
+    };
+    const Command commands[] = {
+        {"login", &Tool::login, 1, 1, {}},
+        {"create", &Tool::create, 1, 2, {"--replace", "--text-record"}},
+        {"roster", &Tool::roster, 1, 1, {"--replace", "--text-records"}},
+        {"show", &Tool::show, 0, 1, {}},
+        {"demo", &Tool::demo, 0, 0, {"--replace"}},
+    };
+    if (command == "help") {
+        m_io.out << SupervisorToolUsage();
+        return kToolDone;
+    }
+    for (const Command& c : commands) {
+        if (command != c.name)
+            continue;
+        for (const std::string& option : line.options)
+            if (std::find(c.options.begin(), c.options.end(), option) == c.options.end())
+                return usage("unknown option " + option + " for " + command);
+        if (line.words.size() < c.minWords || line.words.size() > c.maxWords)
+            return usage("wrong number of arguments for " + command);
+        return (this->*c.run)(line);
+    }
+    return usage("unknown command " + command);
+}
+
+int Tool::login(const CommandLine& line) {
+    const std::string name = UpperCaseLetters(line.words[0]);
+    if (const std::string problem = SupervisorNameProblem(name); !problem.empty())
+        return fail(problem);
+    if (!haveSessionsFolder())
+        return noSessionsFolder();
+    std::string problem;
+    const auto password = readPassword("Supervisor password", problem);
+    if (!password)
+        return fail(problem);
+    if (password->empty())
+        return fail("the supervisor password must not be empty; nothing was changed");
+    const fs::path file = SupervisorSettingsPath();
+    const bool changing = LoadSupervisorSettings(file).has_value();
+    if (!SaveSupervisorSettings(file, {name, HashSettingsPassword(*password)}))
+        return fail("cannot write " + file.string() + "; nothing was changed");
+    m_io.out << "Supervisor login " << (changing ? "changed" : "set") << ": name " << name << ", in "
+             << file.string() << " (password stored as a salted hash only).\n";
+    return kToolDone;
+}
+
+int Tool::create(const CommandLine& line) {
+    const std::string reference = UpperCaseLetters(line.words[0]);
+    if (!IsPlainFileName(reference))
+        return fail(std::string(kInvalidFilename) + " The reference must not be empty nor hold \\, /, : or \"..\".");
+    if (!haveSessionsFolder())
+        return noSessionsFolder();
+    std::string problem;
+    const auto password = readPassword("Session password (empty for none)", problem);
+    if (!password)
+        return fail(problem);
+    const std::string names = line.words.size() > 1 ? line.words[1] : std::string();
+    const NewSessionHeader header = StoredSessionHeader(reference, *password, names);
+    if (header.SessionReference != reference || header.Password != *password || header.StudentNames != names)
+        m_io.err << kProgram << ": note: a session stores at most 32 bytes of each text; longer texts were cut\n";
+    if (SessionFileExists(SessionsFolder(), header.SessionReference) && !line.has("--replace"))
+        return fail("session " + header.SessionReference + " already exists (" +
+                    SessionFilePath(SessionsFolder(), header.SessionReference).string() +
+                    "); add --replace to replace it and erase the work saved in it");
+    if (!CreateSessionFile(SessionsFolder(), header))
+        return fail(kFileCreationFailed);
+    m_io.out << kSessionFileCreated << "\n";
+    m_io.out << "Session reference : " << header.SessionReference << "\n";
+    m_io.out << "Student names     : " << header.StudentNames << "\n";
+    if (line.has("--text-record")) {
+        if (!WriteSessionTextRecord(SessionsFolder(), header))
+            return fail("the session was created, but its text record could not be written");
+        m_io.out << "Text record       : "
+                 << SessionTextRecordPath(SessionsFolder(), header.SessionReference).string() << "\n";
+    }
+    return kToolDone;
+}
+
+int Tool::roster(const CommandLine& line) {
+    const std::string& name = line.words[0];
+    std::string text;
+    if (name == "-") {
+        text.assign(std::istreambuf_iterator<char>(m_io.in), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream file(name, std::ios::binary);
+        std::error_code error;
+        if (!file || fs::is_directory(name, error))
+            return fail("cannot read the roster " + name);
+        text.assign(static_cast<std::size_t>(kMaxRosterBytes) + 1, '\0');
+        file.read(text.data(), kMaxRosterBytes + 1);
+        text.resize(static_cast<std::size_t>(file.gcount()));
+    }
+    if (text.size() > static_cast<std::size_t>(kMaxRosterBytes))
+        return fail(name + " is too large to be a class roster");
+
+    Roster roster = ParseRoster(text);
+    if (!roster.problems.empty()) {
+        for (const RosterProblem& problem : roster.problems)
+            m_io.err << name << ":" << problem.line << ": " << problem.message << "\n";
+        return fail("the roster has " + std::to_string(roster.problems.size()) +
+                    (roster.problems.size() == 1 ? " bad row" : " bad rows") + "; no session was created");
+    }
+    if (roster.entries.empty())
+        return fail(name + " holds no sessions; no session was created");
+    if (!haveSessionsFolder())
+        return noSessionsFolder();
+    if (!line.has("--replace")) {
+        int existing = 0;
+        for (const RosterEntry& entry : roster.entries) {
+            if (SessionFileExists(SessionsFolder(), entry.header.SessionReference)) {
+                m_io.err << name << ":" << entry.line << ": session " << entry.header.SessionReference
+                         << " already exists\n";
+                ++existing;
+            }
+        }
+        if (existing > 0)
+            return fail("no session was created; add --replace to replace existing sessions and erase the work "
+                        "saved in them");
+    }
+
+    FillMissingPasswords(roster, m_io.randomBytes ? m_io.randomBytes : RandomBytesFunction(FillRandomBytes));
+    std::size_t created = 0;
+    for (const RosterEntry& entry : roster.entries) {
+        if (!CreateSessionFile(SessionsFolder(), entry.header)) {
+            m_io.err << kProgram << ": " << kFileCreationFailed << " (" << entry.header.SessionReference << ")\n";
+            return fail(std::to_string(created) + " of " + std::to_string(roster.entries.size()) +
+                        " sessions were created before the failure");
+        }
+        ++created;
+        if (line.has("--text-records") && !WriteSessionTextRecord(SessionsFolder(), entry.header))
+            return fail("the text record of " + entry.header.SessionReference + " could not be written");
+    }
+
+    std::size_t width = std::string("Reference").size();
+    std::size_t passwordWidth = std::string("Password").size();
+    for (const RosterEntry& entry : roster.entries) {
+        width = std::max(width, entry.header.SessionReference.size());
+        passwordWidth = std::max(passwordWidth, entry.header.Password.size());
+    }
+    const auto row = [&](const std::string& reference, const std::string& password, const std::string& names) {
+        m_io.out << reference << std::string(width - reference.size() + 2, ' ') << password
+                 << std::string(passwordWidth - password.size() + 2, ' ') << names << "\n";
+    };
+    m_io.out << created << (created == 1 ? " session" : " sessions") << " created in "
+             << SessionsFolder().string() << ".\n\n";
+    row("Reference", "Password", "Student names");
+    for (const RosterEntry& entry : roster.entries)
+        row(entry.header.SessionReference, entry.header.Password, entry.header.StudentNames);
+    return kToolDone;
+}
+
+int Tool::showOne(const fs::path& file, bool& anyBad) {
+    auto record = std::make_unique<SessionRecord>();
+    const std::string reference = file.stem().string();
+    if (!LoadSessionFile(file.parent_path(), reference, *record)) {
+        m_io.err << kProgram << ": " << file.string() << ": not a session file (missing, unreadable or shorter than "
+                 << kSessionFileSize << " bytes)\n";
+        anyBad = true;
+        return kToolFailed;
+    }
+    m_io.out << DescribeSession(*record, file.string(), reference);
+    return kToolDone;
+}
+
+int Tool::show(const CommandLine& line) {
+    std::error_code error;
+    fs::path target = line.words.empty() ? SessionsFolder() : fs::path(line.words[0]);
+    bool anyBad = false;
+    if (fs::is_directory(target, error)) {
+        std::vector<fs::path> files;
+        for (const auto& item : fs::directory_iterator(target, error)) {
+            const std::string fileName = item.path().filename().string();
+            // Hidden files are unfinished saves.
+            if (item.path().extension() == ".tvr" && fileName.front() != '.')
+                files.push_back(item.path());
+        }
+        if (error)
+            return fail("cannot read the folder " + target.string());
+        std::sort(files.begin(), files.end());
+        if (files.empty()) {
+            m_io.out << "No session files in " << target.string() << ".\n";
+            return kToolDone;
+        }
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (i > 0)
+                m_io.out << "\n";
+            showOne(files[i], anyBad);
+        }
+        return anyBad ? kToolFailed : kToolDone;
+    }
+    if (target.extension() != ".tvr") {
+        // A reference, as a student types it.
+        const std::string reference = UpperCaseLetters(target.string());
+        if (!IsPlainFileName(reference))
+            return fail(line.words[0] + ": neither a folder, a .tvr file nor a session reference");
+        target = SessionFilePath(SessionsFolder(), reference);
+    }
+    if (!fs::exists(target, error))
+        return fail("no session file " + target.string());
+    return showOne(target, anyBad);
+}
+
+int Tool::demo(const CommandLine& line) {
+    if (!haveSessionsFolder())
+        return noSessionsFolder();
+    const NewSessionHeader header = StoredSessionHeader("DEMO", "", "Demonstration");
+    if (SessionFileExists(SessionsFolder(), header.SessionReference) && !line.has("--replace"))
+        return fail("the demo session already exists; add --replace to start it afresh");
+    if (!CreateSessionFile(SessionsFolder(), header))
+        return fail(std::string(kFileCreationFailed) + " (Sessions/DEMO.tvr)");
+    m_io.out << "Created " << SessionFilePath(SessionsFolder(), header.SessionReference).string()
+             << " (reference DEMO, no password).\n";
+    return kToolDone;
+}
+
+} // namespace
+
+std::string SupervisorToolUsage() {
+    return "Usage: orvane3-supervisor COMMAND [ARGUMENTS]\n"
+           "Run it in the program's working folder, the one holding the Sessions folder.\n"
+           "\n"
+           "  login NAME\n"
+           "      Set or change the supervisor login. The password is read twice without echo\n"
+           "      from the terminal, or as one line from standard input; only a salted hash of\n"
+           "      it is kept, in supervisor.ini.\n"
+           "  create REFERENCE [STUDENT-NAMES] [--text-record] [--replace]\n"
+           "      Create one empty session. The password is read as for login (an empty line\n"
+           "      gives a session without password). --text-record also writes REFERENCE.txt.\n"
+           "  roster FILE.csv [--text-records] [--replace]\n"
+           "      Create a session for each row \"reference,student names[,password]\" and print\n"
+           "      the references with their passwords; rows without a password get a generated\n"
+           "      one. Nothing is written when a row is bad or a session already exists.\n"
+           "  show [REFERENCE | FILE.tvr | FOLDER]\n"
+           "      Show the header and progress of one session, or of every session in a\n"
+           "      folder (the Sessions folder when nothing is given).\n"
+           "  demo [--replace]\n"
+           "      Create the demonstration session: reference DEMO, no password.\n"
+           "\n"
+           "Existing sessions are replaced only with --replace: replacing one erases the\n"
+           "student's saved work. Exit status: 0 done, 1 failed or bad input, 2 wrong use.\n";
+}
+
+int RunSupervisorTool(const std::vector<std::string>& args, ToolIo& io) { return Tool(io).run(args); }
+
+} // namespace orvane
