@@ -1,9 +1,25 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test headless.
+# Builds everything with warnings as errors and runs every test headless, then
+# the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then each fuzzer for a bounded time. Set ORVANE_QUICK=1 to skip the last two.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen
+
+echo "== build and test (warnings are errors)"
 cmake --preset ci -G Ninja -S "$root" >/dev/null
 cmake --build --preset ci
 ctest --preset ci -j2
+
+if [ "${ORVANE_QUICK:-0}" = 1 ]; then
+  exit 0
+fi
+
+echo "== the same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake --preset asan -G Ninja -S "$root" >/dev/null
+cmake --build --preset asan
+ctest --preset asan -j2
+
+echo "== fuzzing"
+"$root/scripts/fuzz.sh"
