@@ -1,11 +1,443 @@
 #include "tvr_b03_f03_session.h"
 
+#include "materials.h"
+#include "password.h"
+#include "session_creation.h"
+#include "session_file.h"
+#include "supervisor_settings.h"
 #include "tvr_b03.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
 namespace orvane {
+namespace {
 
-TFRMSC::TFRMSC() : TvrForm(SessionScreen, QStringLiteral("Tevra - Orvane 3 - Session Control")) { setObjectName(QStringLiteral("FRMSC")); }
+const QString kInvalidSupervisorLogin = QStringLiteral("Invalid Supervisor Login.");
+const QString kInvalidStudentLogin = QStringLiteral("Invalid Student Login.");
+const QString kAskDeleteStock = QStringLiteral("This will reset the stock solution. It will also delete\r\n"
+                                               "all measurements made using the stock solution.\r\nAre you sure?");
+const QString kAskDeleteDilution = QStringLiteral("This will delete the solution. It will also delete\r\n"
+                                                  "any measurement made using the solution.\r\nAre you sure?");
+const QString kAskDeleteSpectrum = QStringLiteral("This will delete the measurements\r\nAre you sure?");
+const QString kAskReset = QStringLiteral("This will erase all data.\r\nAre you sure?");
+const QString kAskLogOut = QStringLiteral("This will end your session.\r\nAre you sure?");
+const QString kAskExit = QStringLiteral("This will end the program.\r\nAre you sure?");
 
-void TFRMSC::RefreshSessionScreen() {}
+// Turns every typed letter to upper case, the same way the supervisor's tool does.
+class UpperCaseValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        const QString upper = QString::fromStdString(UpperCaseLetters(input.toStdString()));
+        if (upper.size() == input.size())
+            input = upper;
+        pos = std::min(pos, static_cast<int>(input.size()));
+        return Acceptable;
+    }
+};
+
+// Shows a stored text; a character cut in two at the end of the field is dropped.
+QString storedText(const std::string& text) { return QString::fromStdString(DropBrokenTail(text)); }
+
+// Moves the focus from `from` to the next control of the tab order that can take it.
+void focusNextControl(QWidget* form, QWidget* from) {
+    for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
+        if (next != form && form->isAncestorOf(next) && next->isEnabled() && next->isVisibleTo(form) &&
+            (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// The chosen material m and its measurement number j, when both lie in range.
+bool currentItem(int& m, int& j) {
+    m = Session().CurrentMaterial;
+    if (m < 1 || m > kMaterialCount)
+        return false;
+    j = Session().CurrentMeasurement[m];
+    return j >= 1 && j <= kMeasurementCount;
+}
+
+} // namespace
+
+const QStringList& TFRMSC::HelpLines() {
+    static const QStringList lines{
+        QStringLiteral("Don't forget to read the pdf file:"),
+        QStringLiteral("\"Getting Started\", available from the"),
+        QStringLiteral("START menu in the Tevra folder."),
+        QString(),
+        QStringLiteral("ADVICE FOR DEMO"),
+        QString(),
+        QStringLiteral("To run the demonstration session,"),
+        QStringLiteral("use \"Session Reference\" = \"DEMO\" "),
+        QStringLiteral("and leave the \"Password\" blank (i.e."),
+        QStringLiteral("no password). To start, press the"),
+        QStringLiteral("<Student Login> button."),
+        QString(),
+        QStringLiteral("ADVICE FOR STUDENTS"),
+        QString(),
+        QStringLiteral("Your supervisor will have created a"),
+        QStringLiteral("session file specifically tailored for"),
+        QStringLiteral("you. To start your measurement"),
+        QStringLiteral("session, you will need to enter the"),
+        QStringLiteral("\"Session Reference\" and \"Password\""),
+        QStringLiteral("issued to you, then press the"),
+        QStringLiteral("<Student Login> button."),
+        QString(),
+        QStringLiteral("ADVICE FOR SUPERVISORS"),
+        QString(),
+        QStringLiteral("When you login as a supervisor, you"),
+        QStringLiteral("can create session files tailored for"),
+        QStringLiteral("individual students."),
+    };
+    return lines;
+}
+
+TFRMSC::TFRMSC() : TvrForm(SessionScreen, QStringLiteral("Tevra - Orvane 3 - Session Control")) {
+    setObjectName(QStringLiteral("FRMSC"));
+
+    const auto frame = [this](QFrame*& member, const char* name, int left, int top, int width, int height) {
+        member = new QFrame(this);
+        member->setObjectName(QString::fromLatin1(name));
+        member->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        member->setGeometry(left, top, width, height);
+    };
+    const auto label = [this](QLabel*& member, const char* name, const QString& text, int left, int top) {
+        member = new QLabel(text, this);
+        member->setObjectName(QString::fromLatin1(name));
+        member->move(left, top);
+        member->adjustSize();
+    };
+    const auto blue = [](QLabel* member) {
+        QPalette look = member->palette();
+        look.setColor(QPalette::WindowText, Qt::blue);
+        member->setPalette(look);
+    };
+    const auto edit = [this](QLineEdit*& member, const char* name, int left, int top) {
+        member = new QLineEdit(this);
+        member->setObjectName(QString::fromLatin1(name));
+        member->setGeometry(left, top, 192, 21);
+        member->setEnabled(false);
+        handCursor(member);
+        member->installEventFilter(this);
+    };
+    const auto button = [this](QPushButton*& member, const char* name, const QString& caption, int left, int top,
+                               int width, void (TFRMSC::*handler)()) {
+        member = new QPushButton(caption, this);
+        member->setObjectName(QString::fromLatin1(name));
+        member->setGeometry(left, top, width, 25);
+        member->setEnabled(false);
+        member->setAutoDefault(false);
+        handCursor(member);
+        connect(member, &QPushButton::clicked, this, handler);
+    };
+    const auto checkBox = [this](QCheckBox*& member, const char* name, const QString& caption, int left, int top) {
+        member = new QCheckBox(caption, this);
+        member->setObjectName(QString::fromLatin1(name));
+        member->move(left, top);
+        member->adjustSize();
+        member->setEnabled(false); // display only
+        handCursor(member);
+    };
+    const auto comboBox = [this](QComboBox*& member, const char* name, int left, int top, int width,
+                                 void (TFRMSC::*handler)(int)) {
+        member = new QComboBox(this);
+        member->setObjectName(QString::fromLatin1(name));
+        member->setGeometry(left, top, width, 21);
+        member->setEnabled(false);
+        handCursor(member);
+        // Only a choice of the user counts, not the refresh selecting an item.
+        connect(member, &QComboBox::activated, this, handler);
+    };
+
+    // Frames first, so that they lie beneath the controls they surround.
+    frame(BevelA, "BevelA", 16, 16, 376, 130);
+    frame(BevelB, "BevelB", 16, 160, 376, 104);
+    frame(BevelC, "BevelC", 16, 278, 376, 154);
+    frame(BevelM, "BevelM", 405, 16, 203, 416);
+
+    label(LabelA1, "LabelA1", QStringLiteral("Session reference:"), 48, 32);
+    label(LabelA2, "LabelA2", QStringLiteral("Password:"), 48, 59);
+    label(LabelA3, "LabelA3", QStringLiteral("Student name:"), 48, 86);
+    edit(EditA1, "EditA1", 184, 28);
+    EditA1->setValidator(new UpperCaseValidator(EditA1));
+    edit(EditA2, "EditA2", 184, 54);
+    EditA2->setEchoMode(QLineEdit::Password);
+    label(LabelA4, "LabelA4", QString(), 190, 86);
+    LabelA4->resize(192, LabelA1->height());
+    button(ButtonA1, "ButtonA1", QStringLiteral("Supervisor Login"), 48, 112, 100, &TFRMSC::ButtonA1Click);
+    button(ButtonA2, "ButtonA2", QStringLiteral("Student Login"), 276, 112, 100, &TFRMSC::ButtonA2Click);
+
+    label(LabelB0, "LabelB0", QStringLiteral("Step 1 - Select the sample and prepare a stock solution"), 48, 171);
+    blue(LabelB0);
+    comboBox(ComboBoxB1, "ComboBoxB1", 48, 199, 200, &TFRMSC::ComboBoxB1Change);
+    checkBox(CheckBoxB1, "CheckBoxB1", QStringLiteral("Stock solution prepared"), 48, 231);
+    button(ButtonB1G, "ButtonB1G", QStringLiteral("Go"), 184, 227, 48, &TFRMSC::ButtonB1GClick);
+    button(ButtonB1V, "ButtonB1V", QStringLiteral("View"), 254, 227, 48, &TFRMSC::ButtonB1VClick);
+    button(ButtonB1D, "ButtonB1D", QStringLiteral("Delete"), 328, 227, 48, &TFRMSC::ButtonB1DClick);
+
+    label(LabelC0, "LabelC0", QStringLiteral("Step 2 - Prepare and measure an absorption sample"), 48, 290);
+    blue(LabelC0);
+    comboBox(ComboBoxC1, "ComboBoxC1", 48, 322, 51, &TFRMSC::ComboBoxC1Change);
+    for (int j = 1; j <= kMeasurementCount; ++j)
+        ComboBoxC1->addItem(QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0')));
+    label(LabelC1, "LabelC1", QStringLiteral("Measurement number (01 to 10)"), 112, 326);
+    checkBox(CheckBoxC1, "CheckBoxC1", QStringLiteral("Dilution prepared"), 48, 362);
+    button(ButtonC1G, "ButtonC1G", QStringLiteral("Go"), 184, 358, 48, &TFRMSC::ButtonC1GClick);
+    button(ButtonC1V, "ButtonC1V", QStringLiteral("View"), 256, 358, 48, &TFRMSC::ButtonC1VClick);
+    button(ButtonC1D, "ButtonC1D", QStringLiteral("Delete"), 328, 358, 48, &TFRMSC::ButtonC1DClick);
+    checkBox(CheckBoxC2, "CheckBoxC2", QStringLiteral("Spectrum measured"), 48, 402);
+    button(ButtonC2G, "ButtonC2G", QStringLiteral("Go"), 184, 398, 48, &TFRMSC::ButtonC2GClick);
+    button(ButtonC2V, "ButtonC2V", QStringLiteral("View"), 256, 398, 48, &TFRMSC::ButtonC2VClick);
+    button(ButtonC2D, "ButtonC2D", QStringLiteral("Delete"), 328, 398, 48, &TFRMSC::ButtonC2DClick);
+
+    button(ButtonM1, "ButtonM1", QStringLiteral("Export"), 16, 448, 75, &TFRMSC::ButtonM1Click);
+    button(ButtonM2, "ButtonM2", QStringLiteral("Reset"), 216, 448, 75, &TFRMSC::ButtonM2Click);
+    button(ButtonM3, "ButtonM3", QStringLiteral("Log Out"), 317, 448, 75, &TFRMSC::ButtonM3Click);
+    LabelM1 = new QLabel(HelpLines().join(QLatin1Char('\n')), this);
+    LabelM1->setObjectName(QStringLiteral("LabelM1"));
+    LabelM1->setGeometry(416, 30, 176, 390);
+    LabelM1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    button(ButtonM4, "ButtonM4", QStringLiteral("Exit"), 533, 448, 75, &TFRMSC::ButtonM4Click);
+
+    // Labels, frames and the footer take no focus; the rest follow this order.
+    const QList<QWidget*> tabOrder{EditA1,     EditA2,     ButtonA1,   ButtonA2,  ComboBoxB1, CheckBoxB1,
+                                   ButtonB1G,  ButtonB1V,  ButtonB1D,  ComboBoxC1, CheckBoxC1, ButtonC1G,
+                                   ButtonC1V,  ButtonC1D,  CheckBoxC2, ButtonC2G, ButtonC2V,  ButtonC2D,
+                                   ButtonM1,   ButtonM2,   ButtonM3,   ButtonM4};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    FormCreate();
+}
+
+void TFRMSC::FormCreate() {
+    ComboBoxB1->clear();
+    for (const MaterialRecord& material : MaterialTable())
+        ComboBoxB1->addItem(QString::fromUtf8(material.Name.data(), static_cast<qsizetype>(material.Name.size())));
+    ComboBoxB1->setCurrentIndex(0);
+}
+
+void TFRMSC::ClearSessionScreen() {
+    for (QWidget* control : {static_cast<QWidget*>(ButtonA1), static_cast<QWidget*>(ButtonA2),
+                             static_cast<QWidget*>(EditA1), static_cast<QWidget*>(EditA2)})
+        control->setEnabled(false);
+    EditA1->clear();
+    EditA2->clear();
+    LabelA4->clear();
+    ComboBoxB1->setCurrentIndex(0);
+    ComboBoxB1->setEnabled(false);
+    CheckBoxB1->setChecked(false);
+    ComboBoxC1->setCurrentIndex(0);
+    ComboBoxC1->setEnabled(false);
+    CheckBoxC1->setChecked(false);
+    CheckBoxC2->setChecked(false);
+    for (QPushButton* control : {ButtonB1G, ButtonB1V, ButtonB1D, ButtonC1G, ButtonC1V, ButtonC1D, ButtonC2G,
+                                 ButtonC2V, ButtonC2D, ButtonM1, ButtonM2, ButtonM3, ButtonM4})
+        control->setEnabled(false);
+}
+
+void TFRMSC::RefreshSessionScreen() {
+    ClearSessionScreen();
+    if (!LoggedIn) {
+        for (QWidget* control : {static_cast<QWidget*>(EditA1), static_cast<QWidget*>(EditA2),
+                                 static_cast<QWidget*>(ButtonA1), static_cast<QWidget*>(ButtonA2),
+                                 static_cast<QWidget*>(ButtonM4)})
+            control->setEnabled(true);
+        EditA1->setFocus();
+        return;
+    }
+
+    const SessionRecord& session = Session();
+    EditA1->setText(storedText(session.SessionReference));
+    EditA2->setText(QString::fromStdString(session.SessionPassword));
+    LabelA4->setText(storedText(session.StudentNames));
+    for (QPushButton* control : {ButtonM1, ButtonM2, ButtonM3, ButtonM4})
+        control->setEnabled(true);
+
+    int m = 0, j = 0;
+    if (!currentItem(m, j))
+        return; // a loaded session is sanitized, so this does not happen
+    ComboBoxB1->setEnabled(true);
+    ComboBoxB1->setCurrentIndex(m - 1);
+    if (!session.StockPrepared[m]) {
+        CheckBoxB1->setChecked(false);
+        ButtonB1G->setEnabled(true);
+        return;
+    }
+    CheckBoxB1->setChecked(true);
+    ButtonB1V->setEnabled(true);
+    ButtonB1D->setEnabled(true);
+    ComboBoxC1->setEnabled(true);
+    ComboBoxC1->setCurrentIndex(j - 1);
+    if (!session.DilutionPrepared[m][j]) {
+        CheckBoxC1->setChecked(false);
+        ButtonC1G->setEnabled(true);
+        return;
+    }
+    CheckBoxC1->setChecked(true);
+    ButtonC1V->setEnabled(true);
+    ButtonC1D->setEnabled(true);
+    if (!session.SpectrumMeasured[m][j]) {
+        CheckBoxC2->setChecked(false);
+        ButtonC2G->setEnabled(true);
+    } else {
+        CheckBoxC2->setChecked(true);
+        ButtonC2V->setEnabled(true);
+        ButtonC2D->setEnabled(true);
+    }
+}
+
+void TFRMSC::ButtonA1Click() {
+    const std::string name = EditA1->text().toStdString();
+    const std::string password = EditA2->text().toStdString();
+    if (SupervisorLoginValid(LoadSupervisorSettings(SupervisorSettingsPath()), name, password))
+        ShowScreen(SupervisorScreen);
+    else
+        InfoBox(kInvalidSupervisorLogin);
+}
+
+void TFRMSC::ButtonA2Click() {
+    const std::string reference = EditA1->text().toStdString();
+    const std::string password = EditA2->text().toStdString();
+    if (!IsPlainFileName(reference)) {
+        InfoBox(kInvalidStudentLogin);
+        return;
+    }
+    LoadSession(reference);
+    if (reference != Session().SessionReference || !PasswordAccepted(Session().SessionPassword, password)) {
+        InfoBox(kInvalidStudentLogin);
+        return;
+    }
+    LabelA4->setText(storedText(Session().StudentNames));
+    LoggedIn = true;
+    RefreshSessionScreen();
+}
+
+void TFRMSC::ButtonB1GClick() {
+    PrepareMode = 1;
+    ShowScreen(PreparationScreen);
+}
+
+void TFRMSC::ButtonB1VClick() {
+    PrepareMode = 2;
+    ShowScreen(PreparationScreen);
+}
+
+void TFRMSC::ButtonB1DClick() {
+    int m = 0, j = 0;
+    if (!currentItem(m, j) || !ConfirmBox(kAskDeleteStock))
+        return;
+    ClearStock(Session(), m);
+    SaveSession();
+    RefreshSessionScreen();
+}
+
+void TFRMSC::ButtonC1GClick() {
+    PrepareMode = 3;
+    ShowScreen(PreparationScreen);
+}
+
+void TFRMSC::ButtonC1VClick() {
+    PrepareMode = 4;
+    ShowScreen(PreparationScreen);
+}
+
+void TFRMSC::ButtonC1DClick() {
+    int m = 0, j = 0;
+    if (!currentItem(m, j) || !ConfirmBox(kAskDeleteDilution))
+        return;
+    ClearDilution(Session(), m, j);
+    SaveSession();
+    RefreshSessionScreen();
+}
+
+// The measurement screen tells making and viewing apart by SpectrumMeasured.
+void TFRMSC::ButtonC2GClick() { ShowScreen(MeasurementScreen); }
+void TFRMSC::ButtonC2VClick() { ShowScreen(MeasurementScreen); }
+
+void TFRMSC::ButtonC2DClick() {
+    int m = 0, j = 0;
+    if (!currentItem(m, j) || !ConfirmBox(kAskDeleteSpectrum))
+        return;
+    ClearMeasurement(Session(), m, j);
+    SaveSession();
+    RefreshSessionScreen();
+}
+
+void TFRMSC::ButtonM1Click() { ShowScreen(ExportScreen); }
+
+void TFRMSC::ButtonM2Click() {
+    if (!ConfirmBox(kAskReset))
+        return;
+    ResetSession();
+    SaveSession();
+    RefreshSessionScreen();
+}
+
+void TFRMSC::ButtonM3Click() {
+    if (!ConfirmBox(kAskLogOut))
+        return;
+    SaveSession();
+    ResetSession();
+    LoggedIn = false;
+    RefreshSessionScreen();
+}
+
+void TFRMSC::ButtonM4Click() {
+    if (ConfirmBox(kAskExit))
+        EndProgram();
+}
+
+void TFRMSC::ComboBoxB1Change(int index) {
+    if (index < 0 || index >= kMaterialCount)
+        return;
+    Session().CurrentMaterial = index + 1;
+    RefreshSessionScreen();
+}
+
+void TFRMSC::ComboBoxC1Change(int index) {
+    const int m = Session().CurrentMaterial;
+    if (index < 0 || index >= kMeasurementCount || m < 1 || m > kMaterialCount)
+        return;
+    Session().CurrentMeasurement[m] = index + 1;
+    RefreshSessionScreen();
+}
+
+bool TFRMSC::EditA1KeyPress(int key) {
+    if (!isEnter(key))
+        return false;
+    focusNextControl(this, EditA1);
+    return true;
+}
+
+bool TFRMSC::EditA2KeyPress(int key) {
+    if (!isEnter(key))
+        return false;
+    focusNextControl(this, EditA2);
+    return true;
+}
+
+bool TFRMSC::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == EditA1)
+            return EditA1KeyPress(key);
+        if (watched == EditA2)
+            return EditA2KeyPress(key);
+    }
+    return TvrForm::eventFilter(watched, event);
+}
 
 } // namespace orvane

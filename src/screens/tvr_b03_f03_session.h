@@ -3,6 +3,13 @@
 
 #include "tvr_form.h"
 
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace orvane {
 
 class TFRMSC final : public TvrForm {
@@ -10,7 +17,82 @@ class TFRMSC final : public TvrForm {
 public:
     TFRMSC();
     void RefreshOnShow() override { RefreshSessionScreen(); }
+
+    // Shows the login or the work plan of the chosen material and measurement number.
     void RefreshSessionScreen();
+
+    // Login area.
+    QFrame* BevelA = nullptr;
+    QLabel* LabelA1 = nullptr;
+    QLabel* LabelA2 = nullptr;
+    QLabel* LabelA3 = nullptr;
+    QLineEdit* EditA1 = nullptr; // session reference, upper case
+    QLineEdit* EditA2 = nullptr; // password, masked
+    QLabel* LabelA4 = nullptr;   // student names
+    QPushButton* ButtonA1 = nullptr;
+    QPushButton* ButtonA2 = nullptr;
+
+    // Step 1: the material and its stock solution.
+    QFrame* BevelB = nullptr;
+    QLabel* LabelB0 = nullptr;
+    QComboBox* ComboBoxB1 = nullptr;
+    QCheckBox* CheckBoxB1 = nullptr;
+    QPushButton* ButtonB1G = nullptr;
+    QPushButton* ButtonB1V = nullptr;
+    QPushButton* ButtonB1D = nullptr;
+
+    // Step 2: the measurement number, its dilution and its spectrum.
+    QFrame* BevelC = nullptr;
+    QLabel* LabelC0 = nullptr;
+    QComboBox* ComboBoxC1 = nullptr;
+    QLabel* LabelC1 = nullptr;
+    QCheckBox* CheckBoxC1 = nullptr;
+    QPushButton* ButtonC1G = nullptr;
+    QPushButton* ButtonC1V = nullptr;
+    QPushButton* ButtonC1D = nullptr;
+    QCheckBox* CheckBoxC2 = nullptr;
+    QPushButton* ButtonC2G = nullptr;
+    QPushButton* ButtonC2V = nullptr;
+    QPushButton* ButtonC2D = nullptr;
+
+    // Bottom row and help.
+    QPushButton* ButtonM1 = nullptr;
+    QPushButton* ButtonM2 = nullptr;
+    QPushButton* ButtonM3 = nullptr;
+    QFrame* BevelM = nullptr;
+    QLabel* LabelM1 = nullptr;
+    QPushButton* ButtonM4 = nullptr;
+
+    void FormCreate();
+    void ButtonA1Click();
+    void ButtonA2Click();
+    void ButtonB1GClick();
+    void ButtonB1VClick();
+    void ButtonB1DClick();
+    void ButtonC1GClick();
+    void ButtonC1VClick();
+    void ButtonC1DClick();
+    void ButtonC2GClick();
+    void ButtonC2VClick();
+    void ButtonC2DClick();
+    void ButtonM1Click();
+    void ButtonM2Click();
+    void ButtonM3Click();
+    void ButtonM4Click();
+    void ComboBoxB1Change(int index);
+    void ComboBoxC1Change(int index);
+    // A key typed in an edit: Enter moves the focus on. True when the key was used.
+    bool EditA1KeyPress(int key);
+    bool EditA2KeyPress(int key);
+
+    // The help text, line by line.
+    static const QStringList& HelpLines();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ClearSessionScreen();
 };
 
 } // namespace orvane

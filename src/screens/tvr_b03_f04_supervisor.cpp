@@ -1,11 +1,182 @@
 #include "tvr_b03_f04_supervisor.h"
 
+#include "session_creation.h"
+#include "session_file.h"
 #include "tvr_b03.h"
 
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
 namespace orvane {
+namespace {
 
-TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, QStringLiteral("Orvane 3 - Supervisor Screen")) { setObjectName(QStringLiteral("FRMSU")); }
+// Turns every typed letter to upper case, the same way the supervisor's tool does.
+class UpperCaseValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        const QString upper = QString::fromStdString(UpperCaseLetters(input.toStdString()));
+        if (upper.size() == input.size())
+            input = upper;
+        pos = std::min(pos, static_cast<int>(input.size()));
+        return Acceptable;
+    }
+};
 
-void TFRMSU::ClearSupervisorScreen() {}
+// Moves the focus from `from` to the next control of the tab order that can take it.
+void focusNextControl(QWidget* form, QWidget* from) {
+    for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
+        if (next != form && form->isAncestorOf(next) && next->isEnabled() && next->isVisibleTo(form) &&
+            (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+QString fromStored(const std::string& text) { return QString::fromStdString(DropBrokenTail(text)); }
+
+} // namespace
+
+const QString TFRMSU::ReplaceQuestion =
+    QStringLiteral("A session file with this reference already exists.\r\n"
+                   "Replacing it will erase all the work saved in it.\r\nAre you sure?");
+
+TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, QStringLiteral("Orvane 3 - Supervisor Screen")) {
+    setObjectName(QStringLiteral("FRMSU"));
+
+    const auto frame = [this](QFrame*& member, const char* name, int left, int top, int width, int height) {
+        member = new QFrame(this);
+        member->setObjectName(QString::fromLatin1(name));
+        member->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        member->setGeometry(left, top, width, height);
+    };
+    const auto label = [this](QLabel*& member, const char* name, const QString& text, int left, int top) {
+        member = new QLabel(text, this);
+        member->setObjectName(QString::fromLatin1(name));
+        member->move(left, top);
+        member->adjustSize();
+    };
+    const auto edit = [this](QLineEdit*& member, const char* name, int left, int top) {
+        member = new QLineEdit(this);
+        member->setObjectName(QString::fromLatin1(name));
+        member->setGeometry(left, top, 280, 21);
+        handCursor(member);
+        member->installEventFilter(this);
+    };
+
+    frame(BevelA, "BevelA", 80, 16, 458, 88);
+    frame(BevelB, "BevelB", 80, 117, 458, 104);
+
+    label(LabelA1, "LabelA1", QStringLiteral("Supervisor Session Creation Screen"), 102, 24);
+    QFont title = LabelA1->font();
+    title.setPixelSize(16);
+    title.setBold(true);
+    LabelA1->setFont(title);
+    QPalette red = LabelA1->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    LabelA1->setPalette(red);
+    LabelA1->adjustSize();
+
+    LabelA2 = new QLabel(
+        QStringLiteral("A different session can be created for each student or group of students running\n"
+                       "the experiment. To create a session file, simply fill in the details in the form below\n"
+                       "then press the <Generate session file> button."),
+        this);
+    LabelA2->setObjectName(QStringLiteral("LabelA2"));
+    LabelA2->setGeometry(102, 56, 389, 39);
+    LabelA2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    label(LabelB1, "LabelB1", QStringLiteral("Session reference"), 102, 133);
+    edit(EditB1, "EditB1", 239, 128);
+    EditB1->setValidator(new UpperCaseValidator(EditB1));
+    label(LabelB2, "LabelB2", QStringLiteral("Password"), 102, 162);
+    edit(EditB2, "EditB2", 239, 157);
+    label(LabelB3, "LabelB3", QStringLiteral("Student name"), 102, 191);
+    edit(EditB3, "EditB3", 239, 184);
+
+    Button1 = new QPushButton(QStringLiteral("Generate session file"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(80, 437, 168, 25);
+    Button1->setAutoDefault(false);
+    handCursor(Button1);
+    connect(Button1, &QPushButton::clicked, this, &TFRMSU::Button1Click);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Save Text Record"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->move(264, 441);
+    CheckBox1->adjustSize();
+    CheckBox1->setChecked(false);
+    handCursor(CheckBox1);
+
+    Button2 = new QPushButton(QStringLiteral("Return"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(463, 437, 75, 25);
+    Button2->setAutoDefault(false);
+    handCursor(Button2);
+    connect(Button2, &QPushButton::clicked, this, &TFRMSU::Button2Click);
+
+    QWidget::setTabOrder(EditB1, EditB2);
+    QWidget::setTabOrder(EditB2, EditB3);
+    QWidget::setTabOrder(EditB3, CheckBox1);
+    QWidget::setTabOrder(CheckBox1, Button1);
+    QWidget::setTabOrder(Button1, Button2);
+}
+
+void TFRMSU::RefreshOnShow() {
+    ClearSupervisorScreen();
+    ResetSession();
+}
+
+void TFRMSU::ClearSupervisorScreen() {
+    EditB1->clear();
+    EditB2->clear();
+    EditB3->clear();
+}
+
+void TFRMSU::Button1Click() {
+    Session().ProductTag = kProductTag;
+    const std::string reference = EditB1->text().toStdString();
+    if (!IsPlainFileName(reference)) {
+        EditB1->setFocus();
+        InfoBox(QString::fromLatin1(kInvalidFilename));
+        return;
+    }
+    const NewSessionHeader header =
+        StoredSessionHeader(reference, EditB2->text().toStdString(), EditB3->text().toStdString());
+    // A typo must not wipe out a student's saved work unasked.
+    if (SessionFileExists(SessionsFolder(), header.SessionReference) && !ConfirmBox(ReplaceQuestion))
+        return;
+
+    ApplySessionHeader(Session(), header);
+    EditB1->setText(fromStored(header.SessionReference));
+    EditB2->setText(fromStored(header.Password));
+    EditB3->setText(fromStored(header.StudentNames));
+    if (SaveSession())
+        InfoBox(QString::fromLatin1(kSessionFileCreated));
+    if (CheckBox1->isChecked())
+        WriteSessionTextRecord(SessionsFolder(), header); // fails silently
+}
+
+void TFRMSU::Button2Click() { ShowScreen(SessionScreen); }
+
+bool TFRMSU::EditKeyPress(QLineEdit* edit, int key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    focusNextControl(this, edit);
+    return true;
+}
+
+bool TFRMSU::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == EditB1 || watched == EditB2 || watched == EditB3))
+        return EditKeyPress(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event)->key());
+    return TvrForm::eventFilter(watched, event);
+}
 
 } // namespace orvane
