@@ -101,7 +101,7 @@ void appendBlock(std::string& out, const SessionRecord& record, int m, int k) {
 }
 
 // A generous upper bound of the report's size, so that it grows only once.
-std::size_t reportCapacity(const SessionRecord& record, const ExportSelection& selection, std::string_view dateText) {
+std::size_t reportCapacity(const SessionRecord& record, const SpectrumSelection& selection, std::string_view dateText) {
     std::size_t size = 200 + dateText.size() + record.SessionReference.size() + record.StudentNames.size();
     for (int m = 1; m <= kMaterialCount; ++m)
         for (int k = 1; k <= kMeasurementCount; ++k)
@@ -123,13 +123,13 @@ std::string_view PipetteVolumeText(int choice) {
                                                     : std::string_view{};
 }
 
-bool IsReported(const SessionRecord& record, const ExportSelection& selection, int m, int k) {
+bool IsReported(const SessionRecord& record, const SpectrumSelection& selection, int m, int k) {
     if (m < 1 || m > kMaterialCount || k < 1 || k > kMeasurementCount)
         return false;
     return selection[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)] && record.SpectrumMeasured[m][k];
 }
 
-std::string BuildReport(const SessionRecord& record, const ExportSelection& selection, std::string_view dateText) {
+std::string BuildReport(const SessionRecord& record, const SpectrumSelection& selection, std::string_view dateText) {
     std::string out;
     out.reserve(reportCapacity(record, selection, dateText));
 

@@ -13,7 +13,7 @@ namespace orvane {
 
 // The spectra chosen on the export screen, [m][k] with material m 1..25 and
 // measurement k 1..10 (element 0 unused), as the session record numbers them.
-using ExportSelection = std::array<std::array<bool, kMeasurementCount + 1>, kMaterialCount + 1>;
+using SpectrumSelection = std::array<std::array<bool, kMeasurementCount + 1>, kMaterialCount + 1>;
 
 // Volume texts of the flask (ml) and pipette (µl) choices; empty for a choice
 // outside the table, such as 0 (none) in a record nobody prepared.
@@ -22,11 +22,11 @@ std::string_view PipetteVolumeText(int choice);
 
 // True when the block of (m, k) belongs in the report: chosen and measured.
 // A choice whose spectrum is no longer measured is left out.
-bool IsReported(const SessionRecord& record, const ExportSelection& selection, int m, int k);
+bool IsReported(const SessionRecord& record, const SpectrumSelection& selection, int m, int k);
 
 // The whole report: six head lines, then one block per reported (m, k) in
 // material-major order (A01 .. A10, B01 ..). `dateText` is the local date and
 // time as the user's region writes them, placed after "Report  : ".
-std::string BuildReport(const SessionRecord& record, const ExportSelection& selection, std::string_view dateText);
+std::string BuildReport(const SessionRecord& record, const SpectrumSelection& selection, std::string_view dateText);
 
 } // namespace orvane

@@ -1,11 +1,177 @@
 #include "tvr_b03_f05_export.h"
 
+#include "materials.h"
+#include "report_file.h"
+#include "session_file.h"
 #include "tvr_b03.h"
 
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
 namespace orvane {
+namespace {
 
-TFRMEX::TFRMEX() : TvrForm(ExportScreen, QStringLiteral("Tevra - Orvane 3 - Export")) { setObjectName(QStringLiteral("FRMEX")); }
+constexpr int kGridLeft = 230;  // first column's box and label
+constexpr int kColumnStep = 35;
+constexpr int kRowStep = 15;
 
-void TFRMEX::RefreshExportScreen() {}
+QChar rowLetter(int m) { return QChar(u'A' + (m - 1)); }
+
+// The long time format with its time-zone fields (t .. tttt) taken out, so the
+// report carries hours, minutes and seconds only.
+QString longTimeWithoutZone(const QLocale& locale) {
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (!quoted && c == u't')
+            continue;
+        kept += c;
+    }
+    return kept.simplified();
+}
+
+} // namespace
+
+const QString TFRMEX::ReportNotCreated =
+    QStringLiteral("The report file could not be created:\r\n%1\r\n"
+                   "Check that the folder exists and that you may write to it.");
+const QString TFRMEX::ReportNotWritten =
+    QStringLiteral("The report file could not be written:\r\n%1\r\nNo report was saved.");
+
+TFRMEX::TFRMEX()
+    : TvrForm(ExportScreen, QStringLiteral("Tevra - Orvane 3 - Export")), m_reportPath(QStringLiteral("export.csv")) {
+    setObjectName(QStringLiteral("FRMEX"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+
+    const auto label = [this](QLabel*& member, const QString& name, const QString& text, int left, int top) {
+        member = new QLabel(text, this);
+        member->setObjectName(name);
+        member->move(left, top);
+        member->adjustSize();
+    };
+    const auto button = [this](QPushButton*& member, const char* name, const QString& text, QRect place,
+                               void (TFRMEX::*handler)()) {
+        member = new QPushButton(text, this);
+        member->setObjectName(QString::fromLatin1(name));
+        member->setGeometry(place);
+        handCursor(member);
+        connect(member, &QPushButton::clicked, this, handler);
+    };
+
+    Label00 = new QLabel(QStringLiteral("The export function allows information about the various measurement "
+                                        "sections to be output. Either \".txt\" or \".csv\"\n"
+                                        "files can be saved. The \".csv\" files can be read by spreadsheets. "
+                                        "Check boxes to select sections - then press <Export>."),
+                         this);
+    Label00->setObjectName(QStringLiteral("Label00"));
+    Label00->setTextFormat(Qt::PlainText);
+    Label00->setGeometry(26, 3, 577, 26);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(26, 33, 570, 410);
+
+    button(ButtonS1, "ButtonS1", QStringLiteral("Select all"), {60, 40, 60, 20}, &TFRMEX::ButtonS1Click);
+    button(ButtonS2, "ButtonS2", QStringLiteral("Clear all"), {128, 40, 60, 20}, &TFRMEX::ButtonS2Click);
+
+    for (int k = 1; k <= kMeasurementCount; ++k) {
+        const QString number = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+        label(LabelColumn[static_cast<std::size_t>(k)], QStringLiteral("Label") + number, number,
+              kGridLeft + kColumnStep * (k - 1), 44);
+    }
+    // FormCreate: the row labels carry the material names.
+    for (int m = 1; m <= kMaterialCount; ++m) {
+        label(LabelRow[static_cast<std::size_t>(m)], QStringLiteral("Label") + rowLetter(m),
+              QString::fromUtf8(Material(m).Name.data(), static_cast<qsizetype>(Material(m).Name.size())), 60,
+              64 + kRowStep * (m - 1));
+        for (int k = 1; k <= kMeasurementCount; ++k) {
+            auto* box = new QCheckBox(this);
+            box->setObjectName(CheckBoxName(m, k));
+            box->setGeometry(kGridLeft + kColumnStep * (k - 1), 63 + kRowStep * (m - 1), 20, 19);
+            handCursor(box);
+            CheckBox[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)] = box;
+        }
+    }
+
+    button(ButtonM1, "ButtonM1", QStringLiteral("Export"), {26, 448, 100, 25}, &TFRMEX::ButtonM1Click);
+    button(ButtonM2, "ButtonM2", QStringLiteral("Return"), {496, 448, 100, 25}, &TFRMEX::ButtonM2Click);
+
+    RefreshExportScreen();
+}
+
+QString TFRMEX::CheckBoxName(int m, int k) {
+    return QStringLiteral("CheckBox%1%2").arg(rowLetter(m)).arg(k, 2, 10, QLatin1Char('0'));
+}
+
+void TFRMEX::RefreshExportScreen() {
+    const SessionRecord& record = Session();
+    for (int m = 1; m <= kMaterialCount; ++m)
+        for (int k = 1; k <= kMeasurementCount; ++k)
+            CheckBox[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)]->setEnabled(
+                record.SpectrumMeasured[m][k]);
+}
+
+void TFRMEX::ButtonS1Click() {
+    for (int m = 1; m <= kMaterialCount; ++m)
+        for (int k = 1; k <= kMeasurementCount; ++k)
+            if (QCheckBox* box = CheckBox[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)]; box->isEnabled())
+                box->setChecked(true);
+}
+
+void TFRMEX::ButtonS2Click() {
+    for (int m = 1; m <= kMaterialCount; ++m)
+        for (int k = 1; k <= kMeasurementCount; ++k)
+            if (QCheckBox* box = CheckBox[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)]; box->isEnabled())
+                box->setChecked(false);
+}
+
+void TFRMEX::ButtonM1Click() {
+    const SaveDialogRequest request{
+        m_reportPath,
+        {QStringLiteral("Spreadsheet / CSV file (*.csv)"), QStringLiteral("Text file (*.txt)")},
+        QStringLiteral("csv")};
+    const QString path = RunSaveDialog(this, request);
+    if (path.isEmpty())
+        return;
+    m_reportPath = path;
+
+    // A marked box whose spectrum is no longer measured (disabled) is not exported.
+    ExportSelection = {};
+    for (int m = 1; m <= kMaterialCount; ++m)
+        for (int k = 1; k <= kMeasurementCount; ++k) {
+            const QCheckBox* box = CheckBox[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)];
+            ExportSelection[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)] =
+                box->isChecked() && box->isEnabled();
+        }
+
+    const std::string report = BuildReport(Session(), ExportSelection,
+                                           ReportDateText(QDateTime::currentDateTime(), QLocale::system()).toStdString());
+    switch (WriteFileWhole(QFile::encodeName(path).toStdString(), report)) {
+    case FileWriteResult::Written:
+        break;
+    case FileWriteResult::CannotCreate:
+        InfoBox(ReportNotCreated.arg(path));
+        break;
+    case FileWriteResult::CannotWrite:
+        InfoBox(ReportNotWritten.arg(path));
+        break;
+    }
+}
+
+void TFRMEX::ButtonM2Click() { ShowScreen(SessionScreen); }
+
+QString TFRMEX::ReportDateText(const QDateTime& now, const QLocale& locale) {
+    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(now.time(), longTimeWithoutZone(locale));
+}
 
 } // namespace orvane

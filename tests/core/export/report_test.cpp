@@ -40,8 +40,8 @@ void measure(SessionRecord& record, int m, int k, int start = 200, int end = 800
     }
 }
 
-ExportSelection choose(std::initializer_list<std::pair<int, int>> cells) {
-    ExportSelection selection{};
+SpectrumSelection choose(std::initializer_list<std::pair<int, int>> cells) {
+    SpectrumSelection selection{};
     for (auto [m, k] : cells)
         selection[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)] = true;
     return selection;
@@ -87,7 +87,7 @@ std::vector<std::string> blockHeads(const std::vector<std::string>& all) {
 TEST(Report, NoChoiceGivesTheSixHeadLinesOnly) {
     auto record = makeRecord();
     measure(*record, 1, 1);
-    EXPECT_EQ(BuildReport(*record, ExportSelection{}, kDate),
+    EXPECT_EQ(BuildReport(*record, SpectrumSelection{}, kDate),
               "Brenvale - Orvane - 3\r\n"
               "\r\n"
               "Report  : 07/06/2024 14:03:09\r\n"
@@ -209,7 +209,7 @@ TEST(Report, BlocksComeInMaterialMajorOrder) {
 
 TEST(Report, AllTwoHundredFiftyBlocksInOrder) {
     auto record = makeRecord();
-    ExportSelection all{};
+    SpectrumSelection all{};
     for (int m = 1; m <= kMaterialCount; ++m)
         for (int k = 1; k <= kMeasurementCount; ++k) {
             measure(*record, m, k, 300, 301);
@@ -290,7 +290,7 @@ TEST(Report, ControlCharactersInHeadTextsDoNotBreakLines) {
     auto record = makeRecord();
     record->SessionReference = "A\r\nB";
     record->StudentNames = "x\ty\nz";
-    const std::vector<std::string> all = lines(BuildReport(*record, ExportSelection{}, "1.2.2024\r\n10:00:00"));
+    const std::vector<std::string> all = lines(BuildReport(*record, SpectrumSelection{}, "1.2.2024\r\n10:00:00"));
     ASSERT_EQ(all.size(), 6u);
     EXPECT_EQ(all[2], "Report  : 1.2.2024  10:00:00");
     EXPECT_EQ(all[3], "Session : A  B");
