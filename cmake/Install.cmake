@@ -1,0 +1,64 @@
+# Making Orvane 3 a desktop product: the screenshot tour and the "Getting
+# Started" guide built from the project's own sources, what `cmake --install`
+# puts where, and the Debian package.
+#
+#   cmake --install build/release --prefix /usr/local
+#   cpack --config build/release/CPackConfig.cmake -G DEB
+
+include(GNUInstallDirs)
+
+add_subdirectory(${PROJECT_SOURCE_DIR}/src/tour ${PROJECT_BINARY_DIR}/src/tour)
+add_subdirectory(${PROJECT_SOURCE_DIR}/src/guide ${PROJECT_BINARY_DIR}/src/guide)
+
+set(ORVANE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/orvane3)
+
+# The program, the supervisor's tool, and the launcher that the menu runs: it
+# prepares the working folder and starts the program there.
+install(TARGETS orvane3 orvane3-supervisor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/orvane3-launcher DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Menu entries for the program and the guide, and the icon.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/orvane3.desktop ${PROJECT_SOURCE_DIR}/packaging/orvane3-guide.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/orvane3.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size 16 24 32 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/orvane3-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME orvane3.png)
+endforeach()
+
+# The guide and an example of the school-wide working folder setting.
+install(FILES ${ORVANE_GUIDE_PDF} ${PROJECT_SOURCE_DIR}/packaging/orvane3.conf.example
+        DESTINATION ${ORVANE_DOC_DIR})
+
+# The Debian package.
+set(CPACK_PACKAGE_NAME orvane3)
+set(CPACK_PACKAGE_VENDOR "Orvane 3 maintainers")
+set(CPACK_PACKAGE_CONTACT "Orvane 3 maintainers <maintainers@orvane3.invalid>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching simulator for UV-visible absorption spectroscopy")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Students make a stock solution and dilutions on a simulated laboratory bench and measure their "
+    "absorption spectra on a simulated double-lamp scanning spectrometer. Supervisors create the session "
+    "files students log into. Includes the Getting Started guide.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# The library packages come from dpkg-shlibdeps where it is installed
+# (dpkg-dev); the platform plugin that shows windows is loaded at run time, so
+# no library scan finds it.
+find_program(ORVANE_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(ORVANE_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libsodium23, libstdc++6, libc6, qt6-qpa-plugins")
+endif()
+# Tahoma from the Wine fonts is the screens' font; xdg-open opens the guide.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-dejavu-core, xdg-utils")
+include(CPack)

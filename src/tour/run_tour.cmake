@@ -1,0 +1,13 @@
+# Build step: runs the screenshot tour headless for the guide's pictures. A
+# tour that fails is reported but does not stop the build; the guide then
+# uses the committed screenshots and marks what is missing. The tour's own
+# test is where a failure counts.
+# cmake -DTOUR=<orvane3-tour> -DOUTPUT=<folder> -DSTAMP=<file> -P run_tour.cmake
+
+set(ENV{QT_QPA_PLATFORM} offscreen)
+file(REMOVE_RECURSE "${OUTPUT}")
+execute_process(COMMAND "${TOUR}" --output "${OUTPUT}" RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(WARNING "The screenshot tour failed (${result}); the guide uses the committed screenshots.\n${errors}")
+endif()
+file(TOUCH "${STAMP}")
