@@ -1,40 +1,78 @@
-// Stand-in rows until the generated tables land: smooth, positive, correct sums at the ends.
+// The spectral library's tables: the committed CSV files of spectra/ (made by
+// orvane_spectra_generator from spectra/spectral_bands.txt), turned into float
+// lists by the build and held here as constants. Nothing is read at run time.
 #include "spectral_library.h"
 
 #include <array>
-#include <cmath>
+#include <cstddef>
 
 namespace orvane {
 namespace {
-struct Tables {
-    std::array<std::array<float, kGridPoints>, kMaterialCount> absorptivity{};
-    std::array<std::array<float, kGridPoints>, 4> solvent{};
-    std::array<float, kGridPoints> uv{}, vis{};
-    Tables() {
-        for (int k = 0; k < kGridPoints; ++k) {
-            const double nm = WavelengthOfIndex(k);
-            for (int m = 0; m < kMaterialCount; ++m)
-                absorptivity[m][k] = static_cast<float>(10000.0 * std::exp(-std::pow((nm - 300.0 - 10 * m) / 40.0, 2)));
-            for (int s = 0; s < 4; ++s)
-                solvent[s][k] = static_cast<float>(0.035 + 0.1 * std::exp(-(nm - 200.0) / 20.0));
-            uv[k] = static_cast<float>(0.0020 + 0.9977 * std::exp(-(nm - 200.0) / 30.0));
-            vis[k] = static_cast<float>(0.0100 + 1.5981 * std::pow((nm - 200.0) / 600.0, 2));
-        }
-    }
+
+// Each table as its CSV lays it out: per grid point the wavelength, then one
+// value per row.
+constexpr float kAbsorptivityCsv[] = {
+#include "molar_absorptivity.inc"
 };
-const Tables& tables() {
-    static const Tables t;
-    return t;
+constexpr float kSolventCsv[] = {
+#include "solvent_absorbance.inc"
+};
+constexpr float kLampCsv[] = {
+#include "lamp_intensity.inc"
+};
+
+constexpr int kSolventCount = 4;
+constexpr int kLampCount = 2; // ultraviolet, visible
+
+template <int Rows>
+using Table = std::array<std::array<float, kGridPoints>, Rows>;
+
+// The table's rows, each contiguous on the grid, from the CSV layout.
+template <int Rows, std::size_t N>
+constexpr Table<Rows> RowsOf(const float (&csv)[N]) {
+    static_assert(N == static_cast<std::size_t>(kGridPoints) * (Rows + 1),
+                  "a CSV table has 1201 lines of the wavelength and one number per row");
+    Table<Rows> rows{};
+    for (int k = 0; k < kGridPoints; ++k)
+        for (int r = 0; r < Rows; ++r)
+            rows[r][k] = csv[static_cast<std::size_t>(k) * (Rows + 1) + r + 1];
+    return rows;
 }
+
+// The first column is the grid itself and every value is finite and not
+// negative: checked while compiling, so a damaged CSV cannot build.
+template <int Rows, std::size_t N>
+constexpr bool WellFormed(const float (&csv)[N]) {
+    for (int k = 0; k < kGridPoints; ++k) {
+        const std::size_t line = static_cast<std::size_t>(k) * (Rows + 1);
+        if (csv[line] != static_cast<float>(WavelengthOfIndex(k)))
+            return false;
+        for (int r = 1; r <= Rows; ++r)
+            if (!(csv[line + r] >= 0.0f && csv[line + r] <= 1.0e7f))
+                return false;
+    }
+    return true;
+}
+
+static_assert(WellFormed<kMaterialCount>(kAbsorptivityCsv), "molar_absorptivity.csv is damaged");
+static_assert(WellFormed<kSolventCount>(kSolventCsv), "solvent_absorbance.csv is damaged");
+static_assert(WellFormed<kLampCount>(kLampCsv), "lamp_intensity.csv is damaged");
+
+constexpr Table<kMaterialCount> kAbsorptivity = RowsOf<kMaterialCount>(kAbsorptivityCsv);
+constexpr Table<kSolventCount> kSolvent = RowsOf<kSolventCount>(kSolventCsv);
+constexpr Table<kLampCount> kLamp = RowsOf<kLampCount>(kLampCsv);
+
+constexpr int SolventRow(Solvent solvent) { return static_cast<int>(solvent) - 1; }
+
 } // namespace
 
-float MolarAbsorptivity(int materialNumber, int index) { return tables().absorptivity[materialNumber - 1][index]; }
-float SolventAbsorbance(Solvent solvent, int index) { return tables().solvent[static_cast<int>(solvent) - 1][index]; }
-float UltravioletLampIntensity(int index) { return tables().uv[index]; }
-float VisibleLampIntensity(int index) { return tables().vis[index]; }
-const float* MolarAbsorptivityRow(int materialNumber) { return tables().absorptivity[materialNumber - 1].data(); }
-const float* SolventAbsorbanceRow(Solvent solvent) { return tables().solvent[static_cast<int>(solvent) - 1].data(); }
-const float* UltravioletLampRow() { return tables().uv.data(); }
-const float* VisibleLampRow() { return tables().vis.data(); }
+float MolarAbsorptivity(int materialNumber, int index) { return kAbsorptivity[materialNumber - 1][index]; }
+float SolventAbsorbance(Solvent solvent, int index) { return kSolvent[SolventRow(solvent)][index]; }
+float UltravioletLampIntensity(int index) { return kLamp[0][index]; }
+float VisibleLampIntensity(int index) { return kLamp[1][index]; }
+const float* MolarAbsorptivityRow(int materialNumber) { return kAbsorptivity[materialNumber - 1].data(); }
+const float* SolventAbsorbanceRow(Solvent solvent) { return kSolvent[SolventRow(solvent)].data(); }
+const float* UltravioletLampRow() { return kLamp[0].data(); }
+const float* VisibleLampRow() { return kLamp[1].data(); }
 
 } // namespace orvane
