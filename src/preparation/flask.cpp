@@ -89,8 +89,14 @@ FlaskPictureAlpha buildPicture() {
         ink.mirroredSpan(r, outer, at(r) - 1);
     }
 
-    // Stopper: the top of its head and the foot of its plug close the outline.
-    ink.mirroredSpan(0, at(0) - kWallThickness, kFlaskViewWidth / 2);
+    // Stopper: a wide head of solid glass, rows 0 to 10, with rounded corners,
+    // over the plug; the top of the head and the foot of the plug close the outline.
+    const int headOuter = at(0) - 6;
+    for (int r = 0; r <= 10; ++r) {
+        const int corner = (r == 0 || r == 10) ? 1 : 0;
+        ink.mirroredSpan(r, headOuter + corner, at(r) - 1);
+    }
+    ink.mirroredSpan(0, headOuter + 1, kFlaskViewWidth / 2);
     ink.mirroredSpan(37, at(37) - kWallThickness, kFlaskViewWidth / 2);
 
     // Collar: a ring around the mouth, rows 38 to 46, five pixels proud of the neck.
