@@ -14,9 +14,11 @@
 
 #include "program.h"
 #include "program_look.h"
+#include "password.h"
 #include "random.h"
+#include "session_creation.h"
 #include "session_file.h"
-#include "session_record.h"
+#include "supervisor_settings.h"
 #include "tvr_b03.h"
 #include "tvr_form.h"
 
@@ -27,6 +29,7 @@
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -66,9 +69,13 @@ constexpr Picture kPictures[] = {
 };
 
 // The demonstration material and quantities: potassium permanganate in water,
-// about 30 mg in a 25 ml flask, 200 µl of it made up to 10 ml.
+// about 15 mg in a 25 ml flask, 200 µl of it made up to 10 ml.
 constexpr int kMaterial = 20;
-constexpr double kStockWeight_mg = 30.0;
+constexpr double kStockWeight_mg = 15.0;
+
+// The supervisor login of the tour's working folder.
+constexpr const char* kSupervisorName = "TEACHER";
+constexpr const char* kSupervisorPassword = "bench-7";
 
 void warn(const QString& text) { std::fprintf(stderr, "orvane3-tour: warning: %s\n", qPrintable(text)); }
 
@@ -106,6 +113,9 @@ public:
         dilution();
         measurement();
         exportScreen();
+        for (const Picture& picture : kPictures)
+            if (!QFileInfo::exists(QDir(m_output).filePath(QString::fromLatin1(picture.file))))
+                problem(QStringLiteral("no picture %1").arg(QLatin1String(picture.file)));
     }
 
 private:
@@ -274,16 +284,16 @@ private:
             problem(QStringLiteral("the flask did not fill to %1 %").arg(target));
     }
 
+    // A working folder as the launcher and the supervisor's tool leave it:
+    // Sessions with the demonstration session, and a supervisor login.
     void prepareWorkingFolder() {
         QDir(m_working).mkpath(QStringLiteral("Sessions"));
         QDir::setCurrent(m_working);
-        auto demo = std::make_unique<SessionRecord>();
-        ResetSession(*demo);
-        demo->ProductTag = kProductTag;
-        demo->SessionReference = "DEMO";
-        demo->StudentNames = "Demonstration";
-        if (!SaveSessionFile(SessionsFolder(), *demo))
+        if (!CreateSessionFile(SessionsFolder(), StoredSessionHeader("DEMO", "", "Demonstration")))
             problem(QStringLiteral("cannot write the demonstration session"));
+        if (!SaveSupervisorSettings(SupervisorSettingsPath(),
+                                    {kSupervisorName, HashSettingsPassword(kSupervisorPassword)}))
+            problem(QStringLiteral("cannot write the supervisor login"));
     }
 
     void splash() {
@@ -303,12 +313,10 @@ private:
 
     void supervisor() {
         QWidget* session = screen(SessionScreen);
+        type(session, "EditA1", QString::fromLatin1(kSupervisorName), true);
+        type(session, "EditA2", QString::fromLatin1(kSupervisorPassword));
         click(session, "ButtonA1");
-        // The tour's working folder has no supervisor login, so the login is
-        // refused; the screen is then opened directly.
-        if (!isShown(SupervisorScreen))
-            ShowScreen(SupervisorScreen);
-        QWidget* form = screen(SupervisorScreen);
+        QWidget* form = arriveAt(SupervisorScreen, "Supervisor Login");
         type(form, "EditB1", QStringLiteral("chem7a-01"), true);
         type(form, "EditB2", QStringLiteral("k7wd-3hmq"), true);
         type(form, "EditB3", QStringLiteral("Ann Lee, Raj Patel"), true);
@@ -372,6 +380,24 @@ private:
             problem(QStringLiteral("the scan did not finish"));
     }
 
+    // Reads the absorbance along the visible range with the cursor, as a
+    // student looks for the top of a band, and leaves the cursor there.
+    void putCursorOnBandTop(QWidget* form) {
+        int best = 0;
+        double bestAbsorbance = -1.0;
+        for (int wavelength = 380; wavelength <= 780; wavelength += 2) {
+            type(form, "EditC1", QString::number(wavelength), true);
+            const std::optional<double> absorbance = levelIn(textOf(form, "LabelC1"));
+            if (!absorbance)
+                return;
+            if (*absorbance > bestAbsorbance) {
+                bestAbsorbance = *absorbance;
+                best = wavelength;
+            }
+        }
+        type(form, "EditC1", QString::number(best), true);
+    }
+
     void measurement() {
         click(screen(SessionScreen), "ButtonC2G");
         QWidget* form = arriveAt(MeasurementScreen, "the spectrum's Go");
@@ -383,7 +409,7 @@ private:
         click(form, "ButtonS3");
         click(form, "ButtonT1");
         scan(form);
-        type(form, "EditC1", QStringLiteral("526"), true);
+        putCursorOnBandTop(form);
         snap(form, "10-measurement-scan.png");
         click(form, "ButtonS3");
     }
@@ -401,9 +427,18 @@ private:
     }
 };
 
+// Drops the offscreen platform's notes about raising windows and the
+// runtime folder; everything else is passed on.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains(QStringLiteral("does not support raise()")) || text.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    qInstallMessageHandler(quietMessages);
     QApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Saves a picture of every screen of Orvane 3."));
