@@ -186,6 +186,30 @@ TEST(TolueneReference, At250nmReadsTheWorkedValuesAndCorrectsNothing) {
     }
 }
 
+// Water as reference at 500 nm with both lamps: 239, 240 or 241 counts at Fast
+// and 3839, 3840 or 3841 at Slow, from the built-in water and lamp rows.
+TEST(WaterReference, At500nmReadsTheWorkedValues) {
+    const int index = IndexOfWholeWavelength(500);
+    const float sum = lampSum(index);
+    if (SolventAbsorbance(Solvent::Water, index) != 0.031757f || sum < 0.4059552f || sum > 0.4059558f)
+        GTEST_SKIP() << "the built-in rows do not hold the worked values at 500 nm";
+    const int alluraRed = 5;
+    ASSERT_EQ(Material(alluraRed).Solvent, Solvent::Water);
+    struct Case {
+        int speed;
+        double u;
+        double absorbance;
+    };
+    for (const Case c : {Case{1, 0.05, 0.03355}, Case{1, 0.5, 0.03174}, Case{1, 0.95, 0.02994},
+                         Case{3, 0.05, 0.03185}, Case{3, 0.5, 0.03174}, Case{3, 0.95, 0.03163}}) {
+        scriptUniforms({c.u});
+        auto state = freshState();
+        LoadReference(*state, alluraRed);
+        ComputeScan(*state, true, true, c.speed);
+        EXPECT_NEAR(state->ReferenceAbsorbance[index], c.absorbance, 0.5e-5) << "speed " << c.speed << " u " << c.u;
+    }
+}
+
 // The size of one detector count in transmittance, read as the difference of
 // an empty-beam scan with no noise and one with every draw −1 count (less
 // where the first reading is limited to 1).

@@ -158,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
     Ranges, NoiseTests,
     ::testing::Values(NoiseCase{0.0, -1.0f}, NoiseCase{0.1, -1.0f}, NoiseCase{0.125, -0.5f}, NoiseCase{0.2, -0.5f},
                       NoiseCase{0.25, 0.0f}, NoiseCase{0.5, 0.0f}, NoiseCase{0.75, 0.0f}, NoiseCase{0.8, 0.5f},
-                      NoiseCase{0.875, 0.5f}, NoiseCase{0.9, 1.0f}, NoiseCase{4294967295.0 / 4294967296.0, 1.0f}));
+                      NoiseCase{0.875, 0.5f}, NoiseCase{0.9, 1.0f}, NoiseCase{4294967295.0 / 4294967296.0, 1.0f},
+                      // u is a 32-bit float: a draw within 2^-27 of a boundary is the boundary.
+                      NoiseCase{0x1FFFFFFF / 4294967296.0, -0.5f}, NoiseCase{0xE0000001 / 4294967296.0, 0.5f}));
 
 struct RoundCase {
     float x;
@@ -204,6 +206,28 @@ INSTANTIATE_TEST_SUITE_P(Table, LampSelection,
                                            LampCase{true, false, 51.0 * 1.61 / 1024 / 0.161},
                                            LampCase{false, true, 461.0 * 1.61 / 1024 / 1.449},
                                            LampCase{false, false, 0.01}));
+
+struct CountCase {
+    int speed;
+    double x; // the detector reading levels × E × T ÷ 1.61 the cuvette is made for
+    int counts;
+};
+
+class DetectorCounts : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(DetectorCounts, CountIsTheReadingOfFullScale161Rounded) {
+    const CountCase c = GetParam();
+    const float lamp = 1.5f;
+    const auto cuvette = static_cast<float>(c.x * 1.61 / DetectorLevels(c.speed) / lamp);
+    const Reading r = DetectorReading(lamp, cuvette, 0.0f, c.speed);
+    EXPECT_EQ(countsOf(r.transmittance, lamp, c.speed), c.counts);
+    EXPECT_FLOAT_EQ(r.transmittance, static_cast<float>(c.counts * 1.61 / DetectorLevels(c.speed) / lamp));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DetectorCounts,
+                         ::testing::Values(CountCase{1, 100.499, 100}, CountCase{1, 100.501, 101},
+                                           CountCase{2, 2000.499, 2000}, CountCase{2, 2000.501, 2001},
+                                           CountCase{3, 9000.499, 9000}, CountCase{3, 9000.501, 9001}));
 
 TEST(DetectorReadingTest, BothLampsOffTakeTheLampSignalAsOne) {
     // X is 0 ± noise; one count over a lamp signal of 1 is 1.61 / levels.
@@ -360,6 +384,7 @@ TEST_P(SolutionLimits, SampleCuvetteIsLimitedTo0To6) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SolutionLimits,
                          ::testing::Values(LimitCase{0.0001, 5000.0f, 0.05f, 0.55f}, LimitCase{0.0, 5000.0f, 0.05f, 0.05f},
+                                           LimitCase{0.00109, 5000.0f, 0.05f, 5.5f},
                                            LimitCase{1.0, 5000.0f, 0.05f, 6.0f}, LimitCase{-1.0, 5000.0f, 0.05f, 0.0f},
                                            LimitCase{std::numeric_limits<double>::quiet_NaN(), 1.0f, 0.05f, 0.0f},
                                            LimitCase{std::numeric_limits<double>::infinity(), 1.0f, 0.05f, 6.0f},
