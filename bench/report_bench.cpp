@@ -76,13 +76,17 @@ void BM_ToCharsBaseline(benchmark::State& state) {
         for (int m = 1; m <= kMaterialCount; ++m)
             for (int k = 1; k <= kMeasurementCount; ++k)
                 for (int g = 0; g < kGridPoints; ++g) {
-                    out = std::to_chars(out, end, 200.0f + 0.5f * static_cast<float>(g), std::chars_format::fixed, 1).ptr;
-                    *out++ = ',';
-                    out = std::to_chars(out, end, record.AbsorbanceSpectrum[m][k][static_cast<std::size_t>(g)],
-                                        std::chars_format::scientific, 9)
+                    out = std::to_chars(out, end, 200.0f + 0.5f * static_cast<float>(g),
+                                        std::chars_format::fixed, 1)
                               .ptr;
                     *out++ = ',';
-                    out = std::to_chars(out, end, record.TransmittanceSpectrum[m][k][static_cast<std::size_t>(g)],
+                    out =
+                        std::to_chars(out, end, record.AbsorbanceSpectrum[m][k][static_cast<std::size_t>(g)],
+                                      std::chars_format::scientific, 9)
+                            .ptr;
+                    *out++ = ',';
+                    out = std::to_chars(out, end,
+                                        record.TransmittanceSpectrum[m][k][static_cast<std::size_t>(g)],
                                         std::chars_format::scientific, 9)
                               .ptr;
                     *out++ = '\r';

@@ -23,9 +23,10 @@ constexpr std::string_view kColumnHeads = "Wavelength,Absorbance,Transmittance";
 // "200.0,<absorbance>,<transmittance>" and its line end.
 constexpr std::size_t kDataLineLength = 5 + 1 + 16 + 1 + 16 + 2;
 
-constexpr std::array<std::string_view, kFlaskChoices + 1> kFlaskVolumes{"", "5.0", "10.0", "25.0", "50.0", "100.0"};
-constexpr std::array<std::string_view, kPipetteChoices + 1> kPipetteVolumes{"",      "25.0",  "50.0",  "75.0", "100.0",
-                                                                            "125.0", "150.0", "175.0", "200.0"};
+constexpr std::array<std::string_view, kFlaskChoices + 1> kFlaskVolumes{"",     "5.0",  "10.0",
+                                                                        "25.0", "50.0", "100.0"};
+constexpr std::array<std::string_view, kPipetteChoices + 1> kPipetteVolumes{
+    "", "25.0", "50.0", "75.0", "100.0", "125.0", "150.0", "175.0", "200.0"};
 
 // The grid indices a block's data lines cover: from ScanStart to ScanEnd in nm,
 // kept inside the grid; empty (first > last) when the end lies below the start.
@@ -36,7 +37,8 @@ struct IndexRange {
 
 IndexRange dataRange(const SessionRecord& record, int m, int k) {
     // Clamped in nm first so that no stored value can overflow the index sum.
-    const int first = IndexOfWholeWavelength(std::clamp(record.ScanStart[m][k], kGridFirstNm, kGridLastNm + 1));
+    const int first =
+        IndexOfWholeWavelength(std::clamp(record.ScanStart[m][k], kGridFirstNm, kGridLastNm + 1));
     const int last = IndexOfWholeWavelength(std::clamp(record.ScanEnd[m][k], kGridFirstNm - 1, kGridLastNm));
     return {first, last};
 }
@@ -101,13 +103,15 @@ void appendBlock(std::string& out, const SessionRecord& record, int m, int k) {
 }
 
 // A generous upper bound of the report's size, so that it grows only once.
-std::size_t reportCapacity(const SessionRecord& record, const SpectrumSelection& selection, std::string_view dateText) {
+std::size_t reportCapacity(const SessionRecord& record, const SpectrumSelection& selection,
+                           std::string_view dateText) {
     std::size_t size = 200 + dateText.size() + record.SessionReference.size() + record.StudentNames.size();
     for (int m = 1; m <= kMaterialCount; ++m)
         for (int k = 1; k <= kMeasurementCount; ++k)
             if (IsReported(record, selection, m, k)) {
                 const IndexRange range = dataRange(record, m, k);
-                size += 300 + static_cast<std::size_t>(std::max(range.last - range.first + 1, 0)) * kDataLineLength;
+                size += 300 +
+                        static_cast<std::size_t>(std::max(range.last - range.first + 1, 0)) * kDataLineLength;
             }
     return size;
 }
@@ -115,7 +119,8 @@ std::size_t reportCapacity(const SessionRecord& record, const SpectrumSelection&
 } // namespace
 
 std::string_view FlaskVolumeText(int choice) {
-    return choice >= 1 && choice <= kFlaskChoices ? kFlaskVolumes[static_cast<std::size_t>(choice)] : std::string_view{};
+    return choice >= 1 && choice <= kFlaskChoices ? kFlaskVolumes[static_cast<std::size_t>(choice)]
+                                                  : std::string_view{};
 }
 
 std::string_view PipetteVolumeText(int choice) {
@@ -126,10 +131,12 @@ std::string_view PipetteVolumeText(int choice) {
 bool IsReported(const SessionRecord& record, const SpectrumSelection& selection, int m, int k) {
     if (m < 1 || m > kMaterialCount || k < 1 || k > kMeasurementCount)
         return false;
-    return selection[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)] && record.SpectrumMeasured[m][k];
+    return selection[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)] &&
+           record.SpectrumMeasured[m][k];
 }
 
-std::string BuildReport(const SessionRecord& record, const SpectrumSelection& selection, std::string_view dateText) {
+std::string BuildReport(const SessionRecord& record, const SpectrumSelection& selection,
+                        std::string_view dateText) {
     std::string out;
     out.reserve(reportCapacity(record, selection, dateText));
 

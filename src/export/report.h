@@ -27,6 +27,7 @@ bool IsReported(const SessionRecord& record, const SpectrumSelection& selection,
 // The whole report: six head lines, then one block per reported (m, k) in
 // material-major order (A01 .. A10, B01 ..). `dateText` is the local date and
 // time as the user's region writes them, placed after "Report  : ".
-std::string BuildReport(const SessionRecord& record, const SpectrumSelection& selection, std::string_view dateText);
+std::string BuildReport(const SessionRecord& record, const SpectrumSelection& selection,
+                        std::string_view dateText);
 
 } // namespace orvane

@@ -16,11 +16,13 @@
 namespace orvane {
 namespace {
 
-constexpr int kGridLeft = 230;  // first column's box and label
+constexpr int kGridLeft = 230; // first column's box and label
 constexpr int kColumnStep = 35;
 constexpr int kRowStep = 15;
 
-QChar rowLetter(int m) { return QChar(u'A' + (m - 1)); }
+QChar rowLetter(int m) {
+    return QChar(u'A' + (m - 1));
+}
 
 // The long time format with its time-zone fields (t .. tttt) taken out, so the
 // report carries hours, minutes and seconds only.
@@ -47,7 +49,8 @@ const QString TFRMEX::ReportNotWritten =
     QStringLiteral("The report file could not be written:\r\n%1\r\nNo report was saved.");
 
 TFRMEX::TFRMEX()
-    : TvrForm(ExportScreen, QStringLiteral("Tevra - Orvane 3 - Export")), m_reportPath(QStringLiteral("export.csv")) {
+    : TvrForm(ExportScreen, QStringLiteral("Tevra - Orvane 3 - Export")),
+      m_reportPath(QStringLiteral("export.csv")) {
     setObjectName(QStringLiteral("FRMEX"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
@@ -66,11 +69,12 @@ TFRMEX::TFRMEX()
         connect(member, &QPushButton::clicked, this, handler);
     };
 
-    Label00 = new QLabel(QStringLiteral("The export function allows information about the various measurement "
-                                        "sections to be output. Either \".txt\" or \".csv\"\n"
-                                        "files can be saved. The \".csv\" files can be read by spreadsheets. "
-                                        "Check boxes to select sections - then press <Export>."),
-                         this);
+    Label00 =
+        new QLabel(QStringLiteral("The export function allows information about the various measurement "
+                                  "sections to be output. Either \".txt\" or \".csv\"\n"
+                                  "files can be saved. The \".csv\" files can be read by spreadsheets. "
+                                  "Check boxes to select sections - then press <Export>."),
+                   this);
     Label00->setObjectName(QStringLiteral("Label00"));
     Label00->setTextFormat(Qt::PlainText);
     Label00->setGeometry(26, 3, 577, 26);
@@ -123,14 +127,16 @@ void TFRMEX::RefreshExportScreen() {
 void TFRMEX::ButtonS1Click() {
     for (int m = 1; m <= kMaterialCount; ++m)
         for (int k = 1; k <= kMeasurementCount; ++k)
-            if (QCheckBox* box = CheckBox[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)]; box->isEnabled())
+            if (QCheckBox* box = CheckBox[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)];
+                box->isEnabled())
                 box->setChecked(true);
 }
 
 void TFRMEX::ButtonS2Click() {
     for (int m = 1; m <= kMaterialCount; ++m)
         for (int k = 1; k <= kMeasurementCount; ++k)
-            if (QCheckBox* box = CheckBox[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)]; box->isEnabled())
+            if (QCheckBox* box = CheckBox[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)];
+                box->isEnabled())
                 box->setChecked(false);
 }
 
@@ -153,8 +159,9 @@ void TFRMEX::ButtonM1Click() {
                 box->isChecked() && box->isEnabled();
         }
 
-    const std::string report = BuildReport(Session(), ExportSelection,
-                                           ReportDateText(QDateTime::currentDateTime(), QLocale::system()).toStdString());
+    const std::string report =
+        BuildReport(Session(), ExportSelection,
+                    ReportDateText(QDateTime::currentDateTime(), QLocale::system()).toStdString());
     switch (WriteFileWhole(QFile::encodeName(path).toStdString(), report)) {
     case FileWriteResult::Written:
         break;
@@ -167,7 +174,9 @@ void TFRMEX::ButtonM1Click() {
     }
 }
 
-void TFRMEX::ButtonM2Click() { ShowScreen(SessionScreen); }
+void TFRMEX::ButtonM2Click() {
+    ShowScreen(SessionScreen);
+}
 
 QString TFRMEX::ReportDateText(const QDateTime& now, const QLocale& locale) {
     return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +

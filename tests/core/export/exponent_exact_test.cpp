@@ -102,7 +102,9 @@ std::string referenceExponent(float value) {
     return out;
 }
 
-float fromBits(std::uint32_t bits) { return std::bit_cast<float>(bits); }
+float fromBits(std::uint32_t bits) {
+    return std::bit_cast<float>(bits);
+}
 
 struct ExponentCase {
     float value;
@@ -119,29 +121,28 @@ TEST_P(ExponentTable, MatchesTheWrittenText) {
 // Expected texts worked out by hand from the exact binary values.
 INSTANTIATE_TEST_SUITE_P(
     Values, ExponentTable,
-    ::testing::Values(ExponentCase{1.0f, " 1.000000000E+00"}, ExponentCase{0.0f, " 0.000000000E+00"},
-                      ExponentCase{-0.0f, " 0.000000000E+00"}, ExponentCase{0.1f, " 1.000000015E-01"},
-                      // 2^-15 = 3.0517578125E-05 exactly: a tie, away from zero.
-                      ExponentCase{std::ldexp(1.0f, -15), " 3.051757813E-05"},
-                      ExponentCase{-std::ldexp(1.0f, -15), "-3.051757813E-05"},
-                      // 3 * 2^-14 = 1.8310546875E-04 and 15 * 2^-14 = 9.1552734375E-04: ties too.
-                      ExponentCase{std::ldexp(3.0f, -14), " 1.831054688E-04"},
-                      ExponentCase{std::ldexp(15.0f, -14), " 9.155273438E-04"},
-                      ExponentCase{-0.5f, "-5.000000000E-01"}, ExponentCase{0.3f, " 3.000000119E-01"},
-                      ExponentCase{-2.5e-3f, "-2.499999944E-03"}, ExponentCase{0.99999994f, " 9.999999404E-01"},
-                      // Carries through seven and six nines.
-                      ExponentCase{std::ldexp(13657996.0f, -33), " 1.590000000E-03"},
-                      ExponentCase{std::ldexp(8683887.0f, -26), " 1.294000000E-01"},
-                      ExponentCase{std::ldexp(16385835.0f, -14), " 1.000112000E+03"},
-                      // 9.9999999995 has no float of its own: the nearest is 10.
-                      ExponentCase{9.9999999995f, " 1.000000000E+01"},
-                      ExponentCase{123456789.0f, " 1.234567920E+08"}, ExponentCase{1e10f, " 1.000000000E+10"},
-                      ExponentCase{1e11f, " 9.999999795E+10"}, ExponentCase{1e38f, " 9.999999680E+37"},
-                      ExponentCase{3.4028234663852886e38f, " 3.402823466E+38"},
-                      ExponentCase{1e-22f, " 1.000000031E-22"}, ExponentCase{1e-30f, " 1.000000003E-30"},
-                      ExponentCase{std::ldexp(1.0f, -126), " 1.175494351E-38"},
-                      ExponentCase{-1e-40f, "-9.999946101E-41"},
-                      ExponentCase{std::ldexp(1.0f, -149), " 1.401298464E-45"}));
+    ::testing::Values(
+        ExponentCase{1.0f, " 1.000000000E+00"}, ExponentCase{0.0f, " 0.000000000E+00"},
+        ExponentCase{-0.0f, " 0.000000000E+00"}, ExponentCase{0.1f, " 1.000000015E-01"},
+        // 2^-15 = 3.0517578125E-05 exactly: a tie, away from zero.
+        ExponentCase{std::ldexp(1.0f, -15), " 3.051757813E-05"},
+        ExponentCase{-std::ldexp(1.0f, -15), "-3.051757813E-05"},
+        // 3 * 2^-14 = 1.8310546875E-04 and 15 * 2^-14 = 9.1552734375E-04: ties too.
+        ExponentCase{std::ldexp(3.0f, -14), " 1.831054688E-04"},
+        ExponentCase{std::ldexp(15.0f, -14), " 9.155273438E-04"}, ExponentCase{-0.5f, "-5.000000000E-01"},
+        ExponentCase{0.3f, " 3.000000119E-01"}, ExponentCase{-2.5e-3f, "-2.499999944E-03"},
+        ExponentCase{0.99999994f, " 9.999999404E-01"},
+        // Carries through seven and six nines.
+        ExponentCase{std::ldexp(13657996.0f, -33), " 1.590000000E-03"},
+        ExponentCase{std::ldexp(8683887.0f, -26), " 1.294000000E-01"},
+        ExponentCase{std::ldexp(16385835.0f, -14), " 1.000112000E+03"},
+        // 9.9999999995 has no float of its own: the nearest is 10.
+        ExponentCase{9.9999999995f, " 1.000000000E+01"}, ExponentCase{123456789.0f, " 1.234567920E+08"},
+        ExponentCase{1e10f, " 1.000000000E+10"}, ExponentCase{1e11f, " 9.999999795E+10"},
+        ExponentCase{1e38f, " 9.999999680E+37"}, ExponentCase{3.4028234663852886e38f, " 3.402823466E+38"},
+        ExponentCase{1e-22f, " 1.000000031E-22"}, ExponentCase{1e-30f, " 1.000000003E-30"},
+        ExponentCase{std::ldexp(1.0f, -126), " 1.175494351E-38"}, ExponentCase{-1e-40f, "-9.999946101E-41"},
+        ExponentCase{std::ldexp(1.0f, -149), " 1.401298464E-45"}));
 
 TEST(ExponentText, NonFiniteValuesGiveTheLargestText) {
     EXPECT_EQ(FormatExponent(INFINITY), " 9.999999999E+99");
@@ -184,7 +185,8 @@ TEST(ExponentText, TiesRoundAwayFromZeroAndTheirNeighboursDoNot) {
     for (int j = 4; j <= 15; ++j) {
         const double five = std::pow(5.0, j);
         const auto lowest = static_cast<std::uint64_t>(std::ceil(1e10 / five));
-        const auto highest = std::min<std::uint64_t>(static_cast<std::uint64_t>(std::ceil(1e11 / five)), 1u << 24);
+        const auto highest =
+            std::min<std::uint64_t>(static_cast<std::uint64_t>(std::ceil(1e11 / five)), 1u << 24);
         const std::uint64_t stride = std::max<std::uint64_t>(1, (highest - lowest) / 400) | 1; // odd steps
         for (std::uint64_t m = lowest | 1; m < highest; m += stride) {
             const float tie = std::ldexp(static_cast<float>(m), -j);
@@ -193,7 +195,8 @@ TEST(ExponentText, TiesRoundAwayFromZeroAndTheirNeighboursDoNot) {
             ASSERT_EQ(FormatExponent(tie), expected) << m << " * 2^-" << j;
             ASSERT_EQ(FormatExponent(-tie), "-" + expected.substr(1));
             for (float neighbour : {std::nextafter(tie, 0.0f), std::nextafter(tie, INFINITY)})
-                ASSERT_EQ(FormatExponent(neighbour), referenceExponent(neighbour)) << std::hexfloat << neighbour;
+                ASSERT_EQ(FormatExponent(neighbour), referenceExponent(neighbour))
+                    << std::hexfloat << neighbour;
             ++ties;
         }
     }
@@ -243,18 +246,21 @@ TEST_P(ReportFixedTable, TwoAndOneDecimalForms) {
 
 // The weight (two decimals, at least 4 characters) and wavelength (one
 // decimal, at least 5) forms, weights as the float the record stores.
-INSTANTIATE_TEST_SUITE_P(
-    Values, ReportFixedTable,
-    ::testing::Values(FixedCase{12.5f, 2, 4, "12.50"}, FixedCase{5.0f, 2, 4, "5.00"}, FixedCase{0.0f, 2, 4, "0.00"},
-                      FixedCase{-0.0f, 2, 4, "0.00"}, FixedCase{0.125f, 2, 4, "0.13"},
-                      // 0.005f is 0.004999999888...: below the half.
-                      FixedCase{0.005f, 2, 4, "0.00"}, FixedCase{1.005f, 2, 4, "1.00"},
-                      FixedCase{1.375f, 2, 4, "1.38"}, FixedCase{-1.375f, 2, 4, "-1.38"},
-                      FixedCase{9.995f, 2, 4, "9.99"}, FixedCase{99.995f, 2, 4, "100.00"},
-                      FixedCase{1234.5678f, 2, 4, "1234.57"}, FixedCase{200.0, 1, 5, "200.0"},
-                      FixedCase{200.5, 1, 5, "200.5"}, FixedCase{800.0, 1, 5, "800.0"}, FixedCase{7.25, 1, 5, "  7.3"},
-                      // Carry out of every digit, and the double just below that half.
-                      FixedCase{9.99999999951, 9, 1, "10.000000000"}, FixedCase{9.9999999995, 9, 1, "9.999999999"}));
+INSTANTIATE_TEST_SUITE_P(Values, ReportFixedTable,
+                         ::testing::Values(FixedCase{12.5f, 2, 4, "12.50"}, FixedCase{5.0f, 2, 4, "5.00"},
+                                           FixedCase{0.0f, 2, 4, "0.00"}, FixedCase{-0.0f, 2, 4, "0.00"},
+                                           FixedCase{0.125f, 2, 4, "0.13"},
+                                           // 0.005f is 0.004999999888...: below the half.
+                                           FixedCase{0.005f, 2, 4, "0.00"}, FixedCase{1.005f, 2, 4, "1.00"},
+                                           FixedCase{1.375f, 2, 4, "1.38"}, FixedCase{-1.375f, 2, 4, "-1.38"},
+                                           FixedCase{9.995f, 2, 4, "9.99"},
+                                           FixedCase{99.995f, 2, 4, "100.00"},
+                                           FixedCase{1234.5678f, 2, 4, "1234.57"},
+                                           FixedCase{200.0, 1, 5, "200.0"}, FixedCase{200.5, 1, 5, "200.5"},
+                                           FixedCase{800.0, 1, 5, "800.0"}, FixedCase{7.25, 1, 5, "  7.3"},
+                                           // Carry out of every digit, and the double just below that half.
+                                           FixedCase{9.99999999951, 9, 1, "10.000000000"},
+                                           FixedCase{9.9999999995, 9, 1, "9.999999999"}));
 
 } // namespace
 } // namespace orvane

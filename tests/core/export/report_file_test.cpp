@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 class WriteFileWholeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("orvane-report-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder =
+            fs::temp_directory_path() / ("orvane-report-test-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
     }
@@ -74,7 +74,8 @@ TEST_F(WriteFileWholeTest, ARelativeNameLandsInTheWorkingFolder) {
 }
 
 TEST_F(WriteFileWholeTest, AMissingFolderOrAFolderAsTargetCannotBeCreated) {
-    EXPECT_EQ(WriteFileWhole((m_folder / "missing" / "export.csv").string(), "x"), FileWriteResult::CannotCreate);
+    EXPECT_EQ(WriteFileWhole((m_folder / "missing" / "export.csv").string(), "x"),
+              FileWriteResult::CannotCreate);
     fs::create_directory(m_folder / "folder.csv");
     EXPECT_EQ(WriteFileWhole((m_folder / "folder.csv").string(), "x"), FileWriteResult::CannotCreate);
     EXPECT_EQ(WriteFileWhole("", "x"), FileWriteResult::CannotCreate);
@@ -105,7 +106,8 @@ TEST_F(WriteFileWholeTest, LongPathsAreUsedWhole) {
 
     const fs::path tooLong = m_folder / (std::string(300, 'n') + ".csv");
     EXPECT_EQ(WriteFileWhole(tooLong.string(), "x"), FileWriteResult::CannotWrite);
-    EXPECT_EQ(entries(), std::vector<std::string>{"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"});
+    EXPECT_EQ(entries(),
+              std::vector<std::string>{"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"});
 }
 
 // A write that runs out of room (here the process's file size limit) leaves no

@@ -87,13 +87,12 @@ std::vector<std::string> blockHeads(const std::vector<std::string>& all) {
 TEST(Report, NoChoiceGivesTheSixHeadLinesOnly) {
     auto record = makeRecord();
     measure(*record, 1, 1);
-    EXPECT_EQ(BuildReport(*record, SpectrumSelection{}, kDate),
-              "Brenvale - Orvane - 3\r\n"
-              "\r\n"
-              "Report  : 07/06/2024 14:03:09\r\n"
-              "Session : CHEM-2\r\n"
-              "Student : Ann Lee, Bo Chen\r\n"
-              "\r\n");
+    EXPECT_EQ(BuildReport(*record, SpectrumSelection{}, kDate), "Brenvale - Orvane - 3\r\n"
+                                                                "\r\n"
+                                                                "Report  : 07/06/2024 14:03:09\r\n"
+                                                                "Session : CHEM-2\r\n"
+                                                                "Student : Ann Lee, Bo Chen\r\n"
+                                                                "\r\n");
 }
 
 // A small report, byte for byte: material 9, measurement 7, scanned 400..401 nm.
@@ -111,23 +110,22 @@ TEST(Report, SmallReportByteForByte) {
         record->AbsorbanceSpectrum[9][7][400 + i] = absorbance[i];
         record->TransmittanceSpectrum[9][7][400 + i] = transmittance[i];
     }
-    EXPECT_EQ(BuildReport(*record, choose({{9, 7}}), kDate),
-              "Brenvale - Orvane - 3\r\n"
-              "\r\n"
-              "Report  : 07/06/2024 14:03:09\r\n"
-              "Session : CHEM-2\r\n"
-              "Student : Zoë Ångström\r\n"
-              "\r\n"
-              "Congo red in water- measurement number: 7\r\n"
-              "Solute weight (mg),5.00\r\n"
-              "Flask 1 volume (ml),100.0\r\n"
-              "Pipette volume (ul),200.0\r\n"
-              "Flask 2 volume (ml),5.0\r\n"
-              "Wavelength,Absorbance,Transmittance\r\n"
-              "400.0, 0.000000000E+00, 1.000000000E+00\r\n"
-              "400.5, 3.051757813E-05, 1.000000015E-01\r\n"
-              "401.0,-5.000000000E-01, 3.162277699E+00\r\n"
-              "\r\n");
+    EXPECT_EQ(BuildReport(*record, choose({{9, 7}}), kDate), "Brenvale - Orvane - 3\r\n"
+                                                             "\r\n"
+                                                             "Report  : 07/06/2024 14:03:09\r\n"
+                                                             "Session : CHEM-2\r\n"
+                                                             "Student : Zoë Ångström\r\n"
+                                                             "\r\n"
+                                                             "Congo red in water- measurement number: 7\r\n"
+                                                             "Solute weight (mg),5.00\r\n"
+                                                             "Flask 1 volume (ml),100.0\r\n"
+                                                             "Pipette volume (ul),200.0\r\n"
+                                                             "Flask 2 volume (ml),5.0\r\n"
+                                                             "Wavelength,Absorbance,Transmittance\r\n"
+                                                             "400.0, 0.000000000E+00, 1.000000000E+00\r\n"
+                                                             "400.5, 3.051757813E-05, 1.000000015E-01\r\n"
+                                                             "401.0,-5.000000000E-01, 3.162277699E+00\r\n"
+                                                             "\r\n");
 }
 
 struct RangeCase {
@@ -159,10 +157,10 @@ TEST_P(ReportRange, OneDataLinePerGridPointOfTheScan) {
     const int firstIndex = IndexOfWholeWavelength(c.start);
     for (std::size_t i = 0; i < data.size(); ++i) {
         const int g = firstIndex + static_cast<int>(i);
-        const std::string expected = FormatFixed(WavelengthOfIndex(g), 1, 5) + "," +
-                                     FormatExponent(record->AbsorbanceSpectrum[4][2][static_cast<std::size_t>(g)]) +
-                                     "," +
-                                     FormatExponent(record->TransmittanceSpectrum[4][2][static_cast<std::size_t>(g)]);
+        const std::string expected =
+            FormatFixed(WavelengthOfIndex(g), 1, 5) + "," +
+            FormatExponent(record->AbsorbanceSpectrum[4][2][static_cast<std::size_t>(g)]) + "," +
+            FormatExponent(record->TransmittanceSpectrum[4][2][static_cast<std::size_t>(g)]);
         ASSERT_EQ(data[i], expected);
     }
 }
@@ -228,7 +226,8 @@ TEST(Report, ChosenButUnmeasuredSpectraAreLeftOut) {
     measure(*record, 3, 5, 400, 400);
     measure(*record, 3, 6, 400, 400);
     ClearMeasurement(*record, 3, 6);
-    const std::vector<std::string> heads = blockHeads(lines(BuildReport(*record, choose({{3, 5}, {3, 6}}), kDate)));
+    const std::vector<std::string> heads =
+        blockHeads(lines(BuildReport(*record, choose({{3, 5}, {3, 6}}), kDate)));
     EXPECT_EQ(heads, std::vector<std::string>{"Anthracene in cyclohexane- measurement number: 5"});
 }
 
@@ -257,40 +256,66 @@ TEST_P(ReportPreparation, WeightAndVolumeLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ReportPreparation,
-    ::testing::Values(
-        PreparationCase{12.5f, 1, 1, 5,
-                        {"Solute weight (mg),12.50", "Flask 1 volume (ml),5.0", "Pipette volume (ul),25.0",
-                         "Flask 2 volume (ml),100.0"}},
-        PreparationCase{5.0f, 2, 2, 4,
-                        {"Solute weight (mg),5.00", "Flask 1 volume (ml),10.0", "Pipette volume (ul),50.0",
-                         "Flask 2 volume (ml),50.0"}},
-        PreparationCase{0.0f, 3, 3, 3,
-                        {"Solute weight (mg),0.00", "Flask 1 volume (ml),25.0", "Pipette volume (ul),75.0",
-                         "Flask 2 volume (ml),25.0"}},
-        PreparationCase{0.125f, 4, 5, 2,
-                        {"Solute weight (mg),0.13", "Flask 1 volume (ml),50.0", "Pipette volume (ul),125.0",
-                         "Flask 2 volume (ml),10.0"}},
-        PreparationCase{103.4f, 5, 6, 1,
-                        {"Solute weight (mg),103.40", "Flask 1 volume (ml),100.0", "Pipette volume (ul),150.0",
-                         "Flask 2 volume (ml),5.0"}},
-        PreparationCase{1.0f, 1, 7, 1,
-                        {"Solute weight (mg),1.00", "Flask 1 volume (ml),5.0", "Pipette volume (ul),175.0",
-                         "Flask 2 volume (ml),5.0"}},
-        // Choices outside the tables leave the value empty.
-        PreparationCase{1.0f, 0, 0, 6,
-                        {"Solute weight (mg),1.00", "Flask 1 volume (ml),", "Pipette volume (ul),",
-                         "Flask 2 volume (ml),"}},
-        PreparationCase{1.0f, -1, 9, -7,
-                        {"Solute weight (mg),1.00", "Flask 1 volume (ml),", "Pipette volume (ul),",
-                         "Flask 2 volume (ml),"}}));
+    ::testing::Values(PreparationCase{12.5f,
+                                      1,
+                                      1,
+                                      5,
+                                      {"Solute weight (mg),12.50", "Flask 1 volume (ml),5.0",
+                                       "Pipette volume (ul),25.0", "Flask 2 volume (ml),100.0"}},
+                      PreparationCase{5.0f,
+                                      2,
+                                      2,
+                                      4,
+                                      {"Solute weight (mg),5.00", "Flask 1 volume (ml),10.0",
+                                       "Pipette volume (ul),50.0", "Flask 2 volume (ml),50.0"}},
+                      PreparationCase{0.0f,
+                                      3,
+                                      3,
+                                      3,
+                                      {"Solute weight (mg),0.00", "Flask 1 volume (ml),25.0",
+                                       "Pipette volume (ul),75.0", "Flask 2 volume (ml),25.0"}},
+                      PreparationCase{0.125f,
+                                      4,
+                                      5,
+                                      2,
+                                      {"Solute weight (mg),0.13", "Flask 1 volume (ml),50.0",
+                                       "Pipette volume (ul),125.0", "Flask 2 volume (ml),10.0"}},
+                      PreparationCase{103.4f,
+                                      5,
+                                      6,
+                                      1,
+                                      {"Solute weight (mg),103.40", "Flask 1 volume (ml),100.0",
+                                       "Pipette volume (ul),150.0", "Flask 2 volume (ml),5.0"}},
+                      PreparationCase{1.0f,
+                                      1,
+                                      7,
+                                      1,
+                                      {"Solute weight (mg),1.00", "Flask 1 volume (ml),5.0",
+                                       "Pipette volume (ul),175.0", "Flask 2 volume (ml),5.0"}},
+                      // Choices outside the tables leave the value empty.
+                      PreparationCase{1.0f,
+                                      0,
+                                      0,
+                                      6,
+                                      {"Solute weight (mg),1.00", "Flask 1 volume (ml),",
+                                       "Pipette volume (ul),", "Flask 2 volume (ml),"}},
+                      PreparationCase{1.0f,
+                                      -1,
+                                      9,
+                                      -7,
+                                      {"Solute weight (mg),1.00", "Flask 1 volume (ml),",
+                                       "Pipette volume (ul),", "Flask 2 volume (ml),"}}));
 
-TEST(Report, PipetteEightIsTwoHundredMicrolitres) { EXPECT_EQ(PipetteVolumeText(8), "200.0"); }
+TEST(Report, PipetteEightIsTwoHundredMicrolitres) {
+    EXPECT_EQ(PipetteVolumeText(8), "200.0");
+}
 
 TEST(Report, ControlCharactersInHeadTextsDoNotBreakLines) {
     auto record = makeRecord();
     record->SessionReference = "A\r\nB";
     record->StudentNames = "x\ty\nz";
-    const std::vector<std::string> all = lines(BuildReport(*record, SpectrumSelection{}, "1.2.2024\r\n10:00:00"));
+    const std::vector<std::string> all =
+        lines(BuildReport(*record, SpectrumSelection{}, "1.2.2024\r\n10:00:00"));
     ASSERT_EQ(all.size(), 6u);
     EXPECT_EQ(all[2], "Report  : 1.2.2024  10:00:00");
     EXPECT_EQ(all[3], "Session : A  B");

@@ -63,7 +63,8 @@ QStringList blockHeads(const QStringList& lines) {
 }
 
 QStringList dataLines(const QStringList& lines) {
-    static const QRegularExpression data(QStringLiteral("^\\d{3}\\.[05],[ -]\\d\\.\\d{9}E[+-]\\d\\d,[ -]\\d\\.\\d{9}E[+-]\\d\\d$"));
+    static const QRegularExpression data(
+        QStringLiteral("^\\d{3}\\.[05],[ -]\\d\\.\\d{9}E[+-]\\d\\d,[ -]\\d\\.\\d{9}E[+-]\\d\\d$"));
     QStringList out;
     for (const QString& line : lines)
         if (data.match(line).hasMatch())
@@ -81,8 +82,12 @@ private:
     TFRMEX* form = nullptr;
 
     QCheckBox* box(int m, int k) const { return form->findChild<QCheckBox*>(TFRMEX::CheckBoxName(m, k)); }
-    QPushButton* button(const char* name) const { return form->findChild<QPushButton*>(QString::fromLatin1(name)); }
-    void click(QCheckBox* target) const { QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(7, target->height() / 2)); }
+    QPushButton* button(const char* name) const {
+        return form->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    void click(QCheckBox* target) const {
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(7, target->height() / 2));
+    }
     void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
     void show() const { ShowScreen(ExportScreen); }
     QString inFolder(const QString& name) const { return fixture->workingFolder() + QLatin1Char('/') + name; }
@@ -118,9 +123,7 @@ private slots:
             QFile::remove(inFolder(name));
     }
 
-    void cleanup() {
-        QCOMPARE(fixture->boxes->unexpectedConfirm, false);
-    }
+    void cleanup() { QCOMPARE(fixture->boxes->unexpectedConfirm, false); }
 
     void controls_data() {
         QTest::addColumn<QString>("name");
@@ -131,10 +134,11 @@ private slots:
         QTest::newRow("ButtonS2") << "ButtonS2" << QRect(128, 40, 60, 20) << "Clear all";
         QTest::newRow("ButtonM1") << "ButtonM1" << QRect(26, 448, 100, 25) << "Export";
         QTest::newRow("ButtonM2") << "ButtonM2" << QRect(496, 448, 100, 25) << "Return";
-        QTest::newRow("Label00") << "Label00" << QRect(26, 3, 577, 26)
-                                 << "The export function allows information about the various measurement sections "
-                                    "to be output. Either \".txt\" or \".csv\"\nfiles can be saved. The \".csv\" files "
-                                    "can be read by spreadsheets. Check boxes to select sections - then press <Export>.";
+        QTest::newRow("Label00")
+            << "Label00" << QRect(26, 3, 577, 26)
+            << "The export function allows information about the various measurement sections "
+               "to be output. Either \".txt\" or \".csv\"\nfiles can be saved. The \".csv\" files "
+               "can be read by spreadsheets. Check boxes to select sections - then press <Export>.";
         QTest::newRow("Label01") << "Label01" << QRect(230, 44, -1, -1) << "01";
         QTest::newRow("Label07") << "Label07" << QRect(440, 44, -1, -1) << "07";
         QTest::newRow("Label10") << "Label10" << QRect(545, 44, -1, -1) << "10";
@@ -170,8 +174,9 @@ private slots:
         QCOMPARE(form->findChildren<QCheckBox*>().size(), 250);
         // Every material has its row, in table order.
         for (int m = 1; m <= kMaterialCount; ++m)
-            QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label") + QChar(u'A' + m - 1))->text().toStdString(),
-                     std::string(Material(m).Name));
+            QCOMPARE(
+                form->findChild<QLabel*>(QStringLiteral("Label") + QChar(u'A' + m - 1))->text().toStdString(),
+                std::string(Material(m).Name));
     }
 
     void refreshEnablesExactlyTheMeasuredSpectraAndKeepsMarks() {
@@ -235,8 +240,8 @@ private slots:
         const SaveDialogRequest& request = fixture->saveDialogRequests.front();
         QCOMPARE(request.initialPath, QStringLiteral("export.csv"));
         QCOMPARE(request.defaultSuffix, QStringLiteral("csv"));
-        QCOMPARE(request.filters,
-                 QStringList({QStringLiteral("Spreadsheet / CSV file (*.csv)"), QStringLiteral("Text file (*.txt)")}));
+        QCOMPARE(request.filters, QStringList({QStringLiteral("Spreadsheet / CSV file (*.csv)"),
+                                               QStringLiteral("Text file (*.txt)")}));
     }
 
     void dateLineIsTheRegionsShortDateAndLongTime() {
@@ -248,7 +253,8 @@ private slots:
                      line.startsWith(QStringLiteral("Report  : ") + yesterday + QLatin1Char(' ')),
                  qPrintable(line));
         // Hours, minutes and seconds.
-        QVERIFY2(line.contains(QRegularExpression(QStringLiteral("\\d{1,2}:\\d\\d:\\d\\d"))), qPrintable(line));
+        QVERIFY2(line.contains(QRegularExpression(QStringLiteral("\\d{1,2}:\\d\\d:\\d\\d"))),
+                 qPrintable(line));
     }
 
     void dateTextLeavesOutTheTimeZone() {
@@ -265,8 +271,10 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("full scan") << 200 << 800 << 1201 << "200.0" << "800.0";
-        QTest::newRow("400 to 410") << 400 << 410 << 21 << "400.0" << "410.0";
+        QTest::newRow("full scan") << 200 << 800 << 1201 << "200.0"
+                                   << "800.0";
+        QTest::newRow("400 to 410") << 400 << 410 << 21 << "400.0"
+                                    << "410.0";
     }
 
     void scanRangesGiveTheirDataLines() {
@@ -283,10 +291,11 @@ private slots:
         QCOMPARE(data.size(), count);
         QCOMPARE(lines.size(), kLines + 6 + count + 1);
         QCOMPARE(lines.mid(kLines, 6),
-                 QStringList({QStringLiteral("Benzene in cyclohexane- measurement number: 4"),
-                              QStringLiteral("Solute weight (mg),12.50"), QStringLiteral("Flask 1 volume (ml),10.0"),
-                              QStringLiteral("Pipette volume (ul),75.0"), QStringLiteral("Flask 2 volume (ml),50.0"),
-                              QStringLiteral("Wavelength,Absorbance,Transmittance")}));
+                 QStringList(
+                     {QStringLiteral("Benzene in cyclohexane- measurement number: 4"),
+                      QStringLiteral("Solute weight (mg),12.50"), QStringLiteral("Flask 1 volume (ml),10.0"),
+                      QStringLiteral("Pipette volume (ul),75.0"), QStringLiteral("Flask 2 volume (ml),50.0"),
+                      QStringLiteral("Wavelength,Absorbance,Transmittance")}));
         QCOMPARE(data.first().left(5), first);
         QCOMPARE(data.last().left(5), last);
         for (const QString& line : lines.mid(kLines + 6, count))
@@ -358,11 +367,11 @@ private slots:
     void aReportThatCannotBeWrittenIsToldAndLeavesNoFile_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing folder") << inFolder(QStringLiteral("no such folder/export.csv"))
-                                        << TFRMEX::ReportNotCreated;
+        QTest::newRow("missing folder")
+            << inFolder(QStringLiteral("no such folder/export.csv")) << TFRMEX::ReportNotCreated;
         QTest::newRow("a folder's name") << inFolder(QStringLiteral("Sessions")) << TFRMEX::ReportNotCreated;
-        QTest::newRow("name too long") << inFolder(QString(300, QLatin1Char('x')) + QStringLiteral(".csv"))
-                                       << TFRMEX::ReportNotWritten;
+        QTest::newRow("name too long")
+            << inFolder(QString(300, QLatin1Char('x')) + QStringLiteral(".csv")) << TFRMEX::ReportNotWritten;
     }
 
     void aReportThatCannotBeWrittenIsToldAndLeavesNoFile() {
