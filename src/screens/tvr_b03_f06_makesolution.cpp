@@ -64,6 +64,12 @@ void TriangleShape::paintEvent(QPaintEvent*) {
 
 TFRMMS::TFRMMS() : TvrForm(PreparationScreen, QStringLiteral("Tevra - Orvane 3 - Solutions Preparation")) {
     setObjectName(QStringLiteral("FRMMS"));
+    // The View modes show stored values in disabled group boxes: their text
+    // must stay readable on aqua.
+    QPalette readable = palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        readable.setColor(QPalette::Disabled, role, QColor(112, 112, 112));
+    setPalette(readable);
 
     const auto bevel = [](QFrame* frame, int left, int top, int width, int height) {
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -84,6 +90,9 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, QStringLiteral("Tevra - Orvane 3 -
             control->addItem(text(item));
         control->setGeometry(42, 10, 75, 21);
         control->setCurrentIndex(0);
+        QPalette shown = control->palette(); // the stored choice stays readable when disabled
+        shown.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(112, 112, 112));
+        control->setPalette(shown);
         handCursor(control);
     };
     // A group box and the panel below its caption that holds its controls.
