@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QValidator>
 
 namespace orvane {
@@ -249,6 +250,12 @@ void TFRMSC::ClearSessionScreen() {
 }
 
 void TFRMSC::RefreshSessionScreen() {
+    // Disabling the focused control moves the focus away; a list just used keeps it.
+    QWidget* focused = focusWidget();
+    const auto keepFocus = qScopeGuard([this, focused] {
+        if (LoggedIn && focused && focused != focusWidget() && focused->isEnabled())
+            focused->setFocus();
+    });
     ClearSessionScreen();
     if (!LoggedIn) {
         for (QWidget* control : {static_cast<QWidget*>(EditA1), static_cast<QWidget*>(EditA2),

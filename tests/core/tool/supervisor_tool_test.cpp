@@ -1,0 +1,284 @@
+// The supervisor's command-line tool, run through its entry point with
+// scripted standard input and random bytes, in a scratch working folder.
+
+#include "password.h"
+#include "session_file.h"
+#include "supervisor_settings.h"
+#include "supervisor_tool.h"
+#include "tool_test_support.h"
+
+#include <memory>
+#include <sstream>
+
+namespace orvane {
+namespace {
+
+using testing::FileMode;
+using testing::ReadText;
+using testing::WriteText;
+
+class SupervisorTool : public ::testing::Test {
+protected:
+    int run(const std::vector<std::string>& args, const std::string& input = "", bool terminal = false) {
+        std::istringstream in(input);
+        out.str("");
+        err.str("");
+        ToolIo io{in, out, err, terminal, std::ref(bytes)};
+        return RunSupervisorTool(args, io);
+    }
+    static std::filesystem::path session(const std::string& reference) { return SessionsFolder() / (reference + ".tvr"); }
+    static std::unique_ptr<SessionRecord> load(const std::string& reference) {
+        auto record = std::make_unique<SessionRecord>();
+        EXPECT_TRUE(LoadSessionFile(SessionsFolder(), reference, *record)) << reference;
+        return record;
+    }
+
+    testing::WorkingFolder folder;
+    testing::CountingBytes bytes;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(SupervisorTool, RosterCreatesEverySessionAndListsThePasswords) {
+    WriteText("class.csv", "reference,student names,password\nchem-01,Ann Lee,tulip\nchem-02,\"Roe, Bob\"\n");
+    ASSERT_EQ(run({"roster", "class.csv", "--text-records"}), kToolDone) << err.str();
+    EXPECT_EQ(out.str(), "2 sessions created in Sessions.\n"
+                         "\n"
+                         "Reference  Password   Student names\n"
+                         "CHEM-01    tulip      Ann Lee\n"
+                         "CHEM-02    abcd-efgh  Roe, Bob\n");
+    EXPECT_EQ(err.str(), "");
+    const auto first = load("CHEM-01");
+    EXPECT_EQ(first->StudentNames, "Ann Lee");
+    EXPECT_TRUE(PasswordAccepted(first->SessionPassword, "tulip"));
+    const auto second = load("CHEM-02");
+    EXPECT_TRUE(PasswordAccepted(second->SessionPassword, "abcd-efgh"));
+    EXPECT_EQ(ReadText(SessionsFolder() / "CHEM-02.txt"), SessionTextRecord({"CHEM-02", "abcd-efgh", "Roe, Bob"}));
+}
+
+TEST_F(SupervisorTool, RosterWithABadRowWritesNothing) {
+    WriteText("class.csv", "G1,Ann\nG/2,Bob\nG3,Cy\ng1,Di\n");
+    EXPECT_EQ(run({"roster", "class.csv"}), kToolFailed);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("class.csv:2: reference \"G/2\": Invalid filename."), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("class.csv:4: reference \"G1\" is already used on line 1"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("no session was created"), std::string::npos) << err.str();
+    EXPECT_TRUE(std::filesystem::is_empty(SessionsFolder()));
+}
+
+TEST_F(SupervisorTool, RosterRefusesToReplaceExistingSessionsUnlessTold) {
+    ASSERT_EQ(run({"create", "H2", "Old Student"}, "old\n"), kToolDone);
+    const std::string before = ReadText(session("H2"));
+    WriteText("class.csv", "H1,Ann\nH2,Bob\n");
+
+    EXPECT_EQ(run({"roster", "class.csv"}), kToolFailed);
+    EXPECT_NE(err.str().find("class.csv:2: session H2 already exists"), std::string::npos) << err.str();
+    EXPECT_TRUE(ReadText(session("H2")) == before);
+    EXPECT_FALSE(std::filesystem::exists(session("H1"))) << "nothing may be written when one session exists";
+
+    EXPECT_EQ(run({"roster", "class.csv", "--replace"}), kToolDone) << err.str();
+    EXPECT_EQ(load("H2")->StudentNames, "Bob");
+    EXPECT_TRUE(std::filesystem::exists(session("H1")));
+}
+
+TEST_F(SupervisorTool, RosterOfNothingOrUnreadableIsRefused) {
+    WriteText("empty.csv", "reference,names\n\n");
+    EXPECT_EQ(run({"roster", "empty.csv"}), kToolFailed);
+    EXPECT_NE(err.str().find("holds no sessions"), std::string::npos);
+    EXPECT_EQ(run({"roster", "missing.csv"}), kToolFailed);
+    EXPECT_NE(err.str().find("cannot read the roster missing.csv"), std::string::npos);
+}
+
+TEST_F(SupervisorTool, ShowListsHeaderAndProgress) {
+    auto record = std::make_unique<SessionRecord>();
+    ResetSession(*record);
+    record->ProductTag = kProductTag;
+    record->SessionReference = "CHEM-01";
+    record->SessionPassword = MakePasswordCheckValue("tulip");
+    record->StudentNames = "Ann Lee";
+    record->CurrentMaterial = 3;
+    record->CurrentMeasurement[3] = 2;
+    record->StockPrepared[3] = true;
+    record->StockWeight[3] = 12.5f;
+    record->StockFlask[3] = 3;
+    record->StockFill[3] = 100.0f;
+    record->StockConcentration[3] = 0.5f;
+    record->DilutionPrepared[3][1] = true;
+    record->DilutionPipette[3][1] = 4;
+    record->DilutionFlask[3][1] = 2;
+    record->DilutionFill[3][1] = 100.0f;
+    record->SpectrumMeasured[3][1] = true;
+    record->ScanStart[3][1] = 250;
+    record->ScanEnd[3][1] = 700;
+    record->DilutionPrepared[3][2] = true;
+    record->DilutionPipette[3][2] = 2;
+    record->DilutionFlask[3][2] = 2;
+    record->DilutionFill[3][2] = 98.5f;
+    ASSERT_TRUE(SaveSessionFile(SessionsFolder(), *record));
+
+    const std::string expected = "Session CHEM-01 (Sessions/CHEM-01.tvr)\n"
+                                 "  Student names : Ann Lee\n"
+                                 "  Password      : set\n"
+                                 "  Working on    : 3 Anthracene in cyclohexane, measurement 02\n"
+                                 "  Done          : 1 stock solution, 2 dilutions, 1 spectrum\n"
+                                 "  3 Anthracene in cyclohexane\n"
+                                 "      stock solution: 12.50 mg in the 25 ml flask, filled to 100.0 %, 0.5000 mg/ml\n"
+                                 "      01 dilution: 100 \xC2\xB5l into the 10 ml flask, filled to 100.0 %; spectrum 250-700 nm\n"
+                                 "      02 dilution: 50 \xC2\xB5l into the 10 ml flask, filled to 98.5 %; no spectrum\n";
+    ASSERT_EQ(run({"show", "chem-01"}), kToolDone) << err.str();
+    EXPECT_EQ(out.str(), expected);
+    ASSERT_EQ(run({"show", "Sessions/CHEM-01.tvr"}), kToolDone) << err.str();
+    EXPECT_EQ(out.str(), expected);
+}
+
+TEST_F(SupervisorTool, ShowOfAFolderListsEverySessionAndNamesBadFiles) {
+    ASSERT_EQ(run({"demo"}), kToolDone);
+    ASSERT_EQ(run({"create", "B", "Bob"}, "\n"), kToolDone);
+    WriteText(SessionsFolder() / "BROKEN.tvr", "not a session");
+    WriteText(SessionsFolder() / ".B.tvr.x12345", "an unfinished save");
+
+    EXPECT_EQ(run({"show"}), kToolFailed);
+    EXPECT_EQ(out.str(), "Session B (Sessions/B.tvr)\n"
+                         "  Student names : Bob\n"
+                         "  Password      : none\n"
+                         "  Working on    : 1 Acenaphthene in cyclohexane, measurement 01\n"
+                         "  Done          : 0 stock solutions, 0 dilutions, 0 spectra\n"
+                         "\n"
+                         "\n"
+                         "Session DEMO (Sessions/DEMO.tvr)\n"
+                         "  Student names : Demonstration\n"
+                         "  Password      : none\n"
+                         "  Working on    : 1 Acenaphthene in cyclohexane, measurement 01\n"
+                         "  Done          : 0 stock solutions, 0 dilutions, 0 spectra\n");
+    EXPECT_NE(err.str().find("Sessions/BROKEN.tvr: not a session file"), std::string::npos) << err.str();
+}
+
+TEST_F(SupervisorTool, ShowWarnsWhenAFileIsNamedAfterAnotherReference) {
+    ASSERT_EQ(run({"create", "A"}, "\n"), kToolDone);
+    std::filesystem::rename(session("A"), session("RENAMED"));
+    ASSERT_EQ(run({"show", "RENAMED"}), kToolDone);
+    EXPECT_NE(out.str().find("does not match its reference"), std::string::npos) << out.str();
+    EXPECT_EQ(run({"show", "NOSUCH"}), kToolFailed);
+    EXPECT_NE(err.str().find("no session file Sessions/NOSUCH.tvr"), std::string::npos) << err.str();
+}
+
+TEST_F(SupervisorTool, CreateMakesTheSameFilesAsTheSupervisorScreen) {
+    ASSERT_EQ(run({"create", "abcdefghijklmnopqrstuvwxyz0123456789abcd", "Ann Lee", "--text-record"}, "tulip\n"),
+              kToolDone)
+        << err.str();
+    const std::string reference = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+    EXPECT_NE(err.str().find("longer texts were cut"), std::string::npos);
+    EXPECT_NE(out.str().find("Session file created."), std::string::npos);
+    const auto record = load(reference);
+    EXPECT_EQ(record->SessionReference, reference);
+    EXPECT_TRUE(PasswordAccepted(record->SessionPassword, "tulip"));
+    EXPECT_EQ(ReadText(SessionsFolder() / (reference + ".txt")), SessionTextRecord({reference, "tulip", "Ann Lee"}));
+    EXPECT_EQ(FileMode(SessionsFolder() / (reference + ".txt")), 0600u);
+}
+
+struct RefusedCreate {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string messagePart;
+};
+
+class CreateRefusal : public SupervisorTool, public ::testing::WithParamInterface<RefusedCreate> {};
+
+TEST_P(CreateRefusal, TellsWhyAndWritesNothing) {
+    ASSERT_EQ(run({"create", "TAKEN", "First"}, "\n"), kToolDone);
+    const std::string taken = ReadText(session("TAKEN"));
+    EXPECT_EQ(run(GetParam().args, GetParam().input), kToolFailed);
+    EXPECT_NE(err.str().find(GetParam().messagePart), std::string::npos) << err.str();
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& item : std::filesystem::directory_iterator(SessionsFolder()))
+        ++files;
+    EXPECT_EQ(files, 1u);
+    EXPECT_TRUE(ReadText(session("TAKEN")) == taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CreateRefusal,
+    ::testing::Values(RefusedCreate{"Dots", {"create", "..", "x"}, "\n", "Invalid filename."},
+                      RefusedCreate{"Slash", {"create", "A/B", "x"}, "\n", "Invalid filename."},
+                      RefusedCreate{"Colon", {"create", "C:X", "x"}, "\n", "Invalid filename."},
+                      RefusedCreate{"Empty", {"create", "", "x"}, "\n", "Invalid filename."},
+                      RefusedCreate{"NoPasswordLine", {"create", "NEW", "x"}, "", "no password on standard input"},
+                      RefusedCreate{"Existing", {"create", "taken", "Second"}, "\n", "add --replace"}),
+    [](const ::testing::TestParamInfo<RefusedCreate>& info) { return std::string(info.param.name); });
+
+TEST_F(SupervisorTool, CreateReplacesOnlyWhenTold) {
+    ASSERT_EQ(run({"create", "A", "First"}, "\n"), kToolDone);
+    ASSERT_EQ(run({"create", "A", "Second", "--replace"}, "\n"), kToolDone);
+    EXPECT_EQ(load("A")->StudentNames, "Second");
+}
+
+TEST_F(SupervisorTool, LoginStoresTheUpperCaseNameAndAHashOnly) {
+    ASSERT_EQ(run({"login", "smith"}, "correct horse\n"), kToolDone) << err.str();
+    const auto settings = LoadSupervisorSettings(SupervisorSettingsPath());
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->SupervisorName, "SMITH");
+    EXPECT_TRUE(SupervisorLoginValid(settings, "SMITH", "correct horse"));
+    EXPECT_EQ(ReadText("supervisor.ini").find("correct horse"), std::string::npos);
+    EXPECT_EQ(FileMode("supervisor.ini"), 0600u);
+
+    ASSERT_EQ(run({"login", "JONES"}, "battery\n"), kToolDone) << err.str();
+    EXPECT_NE(out.str().find("changed"), std::string::npos);
+    EXPECT_TRUE(SupervisorLoginValid(LoadSupervisorSettings(SupervisorSettingsPath()), "JONES", "battery"));
+}
+
+TEST_F(SupervisorTool, LoginOnATerminalAsksTwiceAndKeepsTheOldLoginOnAMismatch) {
+    ASSERT_EQ(run({"login", "SMITH"}, "one\none\n", true), kToolDone) << err.str();
+    EXPECT_EQ(run({"login", "SMITH"}, "two\nTwo\n", true), kToolFailed);
+    EXPECT_NE(err.str().find("the two passwords differ"), std::string::npos) << err.str();
+    EXPECT_TRUE(SupervisorLoginValid(LoadSupervisorSettings(SupervisorSettingsPath()), "SMITH", "one"));
+}
+
+TEST_F(SupervisorTool, LoginRefusesAnEmptyPasswordOrAnUntypableName) {
+    EXPECT_EQ(run({"login", "SMITH"}, "\n"), kToolFailed);
+    EXPECT_NE(err.str().find("must not be empty"), std::string::npos);
+    EXPECT_EQ(run({"login", "M\xC3\xBCLLER"}, "pw\n"), kToolFailed);
+    EXPECT_EQ(run({"login", "SMITH"}, ""), kToolFailed);
+    EXPECT_FALSE(std::filesystem::exists("supervisor.ini"));
+}
+
+TEST_F(SupervisorTool, DemoIsAnEmptySessionWithoutPassword) {
+    ASSERT_EQ(run({"demo"}), kToolDone);
+    const auto demo = load("DEMO");
+    EXPECT_EQ(demo->SessionPassword, "");
+    EXPECT_TRUE(PasswordAccepted(demo->SessionPassword, ""));
+    EXPECT_EQ(run({"demo"}), kToolFailed);
+    EXPECT_EQ(run({"demo", "--replace"}), kToolDone);
+}
+
+TEST_F(SupervisorTool, EveryCommandNeedsTheSessionsFolder) {
+    std::filesystem::remove(SessionsFolder());
+    EXPECT_EQ(run({"demo"}), kToolFailed);
+    EXPECT_NE(err.str().find("no Sessions folder here"), std::string::npos);
+    EXPECT_EQ(run({"create", "A"}, "\n"), kToolFailed);
+    EXPECT_EQ(run({"login", "SMITH"}, "pw\n"), kToolFailed);
+    EXPECT_FALSE(std::filesystem::exists("supervisor.ini"));
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class WrongUse : public SupervisorTool, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(WrongUse, ShowsTheUsageAndExitsWithTwo) {
+    EXPECT_EQ(run(GetParam().args), kToolUsage);
+    EXPECT_NE(err.str().find("Usage: orvane3-supervisor"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(SessionsFolder()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WrongUse,
+                         ::testing::Values(UsageCase{"Nothing", {}}, UsageCase{"UnknownCommand", {"make"}},
+                                           UsageCase{"UnknownOption", {"demo", "--force"}},
+                                           UsageCase{"TooManyWords", {"create", "A", "B", "C"}},
+                                           UsageCase{"LoginWithoutName", {"login"}}),
+                         [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace orvane
