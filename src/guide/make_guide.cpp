@@ -31,9 +31,21 @@
 
 namespace {
 
-// Pictures are laid out in 96-per-inch pixels: 480 of them are 127 mm, which
-// leaves room for the page margins of an A4 page.
-constexpr double kPictureWidth = 480.0;
+// Pictures are laid out in 96-per-inch pixels: 440 of them are 116 mm, so a
+// screen picture and its text share an A4 page.
+constexpr double kPictureWidth = 440.0;
+
+// A screen picture with a thin grey frame, so that white screens stand out
+// from the white page. Small pictures (the icon) stay as they are.
+QImage framed(const QImage& picture) {
+    if (picture.width() < 300)
+        return picture;
+    QImage image(picture.width() + 2, picture.height() + 2, QImage::Format_RGB32);
+    image.fill(QColor(0x80, 0x80, 0x80));
+    QPainter painter(&image);
+    painter.drawImage(1, 1, picture);
+    return image;
+}
 
 QImage missingPicture(const QString& name) {
     QImage image(620, 120, QImage::Format_RGB32);
@@ -55,7 +67,7 @@ QImage findPicture(const QString& name, const QStringList& folders) {
         const QString path = QDir(folder).filePath(fileName);
         QImage image;
         if (QFileInfo::exists(path) && image.load(path))
-            return image;
+            return framed(image);
     }
     std::fprintf(stderr, "orvane3-make-guide: warning: picture %s not found\n", qPrintable(fileName));
     return missingPicture(fileName);
@@ -87,6 +99,9 @@ void attachPictures(QTextDocument& document, const QStringList& folders) {
         cursor.setPosition(picture.position);
         cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);
         cursor.setCharFormat(picture.format);
+        QTextBlockFormat centred = cursor.blockFormat();
+        centred.setAlignment(Qt::AlignHCenter);
+        cursor.setBlockFormat(centred);
     }
 }
 
@@ -106,9 +121,18 @@ void breakPagesBeforeChapters(QTextDocument& document) {
     }
 }
 
+// Drops the platform's note about a missing runtime folder, which a build
+// machine often has; everything else is passed on.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    qInstallMessageHandler(quietMessages);
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Builds the Getting Started guide as a PDF."));
