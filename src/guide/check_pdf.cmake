@@ -12,8 +12,8 @@ if(NOT DEFINED MIN_PICTURES)
   set(MIN_PICTURES 0)
 endif()
 
-file(READ "${PDF}" head LIMIT 5)
-if(NOT head STREQUAL "%PDF-")
+file(READ "${PDF}" head LIMIT 5 HEX)
+if(NOT head STREQUAL "255044462d") # "%PDF-"
   message(FATAL_ERROR "${PDF} does not start as a PDF")
 endif()
 file(SIZE "${PDF}" bytes)
