@@ -1,5 +1,6 @@
 # Runs the screenshot tour into OUTPUT and checks that every picture it lists
-# is there as a PNG of the screens' 620 × 500 size.
+# is there as a PNG of the screens' 620 × 500 size. The tour runs strict: a
+# control it cannot find or use fails the test.
 # cmake -DTOUR=<orvane3-tour> -DOUTPUT=<folder> -P check_tour.cmake
 
 file(REMOVE_RECURSE "${OUTPUT}")
@@ -7,7 +8,7 @@ execute_process(COMMAND "${TOUR}" --list OUTPUT_VARIABLE listing RESULT_VARIABLE
 if(NOT listed EQUAL 0)
   message(FATAL_ERROR "orvane3-tour --list failed: ${listed}")
 endif()
-execute_process(COMMAND "${TOUR}" --output "${OUTPUT}" RESULT_VARIABLE toured)
+execute_process(COMMAND "${TOUR}" --output "${OUTPUT}" --strict RESULT_VARIABLE toured)
 if(NOT toured EQUAL 0)
   message(FATAL_ERROR "orvane3-tour failed: ${toured}")
 endif()
