@@ -153,6 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "absorptivity 2 \"A\"\n  strongest 300 10\n  band 300 peak 10\nend\n", // out of order
                       "spectrum 1\nend\n",                                                  // unknown block
                       "absorptivity 1 \"A\"\n  strongest 300 10\n  band 300 peak 10\nend\n", // no lamps
+                      "absorptivity 1 \"A\"\n  range 500 300\nend\n",                         // falling range
+                      "absorptivity 1 \"A\"\n  band 300.2 peak 10\nend\n",                    // off the grid
+                      "solvent 1 \"S\"\n  point 900 0.1\n  point 200 0.2\nend\n",           // outside, falling
+                      "lamp visible\n  flat 220 0.01\n  point 250 0.02\n  point 800 1.6\nend\n"
+                      "lamp ultraviolet\n  point 200 1\nend\n", // one point
                       ""));
 
 TEST(SpectralTables, FloatTextReadsBackAndLooksLikeAFloat) {

@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 namespace orvane::spectra {
 namespace {
@@ -293,6 +292,14 @@ private:
         return *value;
     }
 
+    // A wavelength that must be a grid point.
+    double gridNm(const SourceLine& line, std::size_t at) {
+        const double nm = number(line, at);
+        if (nm < 200.0 || nm > 800.0 || (nm - 200.0) * 2.0 != std::round((nm - 200.0) * 2.0))
+            fail(line, "wavelength " + (at < line.words.size() ? line.words[at] : "") + " is not a grid point");
+        return nm;
+    }
+
     Tabled tabled(const SourceLine& line, std::size_t at) {
         return {number(line, at), at < line.words.size() ? DecimalsOf(line.words[at]) : 0};
     }
@@ -306,12 +313,14 @@ private:
         for (const auto& line : body) {
             const std::string& key = line.words[0];
             if (key == "range") {
-                spec.fromNm = number(line, 1);
-                spec.toNm = number(line, 2);
+                spec.fromNm = gridNm(line, 1);
+                spec.toNm = gridNm(line, 2);
+                if (spec.fromNm >= spec.toNm)
+                    fail(line, "the range must rise");
             } else if (key == "tail") {
                 spec.tail = number(line, 1);
             } else if (key == "strongest") {
-                spec.strongestNm = number(line, 1);
+                spec.strongestNm = gridNm(line, 1);
                 spec.strongest = tabled(line, 2);
             } else if (key == "band") {
                 spec.bands.push_back(band(line));
@@ -344,17 +353,18 @@ private:
                 amountGiven = true;
             } else if (key == "peak") {
                 b.kind = BandKind::Peak;
+                gridNm(line, 1);
                 b.amount = tabled(line, ++at);
                 amountGiven = true;
             } else if (key == "value") {
                 b.kind = BandKind::Value;
-                b.fromNm = number(line, ++at);
+                b.fromNm = gridNm(line, ++at);
                 b.amount = tabled(line, ++at);
                 amountGiven = true;
             } else if (key == "plateau") {
                 b.kind = BandKind::Plateau;
-                b.fromNm = number(line, ++at);
-                b.toNm = number(line, ++at);
+                b.fromNm = gridNm(line, ++at);
+                b.toNm = gridNm(line, ++at);
                 b.amount = tabled(line, ++at);
                 amountGiven = true;
             } else {
@@ -363,6 +373,8 @@ private:
         }
         if (!amountGiven)
             fail(line, "a band needs height, peak, value or plateau");
+        if (b.nm <= 0.0)
+            fail(line, "a band's centre must be a positive wavelength");
         if (b.widthCm <= 0.0 || b.skew <= 0.0 || b.power < 1.0 || b.wing < 0.0 || b.wing > 1.0)
             fail(line, "band width and skew must be positive, power at least 1, wing within 0..1");
         b.centreCm = Wavenumber(b.nm);
@@ -371,7 +383,11 @@ private:
     }
 
     std::vector<Anchor> anchors(const SourceLine& line, std::vector<Anchor> list) {
-        list.push_back({number(line, 1), number(line, 2)});
+        list.push_back({gridNm(line, 1), number(line, 2)});
+        if (list.size() > 1 && list[list.size() - 2].nm >= list.back().nm)
+            fail(line, "points must rise in wavelength");
+        if (list.back().value <= 0.0)
+            fail(line, "a point's value must be positive");
         return list;
     }
 
@@ -403,10 +419,10 @@ private:
             if (key == "point") {
                 spec.points = anchors(line, std::move(spec.points));
             } else if (key == "flat") {
-                spec.flat = Anchor{number(line, 1), number(line, 2)};
+                spec.flat = Anchor{gridNm(line, 1), number(line, 2)};
             } else if (key == "line") {
                 LampLine l;
-                l.nm = number(line, 1);
+                l.nm = gridNm(line, 1);
                 for (std::size_t at = 2; at + 1 < line.words.size(); at += 2) {
                     if (line.words[at] == "width")
                         l.widthNm = number(line, at + 1);
@@ -419,11 +435,11 @@ private:
                     fail(line, "a lamp line needs a width and a peak");
                 spec.lines.push_back(l);
             } else if (key == "sum-minimum") {
-                spec.sumMinimum = Anchor{number(line, 1), number(line, 2)};
+                spec.sumMinimum = Anchor{gridNm(line, 1), number(line, 2)};
             } else if (key == "sum-maximum") {
-                spec.sumMaximum = Anchor{number(line, 1), number(line, 2)};
+                spec.sumMaximum = Anchor{gridNm(line, 1), number(line, 2)};
             } else if (key == "sum-between") {
-                spec.sums.push_back({number(line, 1), number(line, 2), number(line, 3)});
+                spec.sums.push_back({gridNm(line, 1), number(line, 2), number(line, 3)});
             } else {
                 fail(line, "unknown keyword '" + key + "'");
             }
@@ -813,6 +829,10 @@ NamedRow BuildSolvent(const SolventSpec& spec, GenerationResult& out) {
 // distance from it times a smooth envelope fitted through the anchors.
 std::function<double(double)> VisibleCurve(const LampSpec& spec, std::vector<std::string>& problems) {
     const Anchor flat = spec.flat.value_or(Anchor{200.0, 0.0});
+    if (spec.points.size() < 2) {
+        problems.push_back("visible lamp: needs at least two points");
+        return [](double) { return 0.0; };
+    }
     std::vector<double> x, y;
     for (const auto& p : spec.points) {
         const double reach = (p.nm - flat.nm) / (800.0 - flat.nm);
@@ -854,8 +874,16 @@ void BuildLamps(const LampSpec& uvSpec, const LampSpec& visSpec, GenerationResul
     // continuum's slope cancels the visible lamp's.
     std::vector<Anchor> anchors = uvSpec.points;
     std::optional<std::size_t> minimumAnchor;
+    if (anchors.size() < 2) {
+        problems.push_back("ultraviolet lamp: needs at least two points");
+        return;
+    }
     if (uvSpec.sumMinimum) {
         const double at = uvSpec.sumMinimum->nm;
+        if (std::any_of(anchors.begin(), anchors.end(), [at](const Anchor& a) { return a.nm == at; })) {
+            problems.push_back("ultraviolet lamp: the sum's minimum cannot also be a point");
+            return;
+        }
         anchors.push_back({at, uvSpec.sumMinimum->value - visible(at)});
         std::sort(anchors.begin(), anchors.end(), [](const Anchor& a, const Anchor& b) { return a.nm < b.nm; });
         for (std::size_t i = 0; i < anchors.size(); ++i)
