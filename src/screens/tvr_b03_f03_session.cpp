@@ -23,10 +23,12 @@ namespace {
 
 const QString kInvalidSupervisorLogin = QStringLiteral("Invalid Supervisor Login.");
 const QString kInvalidStudentLogin = QStringLiteral("Invalid Student Login.");
-const QString kAskDeleteStock = QStringLiteral("This will reset the stock solution. It will also delete\r\n"
-                                               "all measurements made using the stock solution.\r\nAre you sure?");
-const QString kAskDeleteDilution = QStringLiteral("This will delete the solution. It will also delete\r\n"
-                                                  "any measurement made using the solution.\r\nAre you sure?");
+const QString kAskDeleteStock =
+    QStringLiteral("This will reset the stock solution. It will also delete\r\n"
+                   "all measurements made using the stock solution.\r\nAre you sure?");
+const QString kAskDeleteDilution =
+    QStringLiteral("This will delete the solution. It will also delete\r\n"
+                   "any measurement made using the solution.\r\nAre you sure?");
 const QString kAskDeleteSpectrum = QStringLiteral("This will delete the measurements\r\nAre you sure?");
 const QString kAskReset = QStringLiteral("This will erase all data.\r\nAre you sure?");
 const QString kAskLogOut = QStringLiteral("This will end your session.\r\nAre you sure?");
@@ -46,7 +48,9 @@ public:
 };
 
 // Shows a stored text; a character cut in two at the end of the field is dropped.
-QString storedText(const std::string& text) { return QString::fromStdString(DropBrokenTail(text)); }
+QString storedText(const std::string& text) {
+    return QString::fromStdString(DropBrokenTail(text));
+}
 
 // Moves the focus from `from` to the next control of the tab order that can take it.
 void focusNextControl(QWidget* form, QWidget* from) {
@@ -59,7 +63,9 @@ void focusNextControl(QWidget* form, QWidget* from) {
     }
 }
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 // The chosen material m and its measurement number j, when both lie in range.
 bool currentItem(int& m, int& j) {
@@ -133,8 +139,8 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, QStringLiteral("Tevra - Orvane 3 - Ses
         handCursor(member);
         member->installEventFilter(this);
     };
-    const auto button = [this](QPushButton*& member, const char* name, const QString& caption, int left, int top,
-                               int width, void (TFRMSC::*handler)()) {
+    const auto button = [this](QPushButton*& member, const char* name, const QString& caption, int left,
+                               int top, int width, void (TFRMSC::*handler)()) {
         member = new QPushButton(caption, this);
         member->setObjectName(QString::fromLatin1(name));
         member->setGeometry(left, top, width, 25);
@@ -143,7 +149,8 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, QStringLiteral("Tevra - Orvane 3 - Ses
         handCursor(member);
         connect(member, &QPushButton::clicked, this, handler);
     };
-    const auto checkBox = [this](QCheckBox*& member, const char* name, const QString& caption, int left, int top) {
+    const auto checkBox = [this](QCheckBox*& member, const char* name, const QString& caption, int left,
+                                 int top) {
         member = new QCheckBox(caption, this);
         member->setObjectName(QString::fromLatin1(name));
         member->move(left, top);
@@ -180,7 +187,8 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, QStringLiteral("Tevra - Orvane 3 - Ses
     button(ButtonA1, "ButtonA1", QStringLiteral("Supervisor Login"), 48, 112, 100, &TFRMSC::ButtonA1Click);
     button(ButtonA2, "ButtonA2", QStringLiteral("Student Login"), 276, 112, 100, &TFRMSC::ButtonA2Click);
 
-    label(LabelB0, "LabelB0", QStringLiteral("Step 1 - Select the sample and prepare a stock solution"), 48, 171);
+    label(LabelB0, "LabelB0", QStringLiteral("Step 1 - Select the sample and prepare a stock solution"), 48,
+          171);
     blue(LabelB0);
     comboBox(ComboBoxB1, "ComboBoxB1", 48, 199, 200, &TFRMSC::ComboBoxB1Change);
     checkBox(CheckBoxB1, "CheckBoxB1", QStringLiteral("Stock solution prepared"), 48, 231);
@@ -213,10 +221,10 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, QStringLiteral("Tevra - Orvane 3 - Ses
     button(ButtonM4, "ButtonM4", QStringLiteral("Exit"), 533, 448, 75, &TFRMSC::ButtonM4Click);
 
     // Labels, frames and the footer take no focus; the rest follow this order.
-    const QList<QWidget*> tabOrder{EditA1,     EditA2,     ButtonA1,   ButtonA2,  ComboBoxB1, CheckBoxB1,
-                                   ButtonB1G,  ButtonB1V,  ButtonB1D,  ComboBoxC1, CheckBoxC1, ButtonC1G,
-                                   ButtonC1V,  ButtonC1D,  CheckBoxC2, ButtonC2G, ButtonC2V,  ButtonC2D,
-                                   ButtonM1,   ButtonM2,   ButtonM3,   ButtonM4};
+    const QList<QWidget*> tabOrder{EditA1,    EditA2,    ButtonA1,   ButtonA2,   ComboBoxB1, CheckBoxB1,
+                                   ButtonB1G, ButtonB1V, ButtonB1D,  ComboBoxC1, CheckBoxC1, ButtonC1G,
+                                   ButtonC1V, ButtonC1D, CheckBoxC2, ButtonC2G,  ButtonC2V,  ButtonC2D,
+                                   ButtonM1,  ButtonM2,  ButtonM3,   ButtonM4};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -226,7 +234,8 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, QStringLiteral("Tevra - Orvane 3 - Ses
 void TFRMSC::FormCreate() {
     ComboBoxB1->clear();
     for (const MaterialRecord& material : MaterialTable())
-        ComboBoxB1->addItem(QString::fromUtf8(material.Name.data(), static_cast<qsizetype>(material.Name.size())));
+        ComboBoxB1->addItem(
+            QString::fromUtf8(material.Name.data(), static_cast<qsizetype>(material.Name.size())));
     ComboBoxB1->setCurrentIndex(0);
 }
 
@@ -258,9 +267,9 @@ void TFRMSC::RefreshSessionScreen() {
     });
     ClearSessionScreen();
     if (!LoggedIn) {
-        for (QWidget* control : {static_cast<QWidget*>(EditA1), static_cast<QWidget*>(EditA2),
-                                 static_cast<QWidget*>(ButtonA1), static_cast<QWidget*>(ButtonA2),
-                                 static_cast<QWidget*>(ButtonM4)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(EditA1), static_cast<QWidget*>(EditA2), static_cast<QWidget*>(ButtonA1),
+              static_cast<QWidget*>(ButtonA2), static_cast<QWidget*>(ButtonM4)})
             control->setEnabled(true);
         EditA1->setFocus();
         return;
@@ -371,8 +380,12 @@ void TFRMSC::ButtonC1DClick() {
 }
 
 // The measurement screen tells making and viewing apart by SpectrumMeasured.
-void TFRMSC::ButtonC2GClick() { ShowScreen(MeasurementScreen); }
-void TFRMSC::ButtonC2VClick() { ShowScreen(MeasurementScreen); }
+void TFRMSC::ButtonC2GClick() {
+    ShowScreen(MeasurementScreen);
+}
+void TFRMSC::ButtonC2VClick() {
+    ShowScreen(MeasurementScreen);
+}
 
 void TFRMSC::ButtonC2DClick() {
     int m = 0, j = 0;
@@ -383,7 +396,9 @@ void TFRMSC::ButtonC2DClick() {
     RefreshSessionScreen();
 }
 
-void TFRMSC::ButtonM1Click() { ShowScreen(ExportScreen); }
+void TFRMSC::ButtonM1Click() {
+    ShowScreen(ExportScreen);
+}
 
 void TFRMSC::ButtonM2Click() {
     if (!ConfirmBox(kAskReset))

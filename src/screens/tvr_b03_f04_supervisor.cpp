@@ -40,7 +40,9 @@ void focusNextControl(QWidget* form, QWidget* from) {
     }
 }
 
-QString fromStored(const std::string& text) { return QString::fromStdString(DropBrokenTail(text)); }
+QString fromStored(const std::string& text) {
+    return QString::fromStdString(DropBrokenTail(text));
+}
 
 } // namespace
 
@@ -85,9 +87,10 @@ TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, QStringLiteral("Orvane 3 - Supervis
     LabelA1->adjustSize();
 
     LabelA2 = new QLabel(
-        QStringLiteral("A different session can be created for each student or group of students running\n"
-                       "the experiment. To create a session file, simply fill in the details in the form below\n"
-                       "then press the <Generate session file> button."),
+        QStringLiteral(
+            "A different session can be created for each student or group of students running\n"
+            "the experiment. To create a session file, simply fill in the details in the form below\n"
+            "then press the <Generate session file> button."),
         this);
     LabelA2->setObjectName(QStringLiteral("LabelA2"));
     LabelA2->setGeometry(102, 56, 389, 39);
@@ -164,7 +167,9 @@ void TFRMSU::Button1Click() {
         WriteSessionTextRecord(SessionsFolder(), header); // fails silently
 }
 
-void TFRMSU::Button2Click() { ShowScreen(SessionScreen); }
+void TFRMSU::Button2Click() {
+    ShowScreen(SessionScreen);
+}
 
 bool TFRMSU::EditKeyPress(QLineEdit* edit, int key) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)

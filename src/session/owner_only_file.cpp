@@ -9,7 +9,8 @@
 namespace orvane {
 
 bool WriteOwnerOnlyFile(const std::filesystem::path& file, std::string_view contents) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temporary.data()); // created with mode 0600
     if (fd < 0)

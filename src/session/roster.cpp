@@ -153,7 +153,9 @@ std::string lowerAscii(std::string text) {
     return text;
 }
 
-std::string quotedForMessage(const std::string& text) { return "\"" + text + "\""; }
+std::string quotedForMessage(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 } // namespace
 
@@ -177,7 +179,9 @@ Roster ParseRoster(std::string_view csv) {
         if (header)
             continue;
 
-        const auto refuse = [&](const std::string& message) { roster.problems.push_back({row.line, message}); };
+        const auto refuse = [&](const std::string& message) {
+            roster.problems.push_back({row.line, message});
+        };
         // Trailing empty fields (a spreadsheet's extra commas) do not count.
         while (fields.size() > 3 && fields.back().empty())
             fields.pop_back();
@@ -213,7 +217,9 @@ Roster ParseRoster(std::string_view csv) {
             continue;
         }
         const std::pair<const char*, const std::string*> lengths[] = {
-            {"reference", &reference}, {"student names", &fields[1]}, {"password", fields.size() > 2 ? &fields[2] : nullptr}};
+            {"reference", &reference},
+            {"student names", &fields[1]},
+            {"password", fields.size() > 2 ? &fields[2] : nullptr}};
         bool tooLong = false;
         for (const auto& [what, text] : lengths) {
             if (text && text->size() > kTextCapacity) {
@@ -234,7 +240,8 @@ Roster ParseRoster(std::string_view csv) {
         RosterEntry entry;
         entry.line = row.line;
         entry.passwordGiven = fields.size() > 2 && !fields[2].empty();
-        entry.header = StoredSessionHeader(reference, entry.passwordGiven ? fields[2] : std::string(), fields[1]);
+        entry.header =
+            StoredSessionHeader(reference, entry.passwordGiven ? fields[2] : std::string(), fields[1]);
         roster.entries.push_back(std::move(entry));
     }
     if (split.unterminatedQuoteLine != 0)

@@ -34,7 +34,7 @@ struct RosterProblem {
 };
 
 struct Roster {
-    std::vector<RosterEntry> entries;   // the good rows, in file order
+    std::vector<RosterEntry> entries;    // the good rows, in file order
     std::vector<RosterProblem> problems; // the bad rows, in file order
 };
 

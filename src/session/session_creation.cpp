@@ -10,7 +10,9 @@
 namespace orvane {
 namespace {
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // Number of bytes of the UTF-8 sequence a lead byte starts, 0 for no lead byte.
 std::size_t sequenceLength(unsigned char lead) {
@@ -69,7 +71,8 @@ std::string UpperCaseLetters(std::string_view text) {
             continue;
         }
         // Every letter mapped lies below U+0800: a two-byte sequence in, two bytes out.
-        if (sequenceLength(lead) == 2 && i + 1 < text.size() && isContinuation(static_cast<unsigned char>(text[i + 1]))) {
+        if (sequenceLength(lead) == 2 && i + 1 < text.size() &&
+            isContinuation(static_cast<unsigned char>(text[i + 1]))) {
             const char32_t c = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
             const char32_t u = upperCase(c);
             out += static_cast<char>(0xC0 | (u >> 6));
@@ -131,7 +134,8 @@ void ApplySessionHeader(SessionRecord& record, const NewSessionHeader& header) {
 
 bool SessionFileExists(const std::filesystem::path& folder, const std::string& reference) {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(SessionFilePath(folder, reference), error));
+    return std::filesystem::exists(
+        std::filesystem::symlink_status(SessionFilePath(folder, reference), error));
 }
 
 bool CreateSessionFile(const std::filesystem::path& folder, const NewSessionHeader& header) {
@@ -152,14 +156,16 @@ std::string SessionTextRecord(const NewSessionHeader& header) {
     return text;
 }
 
-std::filesystem::path SessionTextRecordPath(const std::filesystem::path& folder, const std::string& reference) {
+std::filesystem::path SessionTextRecordPath(const std::filesystem::path& folder,
+                                            const std::string& reference) {
     return folder / (reference + ".txt");
 }
 
 bool WriteSessionTextRecord(const std::filesystem::path& folder, const NewSessionHeader& header) {
     if (!IsPlainFileName(header.SessionReference))
         return false;
-    return WriteOwnerOnlyFile(SessionTextRecordPath(folder, header.SessionReference), SessionTextRecord(header));
+    return WriteOwnerOnlyFile(SessionTextRecordPath(folder, header.SessionReference),
+                              SessionTextRecord(header));
 }
 
 } // namespace orvane

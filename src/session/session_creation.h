@@ -58,7 +58,8 @@ bool CreateSessionFile(const std::filesystem::path& folder, const NewSessionHead
 //   "Brenvale - Orvane 3", "", "Session reference : " + reference,
 //   "Password          : " + password, "Student names     : " + names, "".
 std::string SessionTextRecord(const NewSessionHeader& header);
-std::filesystem::path SessionTextRecordPath(const std::filesystem::path& folder, const std::string& reference);
+std::filesystem::path SessionTextRecordPath(const std::filesystem::path& folder,
+                                            const std::string& reference);
 // Writes the text record beside the session file, readable by its owner only
 // (it holds the password in the clear, to be handed out). False on failure.
 bool WriteSessionTextRecord(const std::filesystem::path& folder, const NewSessionHeader& header);

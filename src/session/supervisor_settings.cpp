@@ -25,7 +25,9 @@ std::string_view trim(std::string_view text) {
 
 } // namespace
 
-std::filesystem::path SupervisorSettingsPath() { return std::filesystem::path("supervisor.ini"); }
+std::filesystem::path SupervisorSettingsPath() {
+    return std::filesystem::path("supervisor.ini");
+}
 
 std::optional<SupervisorSettings> ParseSupervisorSettings(std::string_view text) {
     SupervisorSettings settings;

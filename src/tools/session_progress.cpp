@@ -22,7 +22,9 @@ std::string pipetteText(std::int32_t code) {
     return std::to_string(25 * code) + " \xC2\xB5l";
 }
 
-std::string twoDigits(int j) { return (j < 10 ? "0" : "") + std::to_string(j); }
+std::string twoDigits(int j) {
+    return (j < 10 ? "0" : "") + std::to_string(j);
+}
 
 // A stored text safe to print: no broken character at its end, no control characters.
 std::string printable(const std::string& text) {
@@ -33,7 +35,9 @@ std::string printable(const std::string& text) {
     return out;
 }
 
-std::string materialName(int m) { return std::string(Material(m).Name); }
+std::string materialName(int m) {
+    return std::string(Material(m).Name);
+}
 
 std::string count(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -41,11 +45,13 @@ std::string count(int n, const char* one, const char* many) {
 
 } // namespace
 
-std::string DescribeSession(const SessionRecord& s, const std::string& fileName, const std::string& fileReference) {
+std::string DescribeSession(const SessionRecord& s, const std::string& fileName,
+                            const std::string& fileReference) {
     std::string text;
     text += "Session " + printable(s.SessionReference) + " (" + fileName + ")\n";
     if (s.SessionReference != fileReference)
-        text += "  Warning       : the file's name does not match its reference; no student can log in to it\n";
+        text +=
+            "  Warning       : the file's name does not match its reference; no student can log in to it\n";
     text += "  Student names : " + printable(s.StudentNames) + "\n";
     std::string password = "none";
     if (IsPasswordCheckValue(s.SessionPassword))
@@ -56,8 +62,8 @@ std::string DescribeSession(const SessionRecord& s, const std::string& fileName,
 
     const int current = s.CurrentMaterial;
     if (current >= 1 && current <= kMaterialCount)
-        text += "  Working on    : " + std::to_string(current) + " " + materialName(current) + ", measurement " +
-                twoDigits(s.CurrentMeasurement[current]) + "\n";
+        text += "  Working on    : " + std::to_string(current) + " " + materialName(current) +
+                ", measurement " + twoDigits(s.CurrentMeasurement[current]) + "\n";
 
     int stocks = 0, dilutions = 0, spectra = 0;
     std::string details;
@@ -71,8 +77,8 @@ std::string DescribeSession(const SessionRecord& s, const std::string& fileName,
         if (s.StockPrepared[m]) {
             ++stocks;
             details += "      stock solution: " + FormatFixed(s.StockWeight[m], 2, 4) + " mg in " +
-                       flaskText(s.StockFlask[m]) + ", filled to " + FormatFixed(s.StockFill[m], 1, 1) + " %, " +
-                       FormatFixed(s.StockConcentration[m], 4, 1) + " mg/ml\n";
+                       flaskText(s.StockFlask[m]) + ", filled to " + FormatFixed(s.StockFill[m], 1, 1) +
+                       " %, " + FormatFixed(s.StockConcentration[m], 4, 1) + " mg/ml\n";
         } else {
             details += "      no stock solution\n";
         }
@@ -80,13 +86,13 @@ std::string DescribeSession(const SessionRecord& s, const std::string& fileName,
             if (!s.DilutionPrepared[m][j])
                 continue;
             ++dilutions;
-            details += "      " + twoDigits(j) + " dilution: " + pipetteText(s.DilutionPipette[m][j]) + " into " +
-                       flaskText(s.DilutionFlask[m][j]) + ", filled to " + FormatFixed(s.DilutionFill[m][j], 1, 1) +
-                       " %; ";
+            details += "      " + twoDigits(j) + " dilution: " + pipetteText(s.DilutionPipette[m][j]) +
+                       " into " + flaskText(s.DilutionFlask[m][j]) + ", filled to " +
+                       FormatFixed(s.DilutionFill[m][j], 1, 1) + " %; ";
             if (s.SpectrumMeasured[m][j]) {
                 ++spectra;
-                details += "spectrum " + std::to_string(s.ScanStart[m][j]) + "-" + std::to_string(s.ScanEnd[m][j]) +
-                           " nm\n";
+                details += "spectrum " + std::to_string(s.ScanStart[m][j]) + "-" +
+                           std::to_string(s.ScanEnd[m][j]) + " nm\n";
             } else {
                 details += "no spectrum\n";
             }

@@ -200,7 +200,8 @@ int Tool::login(const CommandLine& line) {
 int Tool::create(const CommandLine& line) {
     const std::string reference = UpperCaseLetters(line.words[0]);
     if (!IsPlainFileName(reference))
-        return fail(std::string(kInvalidFilename) + " The reference must not be empty nor hold \\, /, : or \"..\".");
+        return fail(std::string(kInvalidFilename) +
+                    " The reference must not be empty nor hold \\, /, : or \"..\".");
     if (!haveSessionsFolder())
         return noSessionsFolder();
     std::string problem;
@@ -210,7 +211,8 @@ int Tool::create(const CommandLine& line) {
     const std::string names = line.words.size() > 1 ? line.words[1] : std::string();
     const NewSessionHeader header = StoredSessionHeader(reference, *password, names);
     if (header.SessionReference != reference || header.Password != *password || header.StudentNames != names)
-        m_io.err << kProgram << ": note: a session stores at most 32 bytes of each text; longer texts were cut\n";
+        m_io.err << kProgram
+                 << ": note: a session stores at most 32 bytes of each text; longer texts were cut\n";
     if (SessionFileExists(SessionsFolder(), header.SessionReference) && !line.has("--replace"))
         return fail("session " + header.SessionReference + " already exists (" +
                     SessionFilePath(SessionsFolder(), header.SessionReference).string() +
@@ -267,15 +269,17 @@ int Tool::roster(const CommandLine& line) {
             }
         }
         if (existing > 0)
-            return fail("no session was created; add --replace to replace existing sessions and erase the work "
-                        "saved in them");
+            return fail(
+                "no session was created; add --replace to replace existing sessions and erase the work "
+                "saved in them");
     }
 
     FillMissingPasswords(roster, m_io.randomBytes ? m_io.randomBytes : RandomBytesFunction(FillRandomBytes));
     std::size_t created = 0;
     for (const RosterEntry& entry : roster.entries) {
         if (!CreateSessionFile(SessionsFolder(), entry.header)) {
-            m_io.err << kProgram << ": " << kFileCreationFailed << " (" << entry.header.SessionReference << ")\n";
+            m_io.err << kProgram << ": " << kFileCreationFailed << " (" << entry.header.SessionReference
+                     << ")\n";
             return fail(std::to_string(created) + " of " + std::to_string(roster.entries.size()) +
                         " sessions were created before the failure");
         }
@@ -290,7 +294,8 @@ int Tool::roster(const CommandLine& line) {
         width = std::max(width, entry.header.SessionReference.size());
         passwordWidth = std::max(passwordWidth, entry.header.Password.size());
     }
-    const auto row = [&](const std::string& reference, const std::string& password, const std::string& names) {
+    const auto row = [&](const std::string& reference, const std::string& password,
+                         const std::string& names) {
         m_io.out << reference << std::string(width - reference.size() + 2, ' ') << password
                  << std::string(passwordWidth - password.size() + 2, ' ') << names << "\n";
     };
@@ -306,8 +311,9 @@ int Tool::showOne(const fs::path& file, bool& anyBad) {
     auto record = std::make_unique<SessionRecord>();
     const std::string reference = file.stem().string();
     if (!LoadSessionFile(file.parent_path(), reference, *record)) {
-        m_io.err << kProgram << ": " << file.string() << ": not a session file (missing, unreadable or shorter than "
-                 << kSessionFileSize << " bytes)\n";
+        m_io.err << kProgram << ": " << file.string()
+                 << ": not a session file (missing, unreadable or shorter than " << kSessionFileSize
+                 << " bytes)\n";
         anyBad = true;
         return kToolFailed;
     }
@@ -393,6 +399,8 @@ std::string SupervisorToolUsage() {
            "student's saved work. Exit status: 0 done, 1 failed or bad input, 2 wrong use.\n";
 }
 
-int RunSupervisorTool(const std::vector<std::string>& args, ToolIo& io) { return Tool(io).run(args); }
+int RunSupervisorTool(const std::vector<std::string>& args, ToolIo& io) {
+    return Tool(io).run(args);
+}
 
 } // namespace orvane

@@ -22,22 +22,33 @@ struct TextCase {
     std::string out;
 };
 
-std::string printName(const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; }
+std::string printName(const ::testing::TestParamInfo<TextCase>& info) {
+    return info.param.name;
+}
 
 class UpperCase : public ::testing::TestWithParam<TextCase> {};
-TEST_P(UpperCase, TurnsLettersOnly) { EXPECT_EQ(UpperCaseLetters(GetParam().in), GetParam().out); }
+TEST_P(UpperCase, TurnsLettersOnly) {
+    EXPECT_EQ(UpperCaseLetters(GetParam().in), GetParam().out);
+}
 INSTANTIATE_TEST_SUITE_P(
     Cases, UpperCase,
-    ::testing::Values(TextCase{"Ascii", "chem-1a_b.c", "CHEM-1A_B.C"},
-                      TextCase{"AlreadyUpper", "ABC 123", "ABC 123"},
-                      TextCase{"Latin1", "m\xC3\xBCller \xC3\xA9t\xC3\xA9", "M\xC3\x9CLLER \xC3\x89T\xC3\x89"},
-                      TextCase{"DivisionSignStays", "\xC3\xB7", "\xC3\xB7"},
-                      TextCase{"YDiaeresis", "\xC3\xBF", "\xC5\xB8"},
-                      TextCase{"LatinExtendedA", "\xC5\x82\xC3\xB3" "d\xC5\xBA", "\xC5\x81\xC3\x93" "D\xC5\xB9"},
-                      TextCase{"Greek", "\xCE\xB1\xCE\xB2\xCF\x82", "\xCE\x91\xCE\x92\xCE\xA3"},
-                      TextCase{"Cyrillic", "\xD0\xB4\xD1\x8F\xD1\x91", "\xD0\x94\xD0\xAF\xD0\x81"},
-                      TextCase{"ThreeByteCharactersStay", "\xE2\x82\xAC" "a", "\xE2\x82\xAC" "A"},
-                      TextCase{"BrokenBytesStay", "a\xC3", "A\xC3"}),
+    ::testing::Values(
+        TextCase{"Ascii", "chem-1a_b.c", "CHEM-1A_B.C"}, TextCase{"AlreadyUpper", "ABC 123", "ABC 123"},
+        TextCase{"Latin1", "m\xC3\xBCller \xC3\xA9t\xC3\xA9", "M\xC3\x9CLLER \xC3\x89T\xC3\x89"},
+        TextCase{"DivisionSignStays", "\xC3\xB7", "\xC3\xB7"}, TextCase{"YDiaeresis", "\xC3\xBF", "\xC5\xB8"},
+        TextCase{"LatinExtendedA",
+                 "\xC5\x82\xC3\xB3"
+                 "d\xC5\xBA",
+                 "\xC5\x81\xC3\x93"
+                 "D\xC5\xB9"},
+        TextCase{"Greek", "\xCE\xB1\xCE\xB2\xCF\x82", "\xCE\x91\xCE\x92\xCE\xA3"},
+        TextCase{"Cyrillic", "\xD0\xB4\xD1\x8F\xD1\x91", "\xD0\x94\xD0\xAF\xD0\x81"},
+        TextCase{"ThreeByteCharactersStay",
+                 "\xE2\x82\xAC"
+                 "a",
+                 "\xE2\x82\xAC"
+                 "A"},
+        TextCase{"BrokenBytesStay", "a\xC3", "A\xC3"}),
     printName);
 
 class WholeCharacterCut : public ::testing::TestWithParam<TextCase> {};
@@ -46,44 +57,57 @@ TEST_P(WholeCharacterCut, KeepsAtMost32BytesOfWholeCharacters) {
     EXPECT_EQ(cut, GetParam().out);
     EXPECT_LE(cut.size(), 32u);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WholeCharacterCut,
-    ::testing::Values(TextCase{"Short", "ABC", "ABC"},
-                      TextCase{"Exactly32", std::string(32, 'A'), std::string(32, 'A')},
-                      TextCase{"FortyAscii", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD", "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"},
-                      TextCase{"TwoByteAcross", std::string(31, 'A') + "\xC3\x89" "B", std::string(31, 'A')},
-                      TextCase{"TwoByteEndsAt32", std::string(30, 'A') + "\xC3\x89" "B", std::string(30, 'A') + "\xC3\x89"},
-                      TextCase{"FourByteAcross", std::string(30, 'A') + "\xF0\x9F\x98\x80", std::string(30, 'A')}),
-    printName);
+INSTANTIATE_TEST_SUITE_P(Cases, WholeCharacterCut,
+                         ::testing::Values(TextCase{"Short", "ABC", "ABC"},
+                                           TextCase{"Exactly32", std::string(32, 'A'), std::string(32, 'A')},
+                                           TextCase{"FortyAscii", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD",
+                                                    "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"},
+                                           TextCase{"TwoByteAcross",
+                                                    std::string(31, 'A') + "\xC3\x89"
+                                                                           "B",
+                                                    std::string(31, 'A')},
+                                           TextCase{"TwoByteEndsAt32",
+                                                    std::string(30, 'A') + "\xC3\x89"
+                                                                           "B",
+                                                    std::string(30, 'A') + "\xC3\x89"},
+                                           TextCase{"FourByteAcross",
+                                                    std::string(30, 'A') + "\xF0\x9F\x98\x80",
+                                                    std::string(30, 'A')}),
+                         printName);
 
 class BrokenTail : public ::testing::TestWithParam<TextCase> {};
-TEST_P(BrokenTail, IsDroppedForDisplay) { EXPECT_EQ(DropBrokenTail(GetParam().in), GetParam().out); }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BrokenTail,
-    ::testing::Values(TextCase{"Ascii", "ANN", "ANN"}, TextCase{"Empty", "", ""},
-                      TextCase{"WholeTwoByte", "M\xC3\xBC", "M\xC3\xBC"},
-                      TextCase{"HalfTwoByte", "M\xC3\xBC" "ll\xC3", "M\xC3\xBC" "ll"},
-                      TextCase{"TwoThirdsOfThreeByte", "A\xE2\x82", "A"},
-                      TextCase{"ThreeQuartersOfFourByte", "A\xF0\x9F\x98", "A"},
-                      TextCase{"WholeFourByte", "A\xF0\x9F\x98\x80", "A\xF0\x9F\x98\x80"}),
-    printName);
+TEST_P(BrokenTail, IsDroppedForDisplay) {
+    EXPECT_EQ(DropBrokenTail(GetParam().in), GetParam().out);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenTail,
+                         ::testing::Values(TextCase{"Ascii", "ANN", "ANN"}, TextCase{"Empty", "", ""},
+                                           TextCase{"WholeTwoByte", "M\xC3\xBC", "M\xC3\xBC"},
+                                           TextCase{"HalfTwoByte",
+                                                    "M\xC3\xBC"
+                                                    "ll\xC3",
+                                                    "M\xC3\xBC"
+                                                    "ll"},
+                                           TextCase{"TwoThirdsOfThreeByte", "A\xE2\x82", "A"},
+                                           TextCase{"ThreeQuartersOfFourByte", "A\xF0\x9F\x98", "A"},
+                                           TextCase{"WholeFourByte", "A\xF0\x9F\x98\x80",
+                                                    "A\xF0\x9F\x98\x80"}),
+                         printName);
 
 TEST(StoredSessionHeader, CutsEachTextToWholeCharacters) {
-    const NewSessionHeader header =
-        StoredSessionHeader("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD", std::string(40, 'p'), std::string(31, 'n') + "\xC3\xA9");
+    const NewSessionHeader header = StoredSessionHeader(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD", std::string(40, 'p'), std::string(31, 'n') + "\xC3\xA9");
     EXPECT_EQ(header.SessionReference, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
     EXPECT_EQ(header.Password, std::string(32, 'p'));
     EXPECT_EQ(header.StudentNames, std::string(31, 'n'));
 }
 
 TEST(SessionTextRecord, IsSixLinesWithAlignedLabels) {
-    EXPECT_EQ(SessionTextRecord({"CHEM-01", "tulip", "Ann Lee"}),
-              "Brenvale - Orvane 3\r\n"
-              "\r\n"
-              "Session reference : CHEM-01\r\n"
-              "Password          : tulip\r\n"
-              "Student names     : Ann Lee\r\n"
-              "\r\n");
+    EXPECT_EQ(SessionTextRecord({"CHEM-01", "tulip", "Ann Lee"}), "Brenvale - Orvane 3\r\n"
+                                                                  "\r\n"
+                                                                  "Session reference : CHEM-01\r\n"
+                                                                  "Password          : tulip\r\n"
+                                                                  "Student names     : Ann Lee\r\n"
+                                                                  "\r\n");
 }
 
 TEST(SessionTextRecord, IsWrittenReadableByItsOwnerOnlyAndReplacesAnOldOne) {

@@ -34,15 +34,19 @@ TEST_P(SettingsParsing, ReadsBothKeysOrNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsParsing,
     ::testing::Values(
-        ParseCase{"Plain", "SupervisorName=SMITH\nSupervisorPasswordHash=$argon2id$x\n", true, "SMITH", "$argon2id$x"},
+        ParseCase{"Plain", "SupervisorName=SMITH\nSupervisorPasswordHash=$argon2id$x\n", true, "SMITH",
+                  "$argon2id$x"},
         ParseCase{"SectionCommentsBlanksCrLf",
-                  "; note\r\n[Supervisor]\r\n  SupervisorName = MR JONES \r\n# other\r\nSupervisorPasswordHash= h=1 \r\n",
+                  "; note\r\n[Supervisor]\r\n  SupervisorName = MR JONES \r\n# "
+                  "other\r\nSupervisorPasswordHash= h=1 \r\n",
                   true, "MR JONES", "h=1"},
-        ParseCase{"LaterKeyWins", "SupervisorName=A\nSupervisorName=B\nSupervisorPasswordHash=h\n", true, "B", "h"},
+        ParseCase{"LaterKeyWins", "SupervisorName=A\nSupervisorName=B\nSupervisorPasswordHash=h\n", true, "B",
+                  "h"},
         ParseCase{"NoHash", "SupervisorName=SMITH\n", false, "", ""},
         ParseCase{"EmptyHash", "SupervisorName=SMITH\nSupervisorPasswordHash=\n", false, "", ""},
         ParseCase{"NoName", "SupervisorPasswordHash=h\n", false, "", ""},
-        ParseCase{"ClearPasswordKeyIsNotRead", "SupervisorName=SMITH\nSupervisorPassword=secret\n", false, "", ""},
+        ParseCase{"ClearPasswordKeyIsNotRead", "SupervisorName=SMITH\nSupervisorPassword=secret\n", false, "",
+                  ""},
         ParseCase{"Empty", "", false, "", ""}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
@@ -97,16 +101,17 @@ TEST_P(SupervisorLogin, NeedsTheStoredNameAndPassword) {
     EXPECT_EQ(SupervisorLoginValid(stored, GetParam().typedName, GetParam().typedPassword), GetParam().valid);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SupervisorLogin,
-                         ::testing::Values(LoginCase{"Right", true, "SMITH", "secret", true},
-                                           LoginCase{"WrongPassword", true, "SMITH", "Secret", false},
-                                           LoginCase{"EmptyPassword", true, "SMITH", "", false},
-                                           LoginCase{"WrongName", true, "SMYTH", "secret", false},
-                                           LoginCase{"NameInOtherCase", true, "smith", "secret", false},
-                                           LoginCase{"TheHashTypedAsPassword", true, "SMITH", "$argon2id$", false},
-                                           LoginCase{"NoSettings", false, "SMITH", "secret", false},
-                                           LoginCase{"NoSettingsEmptyEntries", false, "", "", false}),
-                         [](const ::testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SupervisorLogin,
+    ::testing::Values(LoginCase{"Right", true, "SMITH", "secret", true},
+                      LoginCase{"WrongPassword", true, "SMITH", "Secret", false},
+                      LoginCase{"EmptyPassword", true, "SMITH", "", false},
+                      LoginCase{"WrongName", true, "SMYTH", "secret", false},
+                      LoginCase{"NameInOtherCase", true, "smith", "secret", false},
+                      LoginCase{"TheHashTypedAsPassword", true, "SMITH", "$argon2id$", false},
+                      LoginCase{"NoSettings", false, "SMITH", "secret", false},
+                      LoginCase{"NoSettingsEmptyEntries", false, "", "", false}),
+    [](const ::testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace orvane

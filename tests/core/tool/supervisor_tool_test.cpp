@@ -26,7 +26,9 @@ protected:
         ToolIo io{in, out, err, terminal, std::ref(bytes)};
         return RunSupervisorTool(args, io);
     }
-    static std::filesystem::path session(const std::string& reference) { return SessionsFolder() / (reference + ".tvr"); }
+    static std::filesystem::path session(const std::string& reference) {
+        return SessionsFolder() / (reference + ".tvr");
+    }
     static std::unique_ptr<SessionRecord> load(const std::string& reference) {
         auto record = std::make_unique<SessionRecord>();
         EXPECT_TRUE(LoadSessionFile(SessionsFolder(), reference, *record)) << reference;
@@ -53,15 +55,18 @@ TEST_F(SupervisorTool, RosterCreatesEverySessionAndListsThePasswords) {
     EXPECT_TRUE(PasswordAccepted(first->SessionPassword, "tulip"));
     const auto second = load("CHEM-02");
     EXPECT_TRUE(PasswordAccepted(second->SessionPassword, "abcd-efgh"));
-    EXPECT_EQ(ReadText(SessionsFolder() / "CHEM-02.txt"), SessionTextRecord({"CHEM-02", "abcd-efgh", "Roe, Bob"}));
+    EXPECT_EQ(ReadText(SessionsFolder() / "CHEM-02.txt"),
+              SessionTextRecord({"CHEM-02", "abcd-efgh", "Roe, Bob"}));
 }
 
 TEST_F(SupervisorTool, RosterWithABadRowWritesNothing) {
     WriteText("class.csv", "G1,Ann\nG/2,Bob\nG3,Cy\ng1,Di\n");
     EXPECT_EQ(run({"roster", "class.csv"}), kToolFailed);
     EXPECT_EQ(out.str(), "");
-    EXPECT_NE(err.str().find("class.csv:2: reference \"G/2\": Invalid filename."), std::string::npos) << err.str();
-    EXPECT_NE(err.str().find("class.csv:4: reference \"G1\" is already used on line 1"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("class.csv:2: reference \"G/2\": Invalid filename."), std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("class.csv:4: reference \"G1\" is already used on line 1"), std::string::npos)
+        << err.str();
     EXPECT_NE(err.str().find("no session was created"), std::string::npos) << err.str();
     EXPECT_TRUE(std::filesystem::is_empty(SessionsFolder()));
 }
@@ -116,15 +121,16 @@ TEST_F(SupervisorTool, ShowListsHeaderAndProgress) {
     record->DilutionFill[3][2] = 98.5f;
     ASSERT_TRUE(SaveSessionFile(SessionsFolder(), *record));
 
-    const std::string expected = "Session CHEM-01 (Sessions/CHEM-01.tvr)\n"
-                                 "  Student names : Ann Lee\n"
-                                 "  Password      : set\n"
-                                 "  Working on    : 3 Anthracene in cyclohexane, measurement 02\n"
-                                 "  Done          : 1 stock solution, 2 dilutions, 1 spectrum\n"
-                                 "  3 Anthracene in cyclohexane\n"
-                                 "      stock solution: 12.50 mg in the 25 ml flask, filled to 100.0 %, 0.5000 mg/ml\n"
-                                 "      01 dilution: 100 \xC2\xB5l into the 10 ml flask, filled to 100.0 %; spectrum 250-700 nm\n"
-                                 "      02 dilution: 50 \xC2\xB5l into the 10 ml flask, filled to 98.5 %; no spectrum\n";
+    const std::string expected =
+        "Session CHEM-01 (Sessions/CHEM-01.tvr)\n"
+        "  Student names : Ann Lee\n"
+        "  Password      : set\n"
+        "  Working on    : 3 Anthracene in cyclohexane, measurement 02\n"
+        "  Done          : 1 stock solution, 2 dilutions, 1 spectrum\n"
+        "  3 Anthracene in cyclohexane\n"
+        "      stock solution: 12.50 mg in the 25 ml flask, filled to 100.0 %, 0.5000 mg/ml\n"
+        "      01 dilution: 100 \xC2\xB5l into the 10 ml flask, filled to 100.0 %; spectrum 250-700 nm\n"
+        "      02 dilution: 50 \xC2\xB5l into the 10 ml flask, filled to 98.5 %; no spectrum\n";
     ASSERT_EQ(run({"show", "chem-01"}), kToolDone) << err.str();
     EXPECT_EQ(out.str(), expected);
     ASSERT_EQ(run({"show", "Sessions/CHEM-01.tvr"}), kToolDone) << err.str();
@@ -163,8 +169,9 @@ TEST_F(SupervisorTool, ShowWarnsWhenAFileIsNamedAfterAnotherReference) {
 }
 
 TEST_F(SupervisorTool, CreateMakesTheSameFilesAsTheSupervisorScreen) {
-    ASSERT_EQ(run({"create", "abcdefghijklmnopqrstuvwxyz0123456789abcd", "Ann Lee", "--text-record"}, "tulip\n"),
-              kToolDone)
+    ASSERT_EQ(
+        run({"create", "abcdefghijklmnopqrstuvwxyz0123456789abcd", "Ann Lee", "--text-record"}, "tulip\n"),
+        kToolDone)
         << err.str();
     const std::string reference = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
     EXPECT_NE(err.str().find("longer texts were cut"), std::string::npos);
@@ -172,7 +179,8 @@ TEST_F(SupervisorTool, CreateMakesTheSameFilesAsTheSupervisorScreen) {
     const auto record = load(reference);
     EXPECT_EQ(record->SessionReference, reference);
     EXPECT_TRUE(PasswordAccepted(record->SessionPassword, "tulip"));
-    EXPECT_EQ(ReadText(SessionsFolder() / (reference + ".txt")), SessionTextRecord({reference, "tulip", "Ann Lee"}));
+    EXPECT_EQ(ReadText(SessionsFolder() / (reference + ".txt")),
+              SessionTextRecord({reference, "tulip", "Ann Lee"}));
     EXPECT_EQ(FileMode(SessionsFolder() / (reference + ".txt")), 0600u);
 }
 
@@ -203,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCreate{"Slash", {"create", "A/B", "x"}, "\n", "Invalid filename."},
                       RefusedCreate{"Colon", {"create", "C:X", "x"}, "\n", "Invalid filename."},
                       RefusedCreate{"Empty", {"create", "", "x"}, "\n", "Invalid filename."},
-                      RefusedCreate{"NoPasswordLine", {"create", "NEW", "x"}, "", "no password on standard input"},
+                      RefusedCreate{
+                          "NoPasswordLine", {"create", "NEW", "x"}, "", "no password on standard input"},
                       RefusedCreate{"Existing", {"create", "taken", "Second"}, "\n", "add --replace"}),
     [](const ::testing::TestParamInfo<RefusedCreate>& info) { return std::string(info.param.name); });
 
@@ -278,7 +287,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, WrongUse,
                                            UsageCase{"UnknownOption", {"demo", "--force"}},
                                            UsageCase{"TooManyWords", {"create", "A", "B", "C"}},
                                            UsageCase{"LoginWithoutName", {"login"}}),
-                         [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<UsageCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace orvane

@@ -26,12 +26,14 @@ using orvane::testing::GuiFixture;
 namespace {
 
 // Every control that can be enabled, in tab order.
-const QStringList kControls{"EditA1",     "EditA2",     "ButtonA1",   "ButtonA2",  "ComboBoxB1", "CheckBoxB1",
-                            "ButtonB1G",  "ButtonB1V",  "ButtonB1D",  "ComboBoxC1", "CheckBoxC1", "ButtonC1G",
-                            "ButtonC1V",  "ButtonC1D",  "CheckBoxC2", "ButtonC2G", "ButtonC2V",  "ButtonC2D",
-                            "ButtonM1",   "ButtonM2",   "ButtonM3",   "ButtonM4"};
+const QStringList kControls{"EditA1",    "EditA2",    "ButtonA1",   "ButtonA2",   "ComboBoxB1", "CheckBoxB1",
+                            "ButtonB1G", "ButtonB1V", "ButtonB1D",  "ComboBoxC1", "CheckBoxC1", "ButtonC1G",
+                            "ButtonC1V", "ButtonC1D", "CheckBoxC2", "ButtonC2G",  "ButtonC2V",  "ButtonC2D",
+                            "ButtonM1",  "ButtonM2",  "ButtonM3",   "ButtonM4"};
 
-TFRMSC* screen() { return GuiFixture::instance().screens.FRMSC; }
+TFRMSC* screen() {
+    return GuiFixture::instance().screens.FRMSC;
+}
 
 template <typename T = QWidget> T* control(const QString& name) {
     T* found = screen()->findChild<T*>(name);
@@ -125,7 +127,9 @@ QStringList checkedBoxes() {
     return names;
 }
 
-void click(const QString& name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+void click(const QString& name) {
+    QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton);
+}
 
 } // namespace
 
@@ -200,7 +204,8 @@ private slots:
         for (const char* name : {"LabelB0", "LabelC0"})
             QCOMPARE(control<QLabel>(name)->palette().color(QPalette::WindowText), QColor(Qt::blue));
         QCOMPARE(control<QLineEdit>("EditA2")->echoMode(), QLineEdit::Password);
-        for (const char* name : {"EditA1", "EditA2", "ButtonA1", "ButtonB1G", "CheckBoxB1", "ComboBoxB1", "ButtonM4"})
+        for (const char* name :
+             {"EditA1", "EditA2", "ButtonA1", "ButtonB1G", "CheckBoxB1", "ComboBoxB1", "ButtonM4"})
             QCOMPARE(control(name)->cursor().shape(), Qt::PointingHandCursor);
 
         auto* materials = control<QComboBox>("ComboBoxB1");
@@ -278,23 +283,25 @@ private slots:
         QTest::addColumn<QStringList>("enabled");
         QTest::addColumn<QStringList>("checked");
         const QStringList bottom{"ButtonM1", "ButtonM2", "ButtonM3", "ButtonM4"};
-        QTest::newRow("logged out") << -1 << QStringList{"EditA1", "EditA2", "ButtonA1", "ButtonA2", "ButtonM4"}
+        QTest::newRow("logged out") << -1
+                                    << QStringList{"EditA1", "EditA2", "ButtonA1", "ButtonA2", "ButtonM4"}
                                     << QStringList{};
-        QTest::newRow("no stock solution") << 0 << QStringList{"ComboBoxB1", "ButtonB1G"} + bottom << QStringList{};
+        QTest::newRow("no stock solution")
+            << 0 << QStringList{"ComboBoxB1", "ButtonB1G"} + bottom << QStringList{};
         QTest::newRow("stock, no dilution")
             << 1 << QStringList{"ComboBoxB1", "ButtonB1V", "ButtonB1D", "ComboBoxC1", "ButtonC1G"} + bottom
             << QStringList{"CheckBoxB1"};
         QTest::newRow("dilution, no spectrum")
             << 2
-            << QStringList{"ComboBoxB1", "ButtonB1V", "ButtonB1D", "ComboBoxC1", "ButtonC1V", "ButtonC1D", "ButtonC2G"} +
+            << QStringList{"ComboBoxB1", "ButtonB1V", "ButtonB1D", "ComboBoxC1",
+                           "ButtonC1V",  "ButtonC1D", "ButtonC2G"} +
                    bottom
             << QStringList{"CheckBoxB1", "CheckBoxC1"};
-        QTest::newRow("spectrum")
-            << 3
-            << QStringList{"ComboBoxB1", "ButtonB1V", "ButtonB1D", "ComboBoxC1", "ButtonC1V", "ButtonC1D", "ButtonC2V",
-                           "ButtonC2D"} +
-                   bottom
-            << QStringList{"CheckBoxB1", "CheckBoxC1", "CheckBoxC2"};
+        QTest::newRow("spectrum") << 3
+                                  << QStringList{"ComboBoxB1", "ButtonB1V", "ButtonB1D", "ComboBoxC1",
+                                                 "ButtonC1V",  "ButtonC1D", "ButtonC2V", "ButtonC2D"} +
+                                         bottom
+                                  << QStringList{"CheckBoxB1", "CheckBoxC1", "CheckBoxC2"};
     }
     void workPlanStates() {
         QFETCH(int, level);
@@ -323,25 +330,67 @@ private slots:
         QTest::addColumn<QString>("message"); // empty: the login succeeds
         const QString badSupervisor = "Invalid Supervisor Login.";
         const QString badStudent = "Invalid Student Login.";
-        QTest::newRow("supervisor valid, typed in lower case") << true << "smith" << "secret" << "ButtonA1" << "";
-        QTest::newRow("supervisor wrong password") << true << "SMITH" << "Secret" << "ButtonA1" << badSupervisor;
-        QTest::newRow("supervisor wrong name") << true << "JONES" << "secret" << "ButtonA1" << badSupervisor;
-        QTest::newRow("supervisor empty entries") << true << "" << "" << "ButtonA1" << badSupervisor;
-        QTest::newRow("supervisor without settings") << false << "SMITH" << "secret" << "ButtonA1" << badSupervisor;
-        QTest::newRow("supervisor without settings, empty") << false << "" << "" << "ButtonA1" << badSupervisor;
-        QTest::newRow("student empty reference") << false << "" << "" << "ButtonA2" << badStudent;
-        QTest::newRow("student ..") << false << ".." << "" << "ButtonA2" << badStudent;
-        QTest::newRow("student A/B") << false << "A/B" << "" << "ButtonA2" << badStudent;
-        QTest::newRow("student C:X") << false << "C:X" << "" << "ButtonA2" << badStudent;
-        QTest::newRow("student missing file") << false << "NOFILE" << "" << "ButtonA2" << badStudent;
-        QTest::newRow("student short file") << false << "SHORT" << "" << "ButtonA2" << badStudent;
-        QTest::newRow("student wrong password") << false << "CHEM" << "tulips" << "ButtonA2" << badStudent;
-        QTest::newRow("student empty for a password") << false << "CHEM" << "" << "ButtonA2" << badStudent;
-        QTest::newRow("student right password, lower case") << false << "chem" << "tulip" << "ButtonA2" << "";
-        QTest::newRow("student legacy plain password") << false << "OLD" << "oldpass" << "ButtonA2" << "";
-        QTest::newRow("student legacy wrong password") << false << "OLD" << "oldpas" << "ButtonA2" << badStudent;
-        QTest::newRow("student no password, empty typed") << false << "OPEN" << "" << "ButtonA2" << "";
-        QTest::newRow("student no password, something typed") << false << "OPEN" << "x" << "ButtonA2" << badStudent;
+        QTest::newRow("supervisor valid, typed in lower case") << true << "smith"
+                                                               << "secret"
+                                                               << "ButtonA1"
+                                                               << "";
+        QTest::newRow("supervisor wrong password") << true << "SMITH"
+                                                   << "Secret"
+                                                   << "ButtonA1" << badSupervisor;
+        QTest::newRow("supervisor wrong name") << true << "JONES"
+                                               << "secret"
+                                               << "ButtonA1" << badSupervisor;
+        QTest::newRow("supervisor empty entries") << true << ""
+                                                  << ""
+                                                  << "ButtonA1" << badSupervisor;
+        QTest::newRow("supervisor without settings") << false << "SMITH"
+                                                     << "secret"
+                                                     << "ButtonA1" << badSupervisor;
+        QTest::newRow("supervisor without settings, empty") << false << ""
+                                                            << ""
+                                                            << "ButtonA1" << badSupervisor;
+        QTest::newRow("student empty reference") << false << ""
+                                                 << ""
+                                                 << "ButtonA2" << badStudent;
+        QTest::newRow("student ..") << false << ".."
+                                    << ""
+                                    << "ButtonA2" << badStudent;
+        QTest::newRow("student A/B") << false << "A/B"
+                                     << ""
+                                     << "ButtonA2" << badStudent;
+        QTest::newRow("student C:X") << false << "C:X"
+                                     << ""
+                                     << "ButtonA2" << badStudent;
+        QTest::newRow("student missing file") << false << "NOFILE"
+                                              << ""
+                                              << "ButtonA2" << badStudent;
+        QTest::newRow("student short file") << false << "SHORT"
+                                            << ""
+                                            << "ButtonA2" << badStudent;
+        QTest::newRow("student wrong password") << false << "CHEM"
+                                                << "tulips"
+                                                << "ButtonA2" << badStudent;
+        QTest::newRow("student empty for a password") << false << "CHEM"
+                                                      << ""
+                                                      << "ButtonA2" << badStudent;
+        QTest::newRow("student right password, lower case") << false << "chem"
+                                                            << "tulip"
+                                                            << "ButtonA2"
+                                                            << "";
+        QTest::newRow("student legacy plain password") << false << "OLD"
+                                                       << "oldpass"
+                                                       << "ButtonA2"
+                                                       << "";
+        QTest::newRow("student legacy wrong password") << false << "OLD"
+                                                       << "oldpas"
+                                                       << "ButtonA2" << badStudent;
+        QTest::newRow("student no password, empty typed") << false << "OPEN"
+                                                          << ""
+                                                          << "ButtonA2"
+                                                          << "";
+        QTest::newRow("student no password, something typed") << false << "OPEN"
+                                                              << "x"
+                                                              << "ButtonA2" << badStudent;
     }
     void everyLoginOutcome() {
         QFETCH(bool, settings);
@@ -350,7 +399,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, message);
         if (settings)
-            QVERIFY(SaveSupervisorSettings(SupervisorSettingsPath(), {"SMITH", HashSettingsPassword("secret")}));
+            QVERIFY(
+                SaveSupervisorSettings(SupervisorSettingsPath(), {"SMITH", HashSettingsPassword("secret")}));
         writeSession("CHEM", MakePasswordCheckValue("tulip"), "Ann Lee");
         writeSession("OLD", "oldpass", "Old Timer");
         writeSession("OPEN", "", "Open House");
@@ -406,16 +456,20 @@ private slots:
         QTest::addColumn<bool>("dilutionAfter"); // of measurement 2, the current one
         QTest::addColumn<bool>("spectrumAfter");
         QTest::addColumn<QString>("goEnabledAfter");
-        const QString stock = "This will reset the stock solution. It will also delete\r\nall measurements made using "
-                              "the stock solution.\r\nAre you sure?";
-        const QString dilution = "This will delete the solution. It will also delete\r\nany measurement made using the "
-                                 "solution.\r\nAre you sure?";
+        const QString stock =
+            "This will reset the stock solution. It will also delete\r\nall measurements made using "
+            "the stock solution.\r\nAre you sure?";
+        const QString dilution =
+            "This will delete the solution. It will also delete\r\nany measurement made using the "
+            "solution.\r\nAre you sure?";
         const QString spectrum = "This will delete the measurements\r\nAre you sure?";
         QTest::newRow("stock, yes") << "ButtonB1D" << true << stock << false << false << false << "ButtonB1G";
         QTest::newRow("stock, no") << "ButtonB1D" << false << stock << true << true << true << "";
-        QTest::newRow("dilution, yes") << "ButtonC1D" << true << dilution << true << false << false << "ButtonC1G";
+        QTest::newRow("dilution, yes")
+            << "ButtonC1D" << true << dilution << true << false << false << "ButtonC1G";
         QTest::newRow("dilution, no") << "ButtonC1D" << false << dilution << true << true << true << "";
-        QTest::newRow("spectrum, yes") << "ButtonC2D" << true << spectrum << true << true << false << "ButtonC2G";
+        QTest::newRow("spectrum, yes")
+            << "ButtonC2D" << true << spectrum << true << true << false << "ButtonC2G";
         QTest::newRow("spectrum, no") << "ButtonC2D" << false << spectrum << true << true << true << "";
     }
     void deleteAsksAndOnYesForgetsAndSaves() {
@@ -441,7 +495,8 @@ private slots:
         QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{question});
         if (!yes) {
             QVERIFY(fileBytes("CHEM") == before);
-            QVERIFY(Session().StockPrepared[3] && Session().DilutionPrepared[3][2] && Session().SpectrumMeasured[3][2]);
+            QVERIFY(Session().StockPrepared[3] && Session().DilutionPrepared[3][2] &&
+                    Session().SpectrumMeasured[3][2]);
             QVERIFY(control(button)->isEnabled());
             return;
         }
@@ -479,7 +534,8 @@ private slots:
         studentLogin("CHEM", "tulip");
         GuiFixture::instance().answer(yes);
         click("ButtonM2");
-        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{"This will erase all data.\r\nAre you sure?"});
+        QCOMPARE(GuiFixture::instance().takeMessages(),
+                 QStringList{"This will erase all data.\r\nAre you sure?"});
         QVERIFY(LoggedIn);
         if (!yes) {
             QVERIFY(fileBytes("CHEM") == before);
@@ -488,11 +544,13 @@ private slots:
         const QByteArray after = fileBytes("CHEM");
         QCOMPARE(after.size(), qsizetype(kSessionFileSize));
         // Reserved bytes, product tag, reference, password check value and names: unchanged.
-        QVERIFY(after.left(SessionOffsets::StudentNames + 33) == before.left(SessionOffsets::StudentNames + 33));
+        QVERIFY(after.left(SessionOffsets::StudentNames + 33) ==
+                before.left(SessionOffsets::StudentNames + 33));
         const auto saved = loadFile("CHEM");
         QVERIFY(!saved->StockPrepared[3]);
         QCOMPARE(saved->CurrentMaterial, 1);
-        QCOMPARE(enabledControls(), (QStringList{"ComboBoxB1", "ButtonB1G", "ButtonM1", "ButtonM2", "ButtonM3", "ButtonM4"}));
+        QCOMPARE(enabledControls(),
+                 (QStringList{"ComboBoxB1", "ButtonB1G", "ButtonM1", "ButtonM2", "ButtonM3", "ButtonM4"}));
         QCOMPARE(control<QLabel>("LabelA4")->text(), QString("Ann Lee"));
     }
 
@@ -512,7 +570,8 @@ private slots:
 
         GuiFixture::instance().answer(yes);
         click("ButtonM3");
-        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{"This will end your session.\r\nAre you sure?"});
+        QCOMPARE(GuiFixture::instance().takeMessages(),
+                 QStringList{"This will end your session.\r\nAre you sure?"});
         QCOMPARE(LoggedIn, !yes);
         if (!yes) {
             QVERIFY(fileBytes("CHEM") == before);
@@ -520,7 +579,7 @@ private slots:
         }
         const auto saved = loadFile("CHEM");
         QCOMPARE(saved->CurrentMaterial, 7);
-        QVERIFY(saved->StockPrepared[2]); // the work is in the file, not reset
+        QVERIFY(saved->StockPrepared[2]);     // the work is in the file, not reset
         QVERIFY(!Session().StockPrepared[2]); // while memory is reset
         QCOMPARE(Session().SessionReference, std::string("CHEM"));
         QCOMPARE(enabledControls(), (QStringList{"EditA1", "EditA2", "ButtonA1", "ButtonA2", "ButtonM4"}));
@@ -538,7 +597,8 @@ private slots:
         QFETCH(bool, yes);
         GuiFixture::instance().answer(yes);
         click("ButtonM4");
-        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{"This will end the program.\r\nAre you sure?"});
+        QCOMPARE(GuiFixture::instance().takeMessages(),
+                 QStringList{"This will end the program.\r\nAre you sure?"});
         QCOMPARE(GuiFixture::instance().endProgramCalls, yes ? 1 : 0);
     }
 
@@ -551,11 +611,13 @@ private slots:
         studentLogin("CHEM", "");
         choose(control<QComboBox>("ComboBoxB1"), 3); // material 4: no stock
         QCOMPARE(Session().CurrentMaterial, 4);
-        QCOMPARE(enabledControls(), (QStringList{"ComboBoxB1", "ButtonB1G", "ButtonM1", "ButtonM2", "ButtonM3", "ButtonM4"}));
+        QCOMPARE(enabledControls(),
+                 (QStringList{"ComboBoxB1", "ButtonB1G", "ButtonM1", "ButtonM2", "ButtonM3", "ButtonM4"}));
         QCOMPARE(checkedBoxes(), QStringList());
         QCOMPARE(control<QComboBox>("ComboBoxC1")->currentIndex(), 0);
 
-        choose(control<QComboBox>("ComboBoxB1"), 2); // back to material 3 at its measurement 02: dilution only
+        choose(control<QComboBox>("ComboBoxB1"),
+               2); // back to material 3 at its measurement 02: dilution only
         QCOMPARE(control<QComboBox>("ComboBoxC1")->currentIndex(), 1);
         QCOMPARE(checkedBoxes(), (QStringList{"CheckBoxB1", "CheckBoxC1"}));
         QVERIFY(control("ButtonC2G")->isEnabled());

@@ -23,7 +23,9 @@ using orvane::testing::GuiFixture;
 
 namespace {
 
-TFRMSU* screen() { return GuiFixture::instance().screens.FRMSU; }
+TFRMSU* screen() {
+    return GuiFixture::instance().screens.FRMSU;
+}
 
 template <typename T = QWidget> T* control(const QString& name) {
     T* found = screen()->findChild<T*>(name);
@@ -32,7 +34,9 @@ template <typename T = QWidget> T* control(const QString& name) {
     return found;
 }
 
-QString sessionsPath(const QString& name) { return GuiFixture::instance().sessionsFolder() + "/" + name; }
+QString sessionsPath(const QString& name) {
+    return GuiFixture::instance().sessionsFolder() + "/" + name;
+}
 
 QByteArray bytesOf(const QString& name) {
     QFile file(sessionsPath(name));
@@ -40,7 +44,8 @@ QByteArray bytesOf(const QString& name) {
 }
 
 QStringList sessionsFolderContents() {
-    return QDir(GuiFixture::instance().sessionsFolder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(GuiFixture::instance().sessionsFolder())
+        .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 void fill(const QString& reference, const QString& password, const QString& names) {
@@ -49,7 +54,9 @@ void fill(const QString& reference, const QString& password, const QString& name
     QTest::keyClicks(control<QLineEdit>("EditB3"), names);
 }
 
-void generate() { QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton); }
+void generate() {
+    QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
+}
 
 void setTextRecord(bool on) {
     if (control<QCheckBox>("CheckBox1")->isChecked() != on)
@@ -58,7 +65,8 @@ void setTextRecord(bool on) {
 }
 
 // The image of a new session: a reset record with this header.
-QByteArray expectedImage(const std::string& reference, const std::string& checkValue, const std::string& names) {
+QByteArray expectedImage(const std::string& reference, const std::string& checkValue,
+                         const std::string& names) {
     auto record = std::make_unique<SessionRecord>();
     ResetSession(*record);
     record->ProductTag = kProductTag;
@@ -271,13 +279,17 @@ private slots:
         control<QLineEdit>("EditB3")->clear();
         fill("SECOND", "", "Bob");
         generate();
-        QCOMPARE(GuiFixture::instance().takeMessages(), (QStringList{"Session file created.", "Session file created."}));
+        QCOMPARE(GuiFixture::instance().takeMessages(),
+                 (QStringList{"Session file created.", "Session file created."}));
         const QByteArray first = bytesOf("FIRST.tvr");
         const QByteArray second = bytesOf("SECOND.tvr");
         QCOMPARE(first.size(), qsizetype(kSessionFileSize));
-        QVERIFY(first.left(SessionOffsets::SessionReference) == second.left(SessionOffsets::SessionReference));
-        QVERIFY(first.mid(SessionOffsets::SessionReference, 99) != second.mid(SessionOffsets::SessionReference, 99));
-        QVERIFY(first.mid(SessionOffsets::StudentNames + 33) == second.mid(SessionOffsets::StudentNames + 33));
+        QVERIFY(first.left(SessionOffsets::SessionReference) ==
+                second.left(SessionOffsets::SessionReference));
+        QVERIFY(first.mid(SessionOffsets::SessionReference, 99) !=
+                second.mid(SessionOffsets::SessionReference, 99));
+        QVERIFY(first.mid(SessionOffsets::StudentNames + 33) ==
+                second.mid(SessionOffsets::StudentNames + 33));
     }
 
     void showingEmptiesTheEditsAndResetsTheRecordButKeepsTheBox() {
