@@ -24,12 +24,10 @@ constexpr float kLampCsv[] = {
 constexpr int kSolventCount = 4;
 constexpr int kLampCount = 2; // ultraviolet, visible
 
-template <int Rows>
-using Table = std::array<std::array<float, kGridPoints>, Rows>;
+template <int Rows> using Table = std::array<std::array<float, kGridPoints>, Rows>;
 
 // The table's rows, each contiguous on the grid, from the CSV layout.
-template <int Rows, std::size_t N>
-constexpr Table<Rows> RowsOf(const float (&csv)[N]) {
+template <int Rows, std::size_t N> constexpr Table<Rows> RowsOf(const float (&csv)[N]) {
     static_assert(N == static_cast<std::size_t>(kGridPoints) * (Rows + 1),
                   "a CSV table has 1201 lines of the wavelength and one number per row");
     Table<Rows> rows{};
@@ -41,8 +39,7 @@ constexpr Table<Rows> RowsOf(const float (&csv)[N]) {
 
 // The first column is the grid itself and every value is finite and not
 // negative: checked while compiling, so a damaged CSV cannot build.
-template <int Rows, std::size_t N>
-constexpr bool WellFormed(const float (&csv)[N]) {
+template <int Rows, std::size_t N> constexpr bool WellFormed(const float (&csv)[N]) {
     for (int k = 0; k < kGridPoints; ++k) {
         const std::size_t line = static_cast<std::size_t>(k) * (Rows + 1);
         if (csv[line] != static_cast<float>(WavelengthOfIndex(k)))
@@ -62,17 +59,35 @@ constexpr Table<kMaterialCount> kAbsorptivity = RowsOf<kMaterialCount>(kAbsorpti
 constexpr Table<kSolventCount> kSolvent = RowsOf<kSolventCount>(kSolventCsv);
 constexpr Table<kLampCount> kLamp = RowsOf<kLampCount>(kLampCsv);
 
-constexpr int SolventRow(Solvent solvent) { return static_cast<int>(solvent) - 1; }
+constexpr int SolventRow(Solvent solvent) {
+    return static_cast<int>(solvent) - 1;
+}
 
 } // namespace
 
-float MolarAbsorptivity(int materialNumber, int index) { return kAbsorptivity[materialNumber - 1][index]; }
-float SolventAbsorbance(Solvent solvent, int index) { return kSolvent[SolventRow(solvent)][index]; }
-float UltravioletLampIntensity(int index) { return kLamp[0][index]; }
-float VisibleLampIntensity(int index) { return kLamp[1][index]; }
-const float* MolarAbsorptivityRow(int materialNumber) { return kAbsorptivity[materialNumber - 1].data(); }
-const float* SolventAbsorbanceRow(Solvent solvent) { return kSolvent[SolventRow(solvent)].data(); }
-const float* UltravioletLampRow() { return kLamp[0].data(); }
-const float* VisibleLampRow() { return kLamp[1].data(); }
+float MolarAbsorptivity(int materialNumber, int index) {
+    return kAbsorptivity[materialNumber - 1][index];
+}
+float SolventAbsorbance(Solvent solvent, int index) {
+    return kSolvent[SolventRow(solvent)][index];
+}
+float UltravioletLampIntensity(int index) {
+    return kLamp[0][index];
+}
+float VisibleLampIntensity(int index) {
+    return kLamp[1][index];
+}
+const float* MolarAbsorptivityRow(int materialNumber) {
+    return kAbsorptivity[materialNumber - 1].data();
+}
+const float* SolventAbsorbanceRow(Solvent solvent) {
+    return kSolvent[SolventRow(solvent)].data();
+}
+const float* UltravioletLampRow() {
+    return kLamp[0].data();
+}
+const float* VisibleLampRow() {
+    return kLamp[1].data();
+}
 
 } // namespace orvane

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kWindow = 20; // +-10 nm in grid steps
 
-int Index(double nm) { return static_cast<int>(std::lround((nm - 200.0) * 2.0)); }
+int Index(double nm) {
+    return static_cast<int>(std::lround((nm - 200.0) * 2.0));
+}
 
 // The value as the tables print it: rounded half away from zero to `decimals`.
 bool RoundsTo(float value, double expected, int decimals) {
@@ -58,10 +60,15 @@ struct AbsorptivityCase {
     std::vector<Band> bands;
 };
 
-void PrintTo(const AbsorptivityCase& c, std::ostream* os) { *os << c.number << " " << c.name; }
+void PrintTo(const AbsorptivityCase& c, std::ostream* os) {
+    *os << c.number << " " << c.name;
+}
 
-Band At(double nm, double value) { return {nm, nm, value}; }
+Band At(double nm, double value) {
+    return {nm, nm, value};
+}
 
+// clang-format off
 const std::vector<AbsorptivityCase> kAbsorptivityCases = {
     {1, "Acenaphthene in cyclohexane", 200, 800, 228.5, 96953, 0, {At(228.5, 96953)}},
     {2, "Acenaphthene in toluene", 270, 400, 293, 6633, 0, {At(293, 6633)}},
@@ -95,6 +102,7 @@ const std::vector<AbsorptivityCase> kAbsorptivityCases = {
     {24, "Rose bengal in ethanol", 200, 800, 555, 82086, 0, {At(219, 36200), At(515.5, 24791), At(555, 82086)}},
     {25, "Tartrazine in water", 200, 800, 200, 28192, 0, {At(257.5, 15955), At(424.5, 15434)}},
 };
+// clang-format on
 
 class AbsorptivityRowTest : public ::testing::TestWithParam<AbsorptivityCase> {};
 
@@ -142,7 +150,8 @@ TEST_P(AbsorptivityRowTest, NonZeroExactlyOverItsRange) {
     const auto& c = GetParam();
     const auto row = AbsorptivityRow(c.number);
     const auto first = std::find_if(row.begin(), row.end(), [](float v) { return v != 0.0f; }) - row.begin();
-    const auto last = std::find_if(row.rbegin(), row.rend(), [](float v) { return v != 0.0f; }).base() - row.begin() - 1;
+    const auto last =
+        std::find_if(row.rbegin(), row.rend(), [](float v) { return v != 0.0f; }).base() - row.begin() - 1;
     EXPECT_EQ(first, Index(c.nonZeroFromNm));
     EXPECT_EQ(last, Index(c.nonZeroToNm));
 }
@@ -183,7 +192,9 @@ struct SolventCase {
     std::vector<double> values; // at 200, 210, 220, 250, 275, 300, 400, 600, 800 nm
 };
 
-void PrintTo(const SolventCase& c, std::ostream* os) { *os << "solvent " << static_cast<int>(c.solvent); }
+void PrintTo(const SolventCase& c, std::ostream* os) {
+    *os << "solvent " << static_cast<int>(c.solvent);
+}
 
 const double kSolventNm[] = {200, 210, 220, 250, 275, 300, 400, 600, 800};
 
@@ -215,7 +226,9 @@ TEST_P(SolventRowTest, NeverBelowTheCuvetteLoss) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSolvents, SolventRowTest, ::testing::ValuesIn(kSolventCases),
-                         [](const auto& info) { return "Solvent" + std::to_string(static_cast<int>(info.param.solvent)); });
+                         [](const auto& info) {
+                             return "Solvent" + std::to_string(static_cast<int>(info.param.solvent));
+                         });
 
 // Toluene is opaque in the ultraviolet: the spectrometer's opaque (>= 1.9) and
 // too-dark (>= 1.99) rules act there.
@@ -244,7 +257,9 @@ TEST(SpectralLibrary, TolueneEdge) {
 // ---------------------------------------------------------------------------
 // Lamps.
 
-float LampSum(int k) { return UltravioletLampIntensity(k) + VisibleLampIntensity(k); }
+float LampSum(int k) {
+    return UltravioletLampIntensity(k) + VisibleLampIntensity(k);
+}
 
 struct LampCase {
     double nm;
@@ -253,7 +268,9 @@ struct LampCase {
     double sum;
 };
 
-void PrintTo(const LampCase& c, std::ostream* os) { *os << c.nm << " nm"; }
+void PrintTo(const LampCase& c, std::ostream* os) {
+    *os << c.nm << " nm";
+}
 
 class LampValueTest : public ::testing::TestWithParam<LampCase> {};
 
@@ -265,6 +282,7 @@ TEST_P(LampValueTest, TellingValues) {
     EXPECT_TRUE(RoundsTo(LampSum(k), c.sum, 4)) << LampSum(k);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(TabledWavelengths, LampValueTest,
                          ::testing::Values(LampCase{200, 0.9997, 0.0100, 1.0097}, LampCase{250, 0.1538, 0.0189, 0.1727},
                                            LampCase{300, 0.0540, 0.0503, 0.1043}, LampCase{350, 0.0370, 0.1060, 0.1430},
@@ -274,6 +292,7 @@ INSTANTIATE_TEST_SUITE_P(TabledWavelengths, LampValueTest,
                                            LampCase{700, 0.0024, 1.1736, 1.1760}, LampCase{750, 0.0020, 1.3909, 1.3929},
                                            LampCase{800, 0.0020, 1.6081, 1.6101}),
                          [](const auto& info) { return "At" + std::to_string(static_cast<int>(info.param.nm)) + "nm"; });
+// clang-format on
 
 TEST(SpectralLibrary, LampSumPeaksAtTheLastPointAndIsSmallestAt292_5) {
     const int largest = Index(800);
@@ -311,7 +330,8 @@ TEST(SpectralLibrary, UltravioletLampFallsAndCarriesThreeNarrowLines) {
         EXPECT_TRUE(RoundsTo(UltravioletLampIntensity(k), line.peak, 4)) << line.nm;
         for (int j = k - kWindow; j <= k + kWindow; ++j) {
             if (j != k) {
-                EXPECT_LT(UltravioletLampIntensity(j), UltravioletLampIntensity(k)) << line.nm << " vs index " << j;
+                EXPECT_LT(UltravioletLampIntensity(j), UltravioletLampIntensity(k))
+                    << line.nm << " vs index " << j;
             }
         }
         // Narrow: well below the peak 15 nm away on both sides.

@@ -1,8 +1,8 @@
 // The committed CSV tables are exactly what the band description gives, and
 // the program holds exactly the committed values, so nobody edits numbers by
 // hand and the build cannot drift from the files.
-#include "spectra_generator.h"
 #include "materials.h"
+#include "spectra_generator.h"
 #include "spectral_library.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +56,8 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 class SpectralTablesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_result = new spectra::GenerationResult(spectra::GenerateSpectralTables(ReadFile("spectral_bands.txt")));
+        s_result =
+            new spectra::GenerationResult(spectra::GenerateSpectralTables(ReadFile("spectral_bands.txt")));
     }
     static void TearDownTestSuite() {
         delete s_result;
@@ -87,7 +88,8 @@ TEST_F(SpectralTablesTest, CommittedCsvFilesAreWhatTheGeneratorWrites) {
         const std::string committed = ReadFile(t.file);
         ASSERT_FALSE(committed.empty()) << t.file;
         EXPECT_TRUE(committed == t.generated)
-            << t.file << " differs from the band description's output at " << FirstDifference(committed, t.generated)
+            << t.file << " differs from the band description's output at "
+            << FirstDifference(committed, t.generated)
             << "\nRegenerate with the orvane_spectra_regenerate target instead of editing the file.";
     }
 }
@@ -109,7 +111,8 @@ TEST(SpectralTables, ProgramHoldsTheCommittedValues) {
         ASSERT_EQ(l.size(), 3u);
         ASSERT_EQ(std::strtof(a[0].c_str(), nullptr), static_cast<float>(WavelengthOfIndex(k)));
         for (int m = 1; m <= kMaterialCount; ++m)
-            ASSERT_EQ(MolarAbsorptivity(m, k), std::strtof(a[m].c_str(), nullptr)) << "material " << m << " index " << k;
+            ASSERT_EQ(MolarAbsorptivity(m, k), std::strtof(a[m].c_str(), nullptr))
+                << "material " << m << " index " << k;
         for (int v = 1; v <= 4; ++v)
             ASSERT_EQ(SolventAbsorbance(static_cast<Solvent>(v), k), std::strtof(s[v].c_str(), nullptr))
                 << "solvent " << v << " index " << k;
@@ -146,16 +149,16 @@ TEST_P(BrokenDescriptionTest, IsReportedAsAProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenDescriptionTest,
-    ::testing::Values("absorptivity 1 \"A\"\n  band 300 width 2000 peak 10\n",             // no end
-                      "absorptivity 1 \"A\"\n  band 300 width wide peak 10\nend\n",        // not a number
-                      "absorptivity 1 \"A\"\n  colour blue\nend\n",                        // unknown keyword
-                      "absorptivity 1 \"A\"\n  band 300 width 2000\nend\n",                // no amount
+    ::testing::Values("absorptivity 1 \"A\"\n  band 300 width 2000 peak 10\n",      // no end
+                      "absorptivity 1 \"A\"\n  band 300 width wide peak 10\nend\n", // not a number
+                      "absorptivity 1 \"A\"\n  colour blue\nend\n",                 // unknown keyword
+                      "absorptivity 1 \"A\"\n  band 300 width 2000\nend\n",         // no amount
                       "absorptivity 2 \"A\"\n  strongest 300 10\n  band 300 peak 10\nend\n", // out of order
-                      "spectrum 1\nend\n",                                                  // unknown block
+                      "spectrum 1\nend\n",                                                   // unknown block
                       "absorptivity 1 \"A\"\n  strongest 300 10\n  band 300 peak 10\nend\n", // no lamps
-                      "absorptivity 1 \"A\"\n  range 500 300\nend\n",                         // falling range
-                      "absorptivity 1 \"A\"\n  band 300.2 peak 10\nend\n",                    // off the grid
-                      "solvent 1 \"S\"\n  point 900 0.1\n  point 200 0.2\nend\n",           // outside, falling
+                      "absorptivity 1 \"A\"\n  range 500 300\nend\n",                        // falling range
+                      "absorptivity 1 \"A\"\n  band 300.2 peak 10\nend\n",                   // off the grid
+                      "solvent 1 \"S\"\n  point 900 0.1\n  point 200 0.2\nend\n", // outside, falling
                       "lamp visible\n  flat 220 0.01\n  point 250 0.02\n  point 800 1.6\nend\n"
                       "lamp ultraviolet\n  point 200 1\nend\n", // one point
                       ""));
@@ -164,8 +167,8 @@ TEST(SpectralTables, FloatTextReadsBackAndLooksLikeAFloat) {
     const struct {
         float value;
         const char* text;
-    } cases[] = {{2.0f, "2.0"}, {0.0f, "0.0"}, {0.1f, "0.1"}, {96953.0f, "96953.0"}, {0.031757f, "0.031757"},
-                 {1e-05f, "1e-05"}};
+    } cases[] = {{2.0f, "2.0"},         {0.0f, "0.0"},           {0.1f, "0.1"},
+                 {96953.0f, "96953.0"}, {0.031757f, "0.031757"}, {1e-05f, "1e-05"}};
     for (const auto& c : cases) {
         EXPECT_EQ(spectra::FloatText(c.value), c.text);
         EXPECT_EQ(std::strtof(spectra::FloatText(c.value).c_str(), nullptr), c.value);

@@ -23,7 +23,8 @@ bool WriteFile(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: orvane_spectra_generator <spectral_bands.txt> <output folder> [--notes] [--draft]\n";
+        std::cerr
+            << "usage: orvane_spectra_generator <spectral_bands.txt> <output folder> [--notes] [--draft]\n";
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);

@@ -15,13 +15,19 @@ namespace orvane::spectra {
 namespace {
 
 constexpr double kLn2 = 0.693147180559945309417;
-constexpr int kWindow = 20;             // +-10 nm in grid steps: "stands out within +-10 nm"
+constexpr int kWindow = 20;                         // +-10 nm in grid steps: "stands out within +-10 nm"
 constexpr double kSechScale = 0.881373587019543025; // acosh(sqrt 2): sech^2 is 1/2 at r = 1
-constexpr double kStandOutShare = 0.15; // a band that reaches 15 % of the row's strongest value
+constexpr double kStandOutShare = 0.15;             // a band that reaches 15 % of the row's strongest value
 
-double NmOfIndex(int k) { return 200.0 + 0.5 * k; }
-int IndexOfNm(double nm) { return static_cast<int>(std::lround((nm - 200.0) * 2.0)); }
-double Wavenumber(double nm) { return 1.0e7 / nm; } // cm^-1
+double NmOfIndex(int k) {
+    return 200.0 + 0.5 * k;
+}
+int IndexOfNm(double nm) {
+    return static_cast<int>(std::lround((nm - 200.0) * 2.0));
+}
+double Wavenumber(double nm) {
+    return 1.0e7 / nm;
+} // cm^-1
 
 double SmoothStep(double edge0, double edge1, double x) {
     const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
@@ -46,12 +52,14 @@ std::uint64_t Mix(std::uint64_t x) {
 }
 
 double Uniform(int row, int k, int stream) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(row) << 40) ^ (static_cast<std::uint64_t>(stream) << 32) ^
-                              static_cast<std::uint32_t>(k);
+    const std::uint64_t key = (static_cast<std::uint64_t>(row) << 40) ^
+                              (static_cast<std::uint64_t>(stream) << 32) ^ static_cast<std::uint32_t>(k);
     return static_cast<double>(Mix(key) >> 11) * 0x1.0p-53;
 }
 
-double Signed(int row, int k, int stream) { return 2.0 * Uniform(row, k, stream) - 1.0; }
+double Signed(int row, int k, int stream) {
+    return 2.0 * Uniform(row, k, stream) - 1.0;
+}
 
 // Noise that wanders over a few nm: cosine interpolation between random knots.
 double Wander(int row, int k, int knotSpacing) {
@@ -141,24 +149,27 @@ struct Tabled {
 enum class BandKind { Height, Peak, Value, Plateau };
 
 struct Band {
-    double nm = 0.0;          // nominal centre
-    double widthCm = 2000.0;  // full width at half maximum, cm^-1
-    double skew = 1.0;        // short-wavelength half width over long-wavelength half width
-    double power = 2.0;       // 2 Gaussian; larger is flatter on top
-    double wing = 0.25;       // share of the sech^2 profile that gives the band real wings
-    double splitCm = 0.0;     // a band of two equal halves this far apart (a broad flat top)
+    double nm = 0.0;         // nominal centre
+    double widthCm = 2000.0; // full width at half maximum, cm^-1
+    double skew = 1.0;       // short-wavelength half width over long-wavelength half width
+    double power = 2.0;      // 2 Gaussian; larger is flatter on top
+    double wing = 0.25;      // share of the sech^2 profile that gives the band real wings
+    double splitCm = 0.0;    // a band of two equal halves this far apart (a broad flat top)
     BandKind kind = BandKind::Height;
-    Tabled amount;            // height, or the value the row must have
-    double fromNm = 0.0;      // Value: where; Plateau: the flat range
+    Tabled amount;       // height, or the value the row must have
+    double fromNm = 0.0; // Value: where; Plateau: the flat range
     double toNm = 0.0;
-    double centreCm = 0.0;    // working centre, moved so the maximum lands on the grid point
+    double centreCm = 0.0; // working centre, moved so the maximum lands on the grid point
     double amplitude = 0.0;
 
     double targetNm() const {
         switch (kind) {
-        case BandKind::Value: return fromNm;
-        case BandKind::Plateau: return 0.5 * (fromNm + toNm);
-        default: return nm;
+        case BandKind::Value:
+            return fromNm;
+        case BandKind::Plateau:
+            return 0.5 * (fromNm + toNm);
+        default:
+            return nm;
         }
     }
     bool isTarget() const { return kind != BandKind::Height; }
@@ -296,7 +307,8 @@ private:
     double gridNm(const SourceLine& line, std::size_t at) {
         const double nm = number(line, at);
         if (nm < 200.0 || nm > 800.0 || (nm - 200.0) * 2.0 != std::round((nm - 200.0) * 2.0))
-            fail(line, "wavelength " + (at < line.words.size() ? line.words[at] : "") + " is not a grid point");
+            fail(line,
+                 "wavelength " + (at < line.words.size() ? line.words[at] : "") + " is not a grid point");
         return nm;
     }
 
@@ -475,7 +487,8 @@ public:
                 m_d[i] = (w0 + w1) / (w0 / a + w1 / b);
             }
         }
-        m_d[0] = EndSlope(m_x[1] - m_x[0], n > 2 ? m_x[2] - m_x[1] : 1.0, secant[0], n > 2 ? secant[1] : secant[0]);
+        m_d[0] = EndSlope(m_x[1] - m_x[0], n > 2 ? m_x[2] - m_x[1] : 1.0, secant[0],
+                          n > 2 ? secant[1] : secant[0]);
         m_d[n - 1] = EndSlope(m_x[n - 1] - m_x[n - 2], n > 2 ? m_x[n - 2] - m_x[n - 3] : 1.0, secant[n - 2],
                               n > 2 ? secant[n - 3] : secant[n - 2]);
     }
@@ -494,8 +507,8 @@ public:
         const double t = (x - m_x[i]) / h;
         const double t2 = t * t;
         const double t3 = t2 * t;
-        return (2 * t3 - 3 * t2 + 1) * m_y[i] + (t3 - 2 * t2 + t) * h * m_d[i] + (-2 * t3 + 3 * t2) * m_y[i + 1] +
-               (t3 - t2) * h * m_d[i + 1];
+        return (2 * t3 - 3 * t2 + 1) * m_y[i] + (t3 - 2 * t2 + t) * h * m_d[i] +
+               (-2 * t3 + 3 * t2) * m_y[i + 1] + (t3 - t2) * h * m_d[i + 1];
     }
 
 private:
@@ -621,7 +634,8 @@ private:
     GenerationResult& m_out;
 
     void problem(const std::string& what) {
-        m_out.problems.push_back("absorptivity " + std::to_string(m_spec.number) + " (" + m_spec.name + "): " + what);
+        m_out.problems.push_back("absorptivity " + std::to_string(m_spec.number) + " (" + m_spec.name +
+                                 "): " + what);
     }
     void note(const std::string& what) {
         m_out.notes.push_back("absorptivity " + std::to_string(m_spec.number) + ": " + what);
@@ -793,7 +807,9 @@ private:
 
 NamedRow BuildSolvent(const SolventSpec& spec, GenerationResult& out) {
     NamedRow row{spec.name, {}};
-    auto problem = [&](const std::string& what) { out.problems.push_back("solvent " + spec.name + ": " + what); };
+    auto problem = [&](const std::string& what) {
+        out.problems.push_back("solvent " + spec.name + ": " + what);
+    };
     std::vector<double> x, y;
     for (const auto& p : spec.points) {
         if (p.value <= spec.loss) {
@@ -885,7 +901,8 @@ void BuildLamps(const LampSpec& uvSpec, const LampSpec& visSpec, GenerationResul
             return;
         }
         anchors.push_back({at, uvSpec.sumMinimum->value - visible(at)});
-        std::sort(anchors.begin(), anchors.end(), [](const Anchor& a, const Anchor& b) { return a.nm < b.nm; });
+        std::sort(anchors.begin(), anchors.end(),
+                  [](const Anchor& a, const Anchor& b) { return a.nm < b.nm; });
         for (std::size_t i = 0; i < anchors.size(); ++i)
             if (anchors[i].nm == at)
                 minimumAnchor = i;
@@ -916,7 +933,9 @@ void BuildLamps(const LampSpec& uvSpec, const LampSpec& visSpec, GenerationResul
         if (minimumAnchor) {
             // Zero slope of the sum at the minimum, and at the next anchor the
             // slope a parabola through both sums would have.
-            const auto visibleSlope = [&](double nm) { return (visible(nm + 0.01) - visible(nm - 0.01)) / 0.02; };
+            const auto visibleSlope = [&](double nm) {
+                return (visible(nm + 0.01) - visible(nm - 0.01)) / 0.02;
+            };
             const Anchor& low = anchors[*minimumAnchor];
             continuum->setSlope(*minimumAnchor, -visibleSlope(low.nm) / low.value);
             if (*minimumAnchor + 1 < anchors.size()) {
@@ -1034,6 +1053,8 @@ std::string SolventCsv(const SpectralTables& tables) {
     return Csv(rows);
 }
 
-std::string LampCsv(const SpectralTables& tables) { return Csv({&tables.ultraviolet, &tables.visible}); }
+std::string LampCsv(const SpectralTables& tables) {
+    return Csv({&tables.ultraviolet, &tables.visible});
+}
 
 } // namespace orvane::spectra
