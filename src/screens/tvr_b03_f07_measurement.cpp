@@ -231,7 +231,7 @@ void TFRMME::createMainPanel() {
     LabelM1->setGeometry(182, 8, 220, 25);
     LabelM1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelM1->setFont(bold);
-    LabelM1->setStyleSheet(QStringLiteral("color: red;"));
+    LabelM1->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
 
     ButtonT3 = button("ButtonT3", QStringLiteral("Wavelength Scan"), {406, 8, 100, 25}, &TFRMME::ButtonT3Click);
     ButtonT4 = button("ButtonT4", QStringLiteral("Single Wavelength"), {512, 8, 100, 25}, &TFRMME::ButtonT4Click);
@@ -287,7 +287,7 @@ void TFRMME::createScanView() {
     Label3->setGeometry(178, 1, 229, 20);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setFont(bold);
-    Label3->setStyleSheet(QStringLiteral("color: red;"));
+    Label3->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
 
     GroupBox2 = named(new QGroupBox(QStringLiteral("Wavelength Scan Control (nm)"), Panel2), "GroupBox2");
     GroupBox2->setGeometry(8, 4, 167, 94);
