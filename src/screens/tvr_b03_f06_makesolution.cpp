@@ -323,6 +323,7 @@ void TFRMMS::afterConfirm(BenchMessage message) {
     }
     TrackBar1->setValue(0);
     showBench();
+    DrawFlask();
 }
 
 void TFRMMS::DrawFlask() {

@@ -142,6 +142,7 @@ private slots:
     void cleanup() {
         bench()->Timer1->stop();
         QVERIFY(!GuiFixture::instance().boxes->unexpectedConfirm);
+        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList()); // every message was expected
     }
 
     // --- Make-up ------------------------------------------------------------
