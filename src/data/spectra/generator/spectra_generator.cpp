@@ -734,7 +734,7 @@ private:
             const double weak = 1.0 - SmoothStep(0.004, 0.02, smooth[k] / strongest);
             const double apart = SmoothStep(12.0, 20.0, featureDistance(nm));
             const double w = weak * apart;
-            const double wander = 0.4 + 0.5 * Signed(row, k, 1) + 0.75 * Wander(row, k, 7);
+            const double wander = 0.55 + 0.5 * Signed(row, k, 1) + 0.6 * Wander(row, k, 7);
             double v = smooth[k] * (1.0 + 0.006 * w * Signed(row, k, 2)) + m_spec.tail * w * wander;
             if (v < 0.0)
                 v = 0.0;
