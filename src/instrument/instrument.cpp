@@ -18,16 +18,22 @@ std::int32_t LastScanEnd = 800;
 namespace {
 
 struct SpeedRow {
-    std::int32_t levels;     // detector steps of the full scale
+    std::int32_t levels;      // detector steps of the full scale
     std::int32_t stepPerTick; // nm per 100 ms tick
 };
 // Fast, Medium, Slow.
 constexpr std::array<SpeedRow, 3> kSpeeds{{{1024, 25}, {4096, 5}, {16384, 1}}};
 
-const SpeedRow& speedRow(int speed) { return kSpeeds[static_cast<std::size_t>(std::clamp(speed, 1, 3) - 1)]; }
+const SpeedRow& speedRow(int speed) {
+    return kSpeeds[static_cast<std::size_t>(std::clamp(speed, 1, 3) - 1)];
+}
 
-bool validMaterial(int m) { return m >= 1 && m <= kMaterialCount; }
-bool validMeasurement(int m, int k) { return validMaterial(m) && k >= 1 && k <= kMeasurementCount; }
+bool validMaterial(int m) {
+    return m >= 1 && m <= kMaterialCount;
+}
+bool validMeasurement(int m, int k) {
+    return validMaterial(m) && k >= 1 && k <= kMeasurementCount;
+}
 
 // Thresholds are compared with the float values promoted to double, so that
 // "below 1.9" means below the number 1.9 and not below its nearest float.
@@ -38,9 +44,13 @@ constexpr float kLowestReading = 0.0001f;   // transmittance before the absorban
 constexpr float kLowestStored = 0.01f;      // stored transmittance
 constexpr float kHighestStored = 2.0f;      // stored absorbance
 
-float cuvetteTransmittance(float absorbance) { return std::exp(-absorbance * kLn10); }
+float cuvetteTransmittance(float absorbance) {
+    return std::exp(-absorbance * kLn10);
+}
 
-GridSpan gridRow(const float* row) { return GridSpan(row, kGridPoints); }
+GridSpan gridRow(const float* row) {
+    return GridSpan(row, kGridPoints);
+}
 
 } // namespace
 
@@ -53,8 +63,12 @@ MeasurementState& Measurement() {
     return *state;
 }
 
-std::int32_t DetectorLevels(int speed) { return speedRow(speed).levels; }
-std::int32_t ScanStep(int speed) { return speedRow(speed).stepPerTick; }
+std::int32_t DetectorLevels(int speed) {
+    return speedRow(speed).levels;
+}
+std::int32_t ScanStep(int speed) {
+    return speedRow(speed).stepPerTick;
+}
 
 void ResetMeasurement(MeasurementState& state) {
     state.CuvetteAbsorbance.fill(0.0f);
@@ -83,8 +97,8 @@ void ResetMeasurement(MeasurementState& state) {
 double MolarConcentration(const SessionRecord& record, int m, int k) {
     if (!validMeasurement(m, k))
         return 0.0;
-    return static_cast<double>(record.DilutionRatio[m][k]) * static_cast<double>(record.StockConcentration[m]) /
-           static_cast<double>(Material(m).MolarMass);
+    return static_cast<double>(record.DilutionRatio[m][k]) *
+           static_cast<double>(record.StockConcentration[m]) / static_cast<double>(Material(m).MolarMass);
 }
 
 void LoadSolution(MeasurementState& state, double molarConcentration, GridSpan molarAbsorptivity,
@@ -126,7 +140,9 @@ Solvent LoadReference(MeasurementState& state, int m) {
     return solvent;
 }
 
-float NoiseValue(double u) { return (static_cast<float>(u) - 0.5f) * 2.0f; }
+float NoiseValue(double u) {
+    return (static_cast<float>(u) - 0.5f) * 2.0f;
+}
 
 float ApplyNoise(float reading, float r) {
     if (r < -0.75f)
@@ -205,7 +221,8 @@ void ComputeScan(MeasurementState& state, GridSpan ultravioletLamp, GridSpan vis
 }
 
 void ComputeScan(MeasurementState& state, bool ultravioletOn, bool visibleOn, int speed) {
-    ComputeScan(state, gridRow(UltravioletLampRow()), gridRow(VisibleLampRow()), ultravioletOn, visibleOn, speed);
+    ComputeScan(state, gridRow(UltravioletLampRow()), gridRow(VisibleLampRow()), ultravioletOn, visibleOn,
+                speed);
 }
 
 void ClearScan(MeasurementState& state) {
@@ -250,7 +267,8 @@ bool StoreSampleAndSave(const MeasurementState& state, int m, int k, int speed, 
 
 StoredScanSettings ViewStored(MeasurementState& state, const SessionRecord& record, int m, int k) {
     if (!validMeasurement(m, k))
-        return {static_cast<std::int32_t>(ScanSpeed::Fast), static_cast<std::int32_t>(DisplayMode::Absorbance)};
+        return {static_cast<std::int32_t>(ScanSpeed::Fast),
+                static_cast<std::int32_t>(DisplayMode::Absorbance)};
     state.ScanRangeStart = record.ScanStart[m][k];
     state.ScanRangeEnd = record.ScanEnd[m][k];
     state.SampleAbsorbance = record.AbsorbanceSpectrum[m][k];

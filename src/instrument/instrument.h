@@ -51,12 +51,12 @@ struct MeasurementState {
     GridArray SampleTransmittance = FilledGrid(1.0f);    // last sample scan, 0.01..1
     GridArray ReferenceAbsorbance{};                     // the baseline, 0..2
     GridArray ReferenceTransmittance = FilledGrid(1.0f); // the baseline, 0.01..1
-    bool SampleLoaded = false;      // the sample cuvette is in the beam
-    bool ReferenceMeasured = false; // a reference scan is accepted as baseline
-    std::int32_t ReferenceStart = 200; // nm
-    std::int32_t ReferenceEnd = 800;   // nm
-    std::int32_t ScanRangeStart = 200; // nm, 200..790
-    std::int32_t ScanRangeEnd = 800;   // nm, 210..800
+    bool SampleLoaded = false;                           // the sample cuvette is in the beam
+    bool ReferenceMeasured = false;                      // a reference scan is accepted as baseline
+    std::int32_t ReferenceStart = 200;                   // nm
+    std::int32_t ReferenceEnd = 800;                     // nm
+    std::int32_t ScanRangeStart = 200;                   // nm, 200..790
+    std::int32_t ScanRangeEnd = 800;                     // nm, 210..800
     bool Scanning = false;
     std::int32_t ScanPosition = 200; // nm
     std::int32_t ScanStep = 1;       // nm per tick

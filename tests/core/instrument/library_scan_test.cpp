@@ -28,7 +28,9 @@ void scriptUniforms(const std::vector<double>& uniforms) {
     SetRandomSource(std::make_unique<ScriptedRandomSource>(draws));
 }
 
-float lampSum(int i) { return UltravioletLampIntensity(i) + VisibleLampIntensity(i); }
+float lampSum(int i) {
+    return UltravioletLampIntensity(i) + VisibleLampIntensity(i);
+}
 
 // The absorbance error of one reading of a cuvette passing `transmittance`:
 // half a count of quantisation plus one count of noise, out of X counts.
@@ -74,7 +76,8 @@ TEST_P(EveryMaterial, SampleAgainstAirReadsTheSolventWhereTheSoluteDoesNotAbsorb
         for (int i = 0; i < kGridPoints; ++i) {
             if (c > 0.0 && MolarAbsorptivity(m, i) != 0.0f)
                 continue;
-            ASSERT_EQ(sample->SampleAbsorbance[i], solvent->ReferenceAbsorbance[i]) << "c " << c << " index " << i;
+            ASSERT_EQ(sample->SampleAbsorbance[i], solvent->ReferenceAbsorbance[i])
+                << "c " << c << " index " << i;
             ASSERT_EQ(sample->SampleTransmittance[i], solvent->ReferenceTransmittance[i]);
             // The solvent and cuvette absorb about 0.03 or more: not 0.
             ASSERT_GT(sample->SampleAbsorbance[i], 0.03f) << "c " << c << " index " << i;
@@ -206,7 +209,8 @@ TEST(WaterReference, At500nmReadsTheWorkedValues) {
         auto state = freshState();
         LoadReference(*state, alluraRed);
         ComputeScan(*state, true, true, c.speed);
-        EXPECT_NEAR(state->ReferenceAbsorbance[index], c.absorbance, 0.5e-5) << "speed " << c.speed << " u " << c.u;
+        EXPECT_NEAR(state->ReferenceAbsorbance[index], c.absorbance, 0.5e-5)
+            << "speed " << c.speed << " u " << c.u;
     }
 }
 
@@ -245,7 +249,8 @@ TEST_P(OneLamp, SpectrumIsCoarseWhereThatLampIsWeak) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, OneLamp,
-                         ::testing::Values(LampRegion{true, false, 700, 800}, LampRegion{false, true, 200, 245}));
+                         ::testing::Values(LampRegion{true, false, 700, 800},
+                                           LampRegion{false, true, 200, 245}));
 
 } // namespace
 } // namespace orvane

@@ -46,8 +46,8 @@ const GridArray kNoLamp = FilledGrid(0.0f);
 
 struct WaterCase {
     int speed;
-    double u;      // the uniform draw
-    int counts;    // the count it must give
+    double u;          // the uniform draw
+    int counts;        // the count it must give
     double absorbance; // as printed, 5 decimals
 };
 
@@ -72,12 +72,13 @@ TEST_P(WaterReference, ReadsTheWorkedCountAndAbsorbance) {
 }
 
 // Draws in each range of r: below −0.75, −0.75..−0.5, −0.5..0.5, 0.5..0.75, above 0.75.
-INSTANTIATE_TEST_SUITE_P(Worked, WaterReference,
-                         ::testing::Values(WaterCase{1, 0.05, 239, 0.03355}, WaterCase{1, 0.20, 239, 0.03355},
-                                           WaterCase{1, 0.50, 240, 0.03174}, WaterCase{1, 0.80, 240, 0.03174},
-                                           WaterCase{1, 0.95, 241, 0.02994}, WaterCase{3, 0.05, 3839, 0.03185},
-                                           WaterCase{3, 0.20, 3839, 0.03185}, WaterCase{3, 0.50, 3840, 0.03174},
-                                           WaterCase{3, 0.80, 3840, 0.03174}, WaterCase{3, 0.95, 3841, 0.03163}));
+INSTANTIATE_TEST_SUITE_P(
+    Worked, WaterReference,
+    ::testing::Values(WaterCase{1, 0.05, 239, 0.03355}, WaterCase{1, 0.20, 239, 0.03355},
+                      WaterCase{1, 0.50, 240, 0.03174}, WaterCase{1, 0.80, 240, 0.03174},
+                      WaterCase{1, 0.95, 241, 0.02994}, WaterCase{3, 0.05, 3839, 0.03185},
+                      WaterCase{3, 0.20, 3839, 0.03185}, WaterCase{3, 0.50, 3840, 0.03174},
+                      WaterCase{3, 0.80, 3840, 0.03174}, WaterCase{3, 0.95, 3841, 0.03163}));
 
 TEST(WorkedReading, WaterCuvetteAndDetectorReadingAt500nm) {
     auto state = freshState();
@@ -156,11 +157,13 @@ TEST_P(NoiseTests, ShiftTheReadingByTheNetOfFourTests) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, NoiseTests,
-    ::testing::Values(NoiseCase{0.0, -1.0f}, NoiseCase{0.1, -1.0f}, NoiseCase{0.125, -0.5f}, NoiseCase{0.2, -0.5f},
-                      NoiseCase{0.25, 0.0f}, NoiseCase{0.5, 0.0f}, NoiseCase{0.75, 0.0f}, NoiseCase{0.8, 0.5f},
-                      NoiseCase{0.875, 0.5f}, NoiseCase{0.9, 1.0f}, NoiseCase{4294967295.0 / 4294967296.0, 1.0f},
+    ::testing::Values(NoiseCase{0.0, -1.0f}, NoiseCase{0.1, -1.0f}, NoiseCase{0.125, -0.5f},
+                      NoiseCase{0.2, -0.5f}, NoiseCase{0.25, 0.0f}, NoiseCase{0.5, 0.0f},
+                      NoiseCase{0.75, 0.0f}, NoiseCase{0.8, 0.5f}, NoiseCase{0.875, 0.5f},
+                      NoiseCase{0.9, 1.0f}, NoiseCase{4294967295.0 / 4294967296.0, 1.0f},
                       // u is a 32-bit float: a draw within 2^-27 of a boundary is the boundary.
-                      NoiseCase{0x1FFFFFFF / 4294967296.0, -0.5f}, NoiseCase{0xE0000001 / 4294967296.0, 0.5f}));
+                      NoiseCase{0x1FFFFFFF / 4294967296.0, -0.5f},
+                      NoiseCase{0xE0000001 / 4294967296.0, 0.5f}));
 
 struct RoundCase {
     float x;
@@ -169,17 +172,20 @@ struct RoundCase {
 
 class Rounding : public ::testing::TestWithParam<RoundCase> {};
 
-TEST_P(Rounding, NearestWithTiesToEven) { EXPECT_EQ(RoundHalfEven(GetParam().x), GetParam().n) << GetParam().x; }
+TEST_P(Rounding, NearestWithTiesToEven) {
+    EXPECT_EQ(RoundHalfEven(GetParam().x), GetParam().n) << GetParam().x;
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Rounding,
-    ::testing::Values(RoundCase{0.5f, 0}, RoundCase{1.5f, 2}, RoundCase{2.5f, 2}, RoundCase{3.5f, 4},
-                      RoundCase{-0.5f, 0}, RoundCase{-1.0f, -1}, RoundCase{-1.5f, -2}, RoundCase{0.49999997f, 0},
-                      RoundCase{238.991f, 239}, RoundCase{239.491f, 239}, RoundCase{3839.5f, 3840},
-                      RoundCase{3840.5f, 3840}, RoundCase{16383.5f, 16384},
-                      RoundCase{std::numeric_limits<float>::quiet_NaN(), 0},
-                      RoundCase{1e20f, std::numeric_limits<std::int32_t>::max()},
-                      RoundCase{-1e20f, std::numeric_limits<std::int32_t>::min()}));
+INSTANTIATE_TEST_SUITE_P(Table, Rounding,
+                         ::testing::Values(RoundCase{0.5f, 0}, RoundCase{1.5f, 2}, RoundCase{2.5f, 2},
+                                           RoundCase{3.5f, 4}, RoundCase{-0.5f, 0}, RoundCase{-1.0f, -1},
+                                           RoundCase{-1.5f, -2}, RoundCase{0.49999997f, 0},
+                                           RoundCase{238.991f, 239}, RoundCase{239.491f, 239},
+                                           RoundCase{3839.5f, 3840}, RoundCase{3840.5f, 3840},
+                                           RoundCase{16383.5f, 16384},
+                                           RoundCase{std::numeric_limits<float>::quiet_NaN(), 0},
+                                           RoundCase{1e20f, std::numeric_limits<std::int32_t>::max()},
+                                           RoundCase{-1e20f, std::numeric_limits<std::int32_t>::min()}));
 
 // ---- Lamps -------------------------------------------------------------------
 
@@ -291,7 +297,7 @@ TEST(StoredReading, CorrectedSampleUsesTheRawReadingsEachLimitedByItself) {
 }
 
 struct CorrectedCase {
-    double u;              // noise draw of the sample reading
+    double u; // noise draw of the sample reading
     float referenceAbsorbance;
     float referenceTransmittance;
     double transmittance; // stored
@@ -317,15 +323,14 @@ TEST_P(CorrectedSample, StoresRatioAndDifferenceAgainstTheBaseline) {
 const float kT240 = 240.0f * 1.61f / 1024.0f / kLampSumAt500;
 const float kA240 = -std::log10(kT240);
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CorrectedSample,
-    ::testing::Values(
-        // 239 counts against 240: both a little lower.
-        CorrectedCase{0.05, kA240, kT240, 239.0 / 240.0, std::log10(240.0 / 239.0)},
-        // Same count: nothing left.
-        CorrectedCase{0.5, kA240, kT240, 1.0, 0.0},
-        // 241 against 240: T over 1 and A below 0 are both limited.
-        CorrectedCase{0.95, kA240, kT240, 1.0, 0.0}));
+INSTANTIATE_TEST_SUITE_P(Table, CorrectedSample,
+                         ::testing::Values(
+                             // 239 counts against 240: both a little lower.
+                             CorrectedCase{0.05, kA240, kT240, 239.0 / 240.0, std::log10(240.0 / 239.0)},
+                             // Same count: nothing left.
+                             CorrectedCase{0.5, kA240, kT240, 1.0, 0.0},
+                             // 241 against 240: T over 1 and A below 0 are both limited.
+                             CorrectedCase{0.95, kA240, kT240, 1.0, 0.0}));
 
 struct BaselineCase {
     float referenceAbsorbance;
@@ -345,7 +350,8 @@ TEST_P(OpaqueBaseline, ABaselineOf19OrMoreGivesA0T1) {
     ComputeScan(*state, FilledGrid(1.61f), kNoLamp, true, false, 3);
     const double rawT = 131.0 / 16384.0;
     EXPECT_NEAR(state->SampleTransmittance[1], c.corrects ? std::min(1.0, rawT / referenceT) : 1.0, 1e-6);
-    EXPECT_NEAR(state->SampleAbsorbance[1], c.corrects ? -std::log10(rawT) - c.referenceAbsorbance : 0.0, 2e-6);
+    EXPECT_NEAR(state->SampleAbsorbance[1], c.corrects ? -std::log10(rawT) - c.referenceAbsorbance : 0.0,
+                2e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OpaqueBaseline,
@@ -382,13 +388,14 @@ TEST_P(SolutionLimits, SampleCuvetteIsLimitedTo0To6) {
     EXPECT_TRUE(state->SampleLoaded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SolutionLimits,
-                         ::testing::Values(LimitCase{0.0001, 5000.0f, 0.05f, 0.55f}, LimitCase{0.0, 5000.0f, 0.05f, 0.05f},
-                                           LimitCase{0.00109, 5000.0f, 0.05f, 5.5f},
-                                           LimitCase{1.0, 5000.0f, 0.05f, 6.0f}, LimitCase{-1.0, 5000.0f, 0.05f, 0.0f},
-                                           LimitCase{std::numeric_limits<double>::quiet_NaN(), 1.0f, 0.05f, 0.0f},
-                                           LimitCase{std::numeric_limits<double>::infinity(), 1.0f, 0.05f, 6.0f},
-                                           LimitCase{std::numeric_limits<double>::infinity(), 0.0f, 0.05f, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SolutionLimits,
+    ::testing::Values(LimitCase{0.0001, 5000.0f, 0.05f, 0.55f}, LimitCase{0.0, 5000.0f, 0.05f, 0.05f},
+                      LimitCase{0.00109, 5000.0f, 0.05f, 5.5f}, LimitCase{1.0, 5000.0f, 0.05f, 6.0f},
+                      LimitCase{-1.0, 5000.0f, 0.05f, 0.0f},
+                      LimitCase{std::numeric_limits<double>::quiet_NaN(), 1.0f, 0.05f, 0.0f},
+                      LimitCase{std::numeric_limits<double>::infinity(), 1.0f, 0.05f, 6.0f},
+                      LimitCase{std::numeric_limits<double>::infinity(), 0.0f, 0.05f, 0.0f}));
 
 TEST(LoadSolventTest, SolventIsTakenWithoutLimits) {
     auto state = freshState();

@@ -58,8 +58,9 @@ TEST_P(SpeedTable, LevelsAndRevealStep) {
 
 // Codes outside 1..3 (a damaged caller) are taken as the nearest speed.
 INSTANTIATE_TEST_SUITE_P(Table, SpeedTable,
-                         ::testing::Values(SpeedCase{1, 1024, 25}, SpeedCase{2, 4096, 5}, SpeedCase{3, 16384, 1},
-                                           SpeedCase{0, 1024, 25}, SpeedCase{4, 16384, 1}));
+                         ::testing::Values(SpeedCase{1, 1024, 25}, SpeedCase{2, 4096, 5},
+                                           SpeedCase{3, 16384, 1}, SpeedCase{0, 1024, 25},
+                                           SpeedCase{4, 16384, 1}));
 
 TEST(Reset, EveryFieldToItsValueAfterReset) {
     RangeGuard guard;
@@ -188,9 +189,9 @@ TEST(LoadSampleTest, CuvetteIsConcentrationTimesAbsorptivityPlusSolvent) {
     EXPECT_TRUE(state->ReferenceMeasured);
     EXPECT_EQ(state->ReferenceAbsorbance, FilledGrid(0.04f)) << "loading keeps the baseline";
     for (int i = 0; i < kGridPoints; i += 37) {
-        const double expected = std::clamp(
-            MolarConcentration(*record, m, k) * MolarAbsorptivity(m, i) + SolventAbsorbance(Material(m).Solvent, i),
-            0.0, 6.0);
+        const double expected = std::clamp(MolarConcentration(*record, m, k) * MolarAbsorptivity(m, i) +
+                                               SolventAbsorbance(Material(m).Solvent, i),
+                                           0.0, 6.0);
         EXPECT_FLOAT_EQ(state->CuvetteAbsorbance[i], static_cast<float>(expected)) << "index " << i;
         EXPECT_FLOAT_EQ(state->CuvetteTransmittance[i], std::exp(-state->CuvetteAbsorbance[i] * kLn10));
     }
@@ -241,7 +242,8 @@ TEST_P(OutOfRangeSlots, ChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OutOfRangeSlots,
-                         ::testing::Values(BadSlot{0, 1}, BadSlot{26, 1}, BadSlot{-3, 1}, BadSlot{1, 0}, BadSlot{1, 11}));
+                         ::testing::Values(BadSlot{0, 1}, BadSlot{26, 1}, BadSlot{-3, 1}, BadSlot{1, 0},
+                                           BadSlot{1, 11}));
 
 // ---- Stored spectra ----------------------------------------------------------
 
@@ -260,7 +262,8 @@ TEST(StoreSampleTest, WritesTheWholeGridTheFourFieldsAndTheFlag) {
     EXPECT_EQ(record->ScanEnd[7][3], 500);
     EXPECT_EQ(record->ScanSpeed[7][3], 2);
     EXPECT_EQ(record->ScanMode[7][3], 2);
-    EXPECT_EQ(record->AbsorbanceSpectrum[7][3], state->SampleAbsorbance) << "all 1201 points, not only 300-500 nm";
+    EXPECT_EQ(record->AbsorbanceSpectrum[7][3], state->SampleAbsorbance)
+        << "all 1201 points, not only 300-500 nm";
     EXPECT_EQ(record->TransmittanceSpectrum[7][3], state->SampleTransmittance);
     EXPECT_TRUE(record->SpectrumMeasured[7][3]);
     // No other slot changes.
@@ -302,8 +305,8 @@ protected:
     void SetUp() override {
         m_previous = std::filesystem::current_path();
         m_folder = std::filesystem::temp_directory_path() /
-                   ("orvane_instrument_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ("orvane_instrument_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                    "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         std::filesystem::current_path(m_folder);
