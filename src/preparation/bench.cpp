@@ -16,18 +16,21 @@ constexpr double kPipetteStep_litres = 0.000025; // 25 µl
 
 // PrepareMode 1..4 in order; any other mode is the dilution View.
 constexpr std::array<BenchModeLayout, 4> kModeLayouts{{
-    {ChooseStockFlaskStep, true, false},    // 1 make stock
-    {FillStockFlaskStep, true, true},       // 2 view stock
+    {ChooseStockFlaskStep, true, false},     // 1 make stock
+    {FillStockFlaskStep, true, true},        // 2 view stock
     {ChooseDilutionFlaskStep, false, false}, // 3 make dilution
-    {FillDilutionFlaskStep, false, true},   // 4 view dilution
+    {FillDilutionFlaskStep, false, true},    // 4 view dilution
 }};
 
 // What Repeat undoes in each step 1..6.
 enum class Undo { StockFlaskChoice, Weight, StockLevel, DilutionFlaskChoice, PipetteChoice, DilutionLevel };
-constexpr std::array<Undo, 6> kRepeatUndoes{Undo::StockFlaskChoice,    Undo::Weight,        Undo::StockLevel,
-                                            Undo::DilutionFlaskChoice, Undo::PipetteChoice, Undo::DilutionLevel};
+constexpr std::array<Undo, 6> kRepeatUndoes{Undo::StockFlaskChoice, Undo::Weight,
+                                            Undo::StockLevel,       Undo::DilutionFlaskChoice,
+                                            Undo::PipetteChoice,    Undo::DilutionLevel};
 
-std::string twoDecimals(float value) { return FormatFixed(static_cast<double>(value), 2, 4); }
+std::string twoDecimals(float value) {
+    return FormatFixed(static_cast<double>(value), 2, 4);
+}
 
 // One tick's growth of a quantity: f + R·f/2 with f = rate × speed.
 float grown(float quantity, float rate, float speed) {
@@ -44,15 +47,19 @@ bool holdsEnoughLiquid(float level_percent, int flaskIndex) {
 } // namespace
 
 double FlaskMillilitres(int flaskIndex) {
-    return flaskIndex >= 1 && flaskIndex < static_cast<int>(kFlaskMl.size()) ? kFlaskMl[static_cast<std::size_t>(flaskIndex)]
-                                                                              : 0.0;
+    return flaskIndex >= 1 && flaskIndex < static_cast<int>(kFlaskMl.size())
+               ? kFlaskMl[static_cast<std::size_t>(flaskIndex)]
+               : 0.0;
 }
 
-double FlaskLitres(int flaskIndex) { return FlaskMillilitres(flaskIndex) / 1000.0; }
+double FlaskLitres(int flaskIndex) {
+    return FlaskMillilitres(flaskIndex) / 1000.0;
+}
 
 double PipetteLitres(int pipetteIndex) {
-    return pipetteIndex >= 1 && pipetteIndex < static_cast<int>(kPipetteItems.size()) ? pipetteIndex * kPipetteStep_litres
-                                                                                      : 0.0;
+    return pipetteIndex >= 1 && pipetteIndex < static_cast<int>(kPipetteItems.size())
+               ? pipetteIndex * kPipetteStep_litres
+               : 0.0;
 }
 
 double StockConcentration(double soluteWeight_mg, int flaskIndex, double stockLevel_percent) {
@@ -94,7 +101,9 @@ std::string WeightText(float soluteWeight_mg, bool atLimit) {
     return "Weight = " + twoDecimals(soluteWeight_mg) + (atLimit ? " (max)" : "");
 }
 
-std::string VolumeText(float level_percent) { return "Volume = " + twoDecimals(level_percent) + " %"; }
+std::string VolumeText(float level_percent) {
+    return "Volume = " + twoDecimals(level_percent) + " %";
+}
 
 BenchModeLayout LayoutForMode(int prepareMode) {
     if (prepareMode >= 1 && prepareMode <= static_cast<int>(kModeLayouts.size()))
@@ -151,7 +160,9 @@ void Bench::startWeighing(float maxSolutePerMl) {
     state.WeightLimit = static_cast<float>(std::min(limit, static_cast<double>(kBalanceCapacity_mg)));
 }
 
-void Bench::stopWeighing() { state.WeighRate = 0.0f; }
+void Bench::stopWeighing() {
+    state.WeighRate = 0.0f;
+}
 
 BenchMessage Bench::confirmWeight() {
     stopWeighing();
@@ -161,9 +172,13 @@ BenchMessage Bench::confirmWeight() {
     return BenchMessage::None;
 }
 
-void Bench::startStockFill() { state.StockFillRate = kFillRate_percentPerTick; }
+void Bench::startStockFill() {
+    state.StockFillRate = kFillRate_percentPerTick;
+}
 
-void Bench::stopStockFill() { state.StockFillRate = 0.0f; }
+void Bench::stopStockFill() {
+    state.StockFillRate = 0.0f;
+}
 
 BenchMessage Bench::confirmStockFill() {
     stopStockFill();
@@ -187,9 +202,13 @@ BenchMessage Bench::confirmPipette() {
     return BenchMessage::None;
 }
 
-void Bench::startDilutionFill() { state.DilutionFillRate = kFillRate_percentPerTick; }
+void Bench::startDilutionFill() {
+    state.DilutionFillRate = kFillRate_percentPerTick;
+}
 
-void Bench::stopDilutionFill() { state.DilutionFillRate = 0.0f; }
+void Bench::stopDilutionFill() {
+    state.DilutionFillRate = 0.0f;
+}
 
 BenchMessage Bench::confirmDilutionFill() {
     stopDilutionFill();
@@ -244,7 +263,8 @@ void Bench::tick(int trackBarPosition) {
         stockVolumeReadout = VolumeText(state.StockLevel);
         break;
     case FillDilutionFlaskStep:
-        state.DilutionLevel = std::min(grown(state.DilutionLevel, state.DilutionFillRate, speed), kMaxLevel_percent);
+        state.DilutionLevel =
+            std::min(grown(state.DilutionLevel, state.DilutionFillRate, speed), kMaxLevel_percent);
         dilutionVolumeReadout = VolumeText(state.DilutionLevel);
         break;
     default:
@@ -261,8 +281,8 @@ bool Bench::store(SessionRecord& record, int m) const {
         record.StockWeight[mi] = state.SoluteWeight;
         record.StockFlask[mi] = stockFlask;
         record.StockFill[mi] = state.StockLevel;
-        record.StockConcentration[mi] = static_cast<float>(
-            StockConcentration(static_cast<double>(state.SoluteWeight), stockFlask, static_cast<double>(state.StockLevel)));
+        record.StockConcentration[mi] = static_cast<float>(StockConcentration(
+            static_cast<double>(state.SoluteWeight), stockFlask, static_cast<double>(state.StockLevel)));
         return true;
     }
     const int k = record.CurrentMeasurement[mi];

@@ -24,7 +24,7 @@ namespace orvane {
 struct SessionRecord;
 
 // Rates and limits of the quantities.
-inline constexpr float kWeighRate_mgPerTick = 0.02f;  // at the slowest speed
+inline constexpr float kWeighRate_mgPerTick = 0.02f; // at the slowest speed
 inline constexpr float kFillRate_percentPerTick = 0.01f;
 inline constexpr float kBalanceCapacity_mg = 1000.0f; // the weight limit never exceeds this
 inline constexpr float kMaxLevel_percent = 103.4f;    // the liquid the neck holds up to the collar
@@ -33,9 +33,11 @@ inline constexpr double kMinLiquid_ml = 1.0;          // the fill OK needs this 
 inline constexpr int kSpeedPositions = 10;            // the speed track bar runs 0..10
 
 // The drop-down items: index 0 is "None", then the sizes in order.
-inline constexpr std::array<std::string_view, 6> kFlaskItems{"None", "5 ml", "10 ml", "25 ml", "50 ml", "100 ml"};
-inline constexpr std::array<std::string_view, 9> kPipetteItems{
-    "None", "25 \u00b5l", "50 \u00b5l", "75 \u00b5l", "100 \u00b5l", "125 \u00b5l", "150 \u00b5l", "175 \u00b5l", "200 \u00b5l"};
+inline constexpr std::array<std::string_view, 6> kFlaskItems{"None",  "5 ml",  "10 ml",
+                                                             "25 ml", "50 ml", "100 ml"};
+inline constexpr std::array<std::string_view, 9> kPipetteItems{"None",        "25 \u00b5l",  "50 \u00b5l",
+                                                               "75 \u00b5l",  "100 \u00b5l", "125 \u00b5l",
+                                                               "150 \u00b5l", "175 \u00b5l", "200 \u00b5l"};
 
 // Flask size of a stored index in ml and in litres; 0 for "None" or no valid index.
 double FlaskMillilitres(int flaskIndex);
@@ -99,18 +101,18 @@ public:
 
     // Step rules. The OK rules return the refusal, or None when the step is
     // confirmed (the screen then puts the speed back to the slowest).
-    BenchMessage confirmStockFlask();          // "OK" of the stock flask
-    void startWeighing(float maxSolutePerMl);  // "Add solute": the material's mg per ml
-    void stopWeighing();                       // "Stop"
-    BenchMessage confirmWeight();              // "OK" of the weighing
-    void startStockFill();                     // "Add solvent"
-    void stopStockFill();                      // "Stop"
-    BenchMessage confirmStockFill();           // "OK" of the stock fill
-    BenchMessage confirmDilutionFlask();       // "OK" of the dilution flask
-    BenchMessage confirmPipette();             // "OK" of the pipette
-    void startDilutionFill();                  // "Add solvent"
-    void stopDilutionFill();                   // "Stop"
-    BenchMessage confirmDilutionFill();        // "OK" of the dilution fill
+    BenchMessage confirmStockFlask();         // "OK" of the stock flask
+    void startWeighing(float maxSolutePerMl); // "Add solute": the material's mg per ml
+    void stopWeighing();                      // "Stop"
+    BenchMessage confirmWeight();             // "OK" of the weighing
+    void startStockFill();                    // "Add solvent"
+    void stopStockFill();                     // "Stop"
+    BenchMessage confirmStockFill();          // "OK" of the stock fill
+    BenchMessage confirmDilutionFlask();      // "OK" of the dilution flask
+    BenchMessage confirmPipette();            // "OK" of the pipette
+    void startDilutionFill();                 // "Add solvent"
+    void stopDilutionFill();                  // "Stop"
+    BenchMessage confirmDilutionFill();       // "OK" of the dilution fill
 
     // Undoes the current step only (the rates go to 0 first).
     void repeat();

@@ -40,7 +40,9 @@ QString materialName(int m) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 } // namespace
 
@@ -80,7 +82,8 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, QStringLiteral("Tevra - Orvane 3 -
         control->move(left, top);
         control->adjustSize();
     };
-    const auto button = [](QPushButton* control, const QString& caption, int left, int top, int width, int height) {
+    const auto button = [](QPushButton* control, const QString& caption, int left, int top, int width,
+                           int height) {
         control->setText(caption);
         control->setGeometry(left, top, width, height);
         handCursor(control);
@@ -96,12 +99,14 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, QStringLiteral("Tevra - Orvane 3 -
         handCursor(control);
     };
     // A group box and the panel below its caption that holds its controls.
-    const auto group = [this](QGroupBox* box, const QString& caption, int left, int top, int width, int height) {
+    const auto group = [this](QGroupBox* box, const QString& caption, int left, int top, int width,
+                              int height) {
         box->setTitle(caption);
         box->setGeometry(left, top, width, height);
         auto* client = new QWidget(box);
         client->setObjectName(box->objectName() + QStringLiteral("Client"));
-        client->setGeometry(kGroupClientLeft, kGroupClientTop, width - 2 * kGroupClientLeft, height - kGroupClientTop - 2);
+        client->setGeometry(kGroupClientLeft, kGroupClientTop, width - 2 * kGroupClientLeft,
+                            height - kGroupClientTop - 2);
         return client;
     };
 
@@ -111,7 +116,8 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, QStringLiteral("Tevra - Orvane 3 -
     bevel(Bevel2, 400, 16, 210, 416);
 
     QFont title(QStringLiteral("Arial"));
-    title.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QApplication::font().family()});
+    title.setFamilies(
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QApplication::font().family()});
     title.setPixelSize(12);
     title.setBold(true);
     ORVANE_CONTROL(Label1, QLabel, this);
@@ -223,9 +229,12 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, QStringLiteral("Tevra - Orvane 3 -
     ORVANE_CONTROL(Timer1, QTimer, this);
     Timer1->setInterval(100);
 
-    connect(ComboBoxA1, &QComboBox::currentIndexChanged, this, [this](int index) { m_bench.stockFlask = index; });
-    connect(ComboBoxD1, &QComboBox::currentIndexChanged, this, [this](int index) { m_bench.dilutionFlask = index; });
-    connect(ComboBoxE1, &QComboBox::currentIndexChanged, this, [this](int index) { m_bench.pipette = index; });
+    connect(ComboBoxA1, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_bench.stockFlask = index; });
+    connect(ComboBoxD1, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_bench.dilutionFlask = index; });
+    connect(ComboBoxE1, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_bench.pipette = index; });
     connect(ButtonA1, &QPushButton::clicked, this, &TFRMMS::ButtonA1Click);
     connect(ButtonB1, &QPushButton::clicked, this, &TFRMMS::ButtonB1Click);
     connect(ButtonB2, &QPushButton::clicked, this, &TFRMMS::ButtonB2Click);
@@ -268,7 +277,8 @@ void TFRMMS::RefreshBench() {
     Shape1->hide();
 
     Label1->setText(materialName(m));
-    const int k = m >= 1 && m <= kMaterialCount ? Session().CurrentMeasurement[static_cast<std::size_t>(m)] : 0;
+    const int k =
+        m >= 1 && m <= kMaterialCount ? Session().CurrentMeasurement[static_cast<std::size_t>(m)] : 0;
     Label2->setText(QStringLiteral("Dilution - ") + QString::number(k));
     Label2->adjustSize();
 
@@ -348,7 +358,9 @@ void TFRMMS::Image1Paint(QPainter& painter) {
     }
 }
 
-void TFRMMS::ButtonA1Click() { afterConfirm(m_bench.confirmStockFlask()); }
+void TFRMMS::ButtonA1Click() {
+    afterConfirm(m_bench.confirmStockFlask());
+}
 
 void TFRMMS::ButtonB1Click() {
     const int m = Session().CurrentMaterial;
@@ -381,9 +393,13 @@ void TFRMMS::ButtonC3Click() {
     afterConfirm(m_bench.confirmStockFill());
 }
 
-void TFRMMS::ButtonD1Click() { afterConfirm(m_bench.confirmDilutionFlask()); }
+void TFRMMS::ButtonD1Click() {
+    afterConfirm(m_bench.confirmDilutionFlask());
+}
 
-void TFRMMS::ButtonE1Click() { afterConfirm(m_bench.confirmPipette()); }
+void TFRMMS::ButtonE1Click() {
+    afterConfirm(m_bench.confirmPipette());
+}
 
 void TFRMMS::ButtonF1Click() {
     m_bench.startDilutionFill();
@@ -435,6 +451,8 @@ void TFRMMS::Timer1Timer() {
     Timer1->start();
 }
 
-void TFRMMS::FormClose() { Timer1->stop(); }
+void TFRMMS::FormClose() {
+    Timer1->stop();
+}
 
 } // namespace orvane

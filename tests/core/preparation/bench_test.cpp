@@ -19,7 +19,9 @@ constexpr int kFluoresceinInWater = 12;
 constexpr int kCobaltNitrate = 8;
 
 // A session record is 2.4 MB: always on the heap.
-std::unique_ptr<SessionRecord> newRecord() { return std::make_unique<SessionRecord>(); }
+std::unique_ptr<SessionRecord> newRecord() {
+    return std::make_unique<SessionRecord>();
+}
 
 // Every tick draws the given uniform values in turn.
 void scriptDraws(std::vector<double> uniforms) {
@@ -80,7 +82,8 @@ TEST(BenchConcentration, NoLiquidGivesZeroNotADivisionByZero) {
 }
 
 TEST(BenchSpeed, FactorPerTrackBarPosition) {
-    const float expected[] = {1.0f, 1.948f, 3.794f, 7.389f, 14.39f, 28.03f, 54.60f, 106.3f, 207.1f, 403.4f, 785.8f};
+    const float expected[] = {1.0f,   1.948f, 3.794f, 7.389f, 14.39f, 28.03f,
+                              54.60f, 106.3f, 207.1f, 403.4f, 785.8f};
     for (int p = 0; p <= 10; ++p)
         EXPECT_NEAR(SpeedFactor(p), expected[p], expected[p] * 5e-4) << "position " << p;
     EXPECT_EQ(SpeedFactor(0), 1.0f);
@@ -245,8 +248,8 @@ TEST_P(BenchWeighingOk, NeedsOneMilligram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weights, BenchWeighingOk,
-                         ::testing::Values(WeightOk{1.0f, true}, WeightOk{0.99f, false}, WeightOk{0.0f, false},
-                                           WeightOk{1000.0f, true}));
+                         ::testing::Values(WeightOk{1.0f, true}, WeightOk{0.99f, false},
+                                           WeightOk{0.0f, false}, WeightOk{1000.0f, true}));
 
 struct FillOk {
     int flask;
@@ -303,8 +306,9 @@ TEST_P(BenchWeightLimit, IsFlaskTimesSolubilityUpToTheBalanceCapacity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Materials, BenchWeightLimit,
-                         ::testing::Values(LimitCase{kFluoresceinInWater, 1, 4.0f}, LimitCase{kCobaltNitrate, 5, 1000.0f},
-                                           LimitCase{3, 2, 80.0f}, LimitCase{1, 5, 1000.0f}, LimitCase{11, 3, 500.0f}));
+                         ::testing::Values(LimitCase{kFluoresceinInWater, 1, 4.0f},
+                                           LimitCase{kCobaltNitrate, 5, 1000.0f}, LimitCase{3, 2, 80.0f},
+                                           LimitCase{1, 5, 1000.0f}, LimitCase{11, 3, 500.0f}));
 
 TEST(BenchLimits, WeightStopsAtTheLimitAndTheReadoutSaysMaxOnEveryTick) {
     scriptDraws({0.9});
@@ -380,7 +384,7 @@ TEST_P(BenchTickIncrement, LiesBetweenFAndOneAndAHalfF) {
     else
         bench.startDilutionFill();
     auto value = [&] {
-        return quantity == Quantity::Weight        ? bench.state.SoluteWeight
+        return quantity == Quantity::Weight       ? bench.state.SoluteWeight
                : quantity == Quantity::StockLevel ? bench.state.StockLevel
                                                   : bench.state.DilutionLevel;
     };

@@ -9,26 +9,28 @@
 namespace orvane {
 namespace {
 
-int wall(int row) { return FlaskWallTable()[static_cast<std::size_t>(row)]; }
+int wall(int row) {
+    return FlaskWallTable()[static_cast<std::size_t>(row)];
+}
 
 // --- Wall table ---------------------------------------------------------
 
 TEST(FlaskWall, RowsWhereThePartsOfTheFlaskMeet) {
     // Stopper head and plug, collar, neck, shoulder, widest bulb, bottom.
     const std::array<std::pair<int, int>, 14> rows{{{0, 60},
-                                                     {4, 59},
-                                                     {10, 60},
-                                                     {11, 63},
-                                                     {38, 64},
-                                                     {42, 62},
-                                                     {46, 63},
-                                                     {47, 62},
-                                                     {232, 62},
-                                                     {233, 61},
-                                                     {330, 4},
-                                                     {350, 4},
-                                                     {351, 5},
-                                                     {386, 22}}};
+                                                    {4, 59},
+                                                    {10, 60},
+                                                    {11, 63},
+                                                    {38, 64},
+                                                    {42, 62},
+                                                    {46, 63},
+                                                    {47, 62},
+                                                    {232, 62},
+                                                    {233, 61},
+                                                    {330, 4},
+                                                    {350, 4},
+                                                    {351, 5},
+                                                    {386, 22}}};
     for (const auto& [row, w] : rows)
         EXPECT_EQ(wall(row), w) << "row " << row;
 }
@@ -52,22 +54,27 @@ class FlaskProfileValues : public ::testing::TestWithParam<ProfileValue> {};
 
 TEST_P(FlaskProfileValues, MatchTheTellingValues) {
     const ProfileValue& p = GetParam();
-    EXPECT_NEAR(TheFlaskProfile()[static_cast<std::size_t>(p.row)], p.expected, p.tolerance) << "row " << p.row;
+    EXPECT_NEAR(TheFlaskProfile()[static_cast<std::size_t>(p.row)], p.expected, p.tolerance)
+        << "row " << p.row;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FlaskProfileValues,
-                         ::testing::Values(ProfileValue{386, 0.0055778f, 5e-8f}, ProfileValue{350, 0.30064f, 5e-6f},
-                                           ProfileValue{329, 0.50957f, 5e-6f}, ProfileValue{300, 0.75705f, 5e-6f},
-                                           ProfileValue{233, 0.96875f, 5e-6f}, ProfileValue{146, 0.99964f, 5e-6f},
-                                           ProfileValue{49, 1.03409f, 5e-6f}, ProfileValue{47, 1.03480f, 5e-6f},
-                                           ProfileValue{0, 1.05095f, 5e-6f}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FlaskProfileValues,
+    ::testing::Values(ProfileValue{386, 0.0055778f, 5e-8f}, ProfileValue{350, 0.30064f, 5e-6f},
+                      ProfileValue{329, 0.50957f, 5e-6f}, ProfileValue{300, 0.75705f, 5e-6f},
+                      ProfileValue{233, 0.96875f, 5e-6f}, ProfileValue{146, 0.99964f, 5e-6f},
+                      ProfileValue{49, 1.03409f, 5e-6f}, ProfileValue{47, 1.03480f, 5e-6f},
+                      ProfileValue{0, 1.05095f, 5e-6f}));
 
-TEST(FlaskProfile, GraduationRowHoldsExactlyTheNominalVolume) { EXPECT_EQ(TheFlaskProfile()[kGraduationRow], 1.0f); }
+TEST(FlaskProfile, GraduationRowHoldsExactlyTheNominalVolume) {
+    EXPECT_EQ(TheFlaskProfile()[kGraduationRow], 1.0f);
+}
 
 TEST(FlaskProfile, GrowsFromBottomToTopAndOneNeckRowIsAboutAThirdOfAPerMille) {
     const FlaskProfile& profile = TheFlaskProfile();
     for (int r = 0; r < kFlaskBottomRow; ++r)
-        EXPECT_GT(profile[static_cast<std::size_t>(r)], profile[static_cast<std::size_t>(r + 1)]) << "row " << r;
+        EXPECT_GT(profile[static_cast<std::size_t>(r)], profile[static_cast<std::size_t>(r + 1)])
+            << "row " << r;
     EXPECT_NEAR(profile[100] - profile[101], 0.000355f, 0.0000005f);
 }
 
@@ -90,10 +97,12 @@ TEST_P(FlaskSurfaceRows, ForEachLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FlaskSurfaceRows,
-                         ::testing::Values(SurfaceCase{0.000001f, 385}, SurfaceCase{0.01f, 385}, SurfaceCase{1.0f, 385},
-                                           SurfaceCase{25.0f, 355}, SurfaceCase{50.0f, 329}, SurfaceCase{90.0f, 272},
-                                           SurfaceCase{97.0f, 229}, SurfaceCase{99.0f, 173}, SurfaceCase{99.90f, 147},
-                                           SurfaceCase{99.95f, 146}, SurfaceCase{99.97f, 145}, SurfaceCase{100.0f, 145},
+                         ::testing::Values(SurfaceCase{0.000001f, 385}, SurfaceCase{0.01f, 385},
+                                           SurfaceCase{1.0f, 385}, SurfaceCase{25.0f, 355},
+                                           SurfaceCase{50.0f, 329}, SurfaceCase{90.0f, 272},
+                                           SurfaceCase{97.0f, 229}, SurfaceCase{99.0f, 173},
+                                           SurfaceCase{99.90f, 147}, SurfaceCase{99.95f, 146},
+                                           SurfaceCase{99.97f, 145}, SurfaceCase{100.0f, 145},
                                            SurfaceCase{101.0f, 116}, SurfaceCase{103.4f, 49}));
 
 TEST(FlaskSurface, SmallestFractionAboveZeroStillFillsTheBottomRow) {
@@ -157,13 +166,14 @@ TEST_P(FlaskDrawingAtLevel, LiquidMeniscusAndMark) {
             expected = interiorRow(r, widths[s - r], 'w');
         if (r == kGraduationRow)
             expected = interiorRow(r, kFlaskViewWidth, 'B');
-        EXPECT_EQ(view[static_cast<std::size_t>(r)], expected) << "row " << r << " at " << c.level_percent << " %";
+        EXPECT_EQ(view[static_cast<std::size_t>(r)], expected)
+            << "row " << r << " at " << c.level_percent << " %";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FlaskDrawingAtLevel,
-                         ::testing::Values(SurfaceCase{0.01f, 385}, SurfaceCase{50.0f, 329}, SurfaceCase{100.0f, 145},
-                                           SurfaceCase{103.4f, 49}));
+                         ::testing::Values(SurfaceCase{0.01f, 385}, SurfaceCase{50.0f, 329},
+                                           SurfaceCase{100.0f, 145}, SurfaceCase{103.4f, 49}));
 
 TEST(FlaskDrawing, TheMarkLineIsDrawnLastOverTheLiquid) {
     BenchState state;
@@ -236,13 +246,15 @@ TEST_P(FlaskHeap, SizeAndPlaceWhileWeighing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weights, FlaskHeap,
-                         ::testing::Values(HeapCase{1.0f, 4}, HeapCase{10.0f, 6}, HeapCase{100.0f, 9}, HeapCase{1000.0f, 11},
-                                           HeapCase{0.0f, 0}, HeapCase{0.005f, 0}, HeapCase{0.0271f, 0},
-                                           HeapCase{0.0273f, 1}, HeapCase{-3.0f, 0}));
+                         ::testing::Values(HeapCase{1.0f, 4}, HeapCase{10.0f, 6}, HeapCase{100.0f, 9},
+                                           HeapCase{1000.0f, 11}, HeapCase{0.0f, 0}, HeapCase{0.005f, 0},
+                                           HeapCase{0.0271f, 0}, HeapCase{0.0273f, 1}, HeapCase{-3.0f, 0}));
 
 // --- Picture ------------------------------------------------------------
 
-bool inked(int x, int y) { return FlaskPicture()[static_cast<std::size_t>(y * kFlaskViewWidth + x)] != 0; }
+bool inked(int x, int y) {
+    return FlaskPicture()[static_cast<std::size_t>(y * kFlaskViewWidth + x)] != 0;
+}
 
 TEST(FlaskPicture, InnerEdgeFollowsTheWallTable) {
     for (int r = 0; r <= kFlaskBottomRow; ++r) {

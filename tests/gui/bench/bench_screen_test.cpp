@@ -29,7 +29,9 @@ constexpr int kCobaltNitrate = 8;
 const QColor kAqua(0, 255, 255);
 const QColor kInkOnAqua(0, 191, 191); // black at 25 % over aqua
 
-TFRMMS* bench() { return GuiFixture::instance().screens.FRMMS; }
+TFRMMS* bench() {
+    return GuiFixture::instance().screens.FRMMS;
+}
 
 template <typename T> T* control(const char* name) {
     T* found = bench()->findChild<T*>(QString::fromLatin1(name));
@@ -38,15 +40,31 @@ template <typename T> T* control(const char* name) {
     return found;
 }
 
-QPushButton* button(const char* name) { return control<QPushButton>(name); }
-QGroupBox* group(const char* name) { return control<QGroupBox>(name); }
-QComboBox* list(const char* name) { return control<QComboBox>(name); }
-QLabel* label(const char* name) { return control<QLabel>(name); }
-QSlider* speed() { return control<QSlider>("TrackBar1"); }
-QWidget* flaskView() { return control<QWidget>("Image1"); }
-QWidget* heap() { return control<QWidget>("Shape1"); }
+QPushButton* button(const char* name) {
+    return control<QPushButton>(name);
+}
+QGroupBox* group(const char* name) {
+    return control<QGroupBox>(name);
+}
+QComboBox* list(const char* name) {
+    return control<QComboBox>(name);
+}
+QLabel* label(const char* name) {
+    return control<QLabel>(name);
+}
+QSlider* speed() {
+    return control<QSlider>("TrackBar1");
+}
+QWidget* flaskView() {
+    return control<QWidget>("Image1");
+}
+QWidget* heap() {
+    return control<QWidget>("Shape1");
+}
 
-void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+void click(const char* name) {
+    QTest::mouseClick(button(name), Qt::LeftButton);
+}
 
 // Every tick draws the same uniform value, so each increment is known.
 void constantDraws(double u) {
@@ -94,8 +112,12 @@ void makeDilution(int flask, int pipette, int fillPosition, int fillTicks) {
     click("ButtonF3");
 }
 
-QImage flaskPicture() { return flaskView()->grab().toImage(); }
-QImage formPicture() { return bench()->grab().toImage(); }
+QImage flaskPicture() {
+    return flaskView()->grab().toImage();
+}
+QImage formPicture() {
+    return bench()->grab().toImage();
+}
 
 QByteArray sessionFile() {
     QFile file(GuiFixture::instance().sessionsFolder() + QStringLiteral("/FIXTURE.tvr"));
@@ -189,7 +211,8 @@ private slots:
             {"EditFooter", {0, 479, 620, 21}, ""},
         };
         for (const auto& row : rows)
-            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.place << QString::fromLatin1(row.caption);
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.place
+                                    << QString::fromLatin1(row.caption);
     }
     void controlsAtTheirPlaces() {
         QFETCH(QString, name);
@@ -223,11 +246,10 @@ private slots:
         QCOMPARE(label("Label2")->palette().color(QPalette::WindowText), QColor(Qt::red));
 
         const QStringList flasks{"None", "5 ml", "10 ml", "25 ml", "50 ml", "100 ml"};
-        const QStringList pipettes{QStringLiteral("None"),          QStringLiteral("25 \u00b5l"),
-                                   QStringLiteral("50 \u00b5l"),    QStringLiteral("75 \u00b5l"),
-                                   QStringLiteral("100 \u00b5l"),   QStringLiteral("125 \u00b5l"),
-                                   QStringLiteral("150 \u00b5l"),   QStringLiteral("175 \u00b5l"),
-                                   QStringLiteral("200 \u00b5l")};
+        const QStringList pipettes{
+            QStringLiteral("None"),        QStringLiteral("25 \u00b5l"),  QStringLiteral("50 \u00b5l"),
+            QStringLiteral("75 \u00b5l"),  QStringLiteral("100 \u00b5l"), QStringLiteral("125 \u00b5l"),
+            QStringLiteral("150 \u00b5l"), QStringLiteral("175 \u00b5l"), QStringLiteral("200 \u00b5l")};
         for (const char* name : {"ComboBoxA1", "ComboBoxD1", "ComboBoxE1"}) {
             QStringList items;
             for (int i = 0; i < list(name)->count(); ++i)
@@ -274,7 +296,8 @@ private slots:
         for (const char* name : {"GroupBoxD", "GroupBoxE", "GroupBoxF"})
             QCOMPARE(group(name)->isVisible(), !stockSide);
         QCOMPARE(label("Label2")->isVisible(), !stockSide);
-        for (const char* name : {"GroupBoxA", "GroupBoxB", "GroupBoxC", "GroupBoxD", "GroupBoxE", "GroupBoxF"})
+        for (const char* name :
+             {"GroupBoxA", "GroupBoxB", "GroupBoxC", "GroupBoxD", "GroupBoxE", "GroupBoxF"})
             QCOMPARE(group(name)->isEnabled(), enabledGroup == QString::fromLatin1(name));
         QCOMPARE(button("ButtonM1")->isEnabled(), restartAndRepeat);
         QCOMPARE(button("ButtonM2")->isEnabled(), restartAndRepeat);
@@ -290,8 +313,10 @@ private slots:
         QTest::addColumn<int>("measurement");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("dilution");
-        QTest::newRow("measurement 1") << kCobaltNitrate << 1 << "Cobalt nitrate in water" << "Dilution - 1";
-        QTest::newRow("measurement 10") << kFluoresceinInWater << 10 << "Fluorescein in water" << "Dilution - 10";
+        QTest::newRow("measurement 1") << kCobaltNitrate << 1 << "Cobalt nitrate in water"
+                                       << "Dilution - 1";
+        QTest::newRow("measurement 10") << kFluoresceinInWater << 10 << "Fluorescein in water"
+                                        << "Dilution - 10";
     }
     void labelsNameTheMaterialAndTheMeasurement() {
         QFETCH(int, material);
@@ -330,7 +355,8 @@ private slots:
         ticks(3);
         QVERIFY(bench()->Timer1->isActive());
         const QString weighed = label("LabelB1")->text();
-        QVERIFY2(weighed.startsWith(QStringLiteral("Weight = ")) && !weighed.endsWith(QStringLiteral("(max)")),
+        QVERIFY2(weighed.startsWith(QStringLiteral("Weight = ")) &&
+                     !weighed.endsWith(QStringLiteral("(max)")),
                  qPrintable(weighed));
         const float weight = bench()->BenchModel().state.SoluteWeight;
         QVERIFY(heap()->isVisible());
@@ -424,11 +450,12 @@ private slots:
         SessionRecord& r = Session();
         QVERIFY(r.StockPrepared[m]);
         QCOMPARE(r.StockWeight[m], weight);
-        QCOMPARE(label("LabelB1")->text(), QStringLiteral("Weight = %1").arg(static_cast<double>(weight), 0, 'f', 2));
+        QCOMPARE(label("LabelB1")->text(),
+                 QStringLiteral("Weight = %1").arg(static_cast<double>(weight), 0, 'f', 2));
         QCOMPARE(r.StockFlask[m], 3);
         QCOMPARE(r.StockFill[m], level);
-        QCOMPARE(r.StockConcentration[m],
-                 static_cast<float>((static_cast<double>(weight) / 25.0) * (100.0 / static_cast<double>(level))));
+        QCOMPARE(r.StockConcentration[m], static_cast<float>((static_cast<double>(weight) / 25.0) *
+                                                             (100.0 / static_cast<double>(level))));
 
         // Those five fields and nothing else; the file is the record.
         const auto expected = std::make_unique<SessionRecord>(*before);
@@ -439,7 +466,8 @@ private slots:
         expected->StockConcentration[m] = r.StockConcentration[m];
         QVERIFY(image(r) == image(*expected));
         QVERIFY(sessionFile() == image(r));
-        QCOMPARE(QDir(GuiFixture::instance().sessionsFolder()).entryList(QDir::Files), QStringList{"FIXTURE.tvr"});
+        QCOMPARE(QDir(GuiFixture::instance().sessionsFolder()).entryList(QDir::Files),
+                 QStringList{"FIXTURE.tvr"});
         QVERIFY(GuiFixture::instance().takeMessages().isEmpty());
     }
 
@@ -494,7 +522,8 @@ private slots:
         QCOMPARE(r.DilutionPipette[m][10], 4);
         QCOMPARE(r.DilutionFlask[m][10], 2);
         QCOMPARE(r.DilutionFill[m][10], level);
-        QCOMPARE(r.DilutionRatio[m][10], static_cast<float>((0.0001 / 0.01) * (100.0 / static_cast<double>(level))));
+        QCOMPARE(r.DilutionRatio[m][10],
+                 static_cast<float>((0.0001 / 0.01) * (100.0 / static_cast<double>(level))));
         QCOMPARE(r.StockConcentration[m], before->StockConcentration[m]);
 
         const auto expected = std::make_unique<SessionRecord>(*before);
@@ -505,7 +534,8 @@ private slots:
         expected->DilutionRatio[m][10] = r.DilutionRatio[m][10];
         QVERIFY(image(r) == image(*expected));
         QVERIFY(sessionFile() == image(r));
-        QCOMPARE(QDir(GuiFixture::instance().sessionsFolder()).entryList(QDir::Files), QStringList{"FIXTURE.tvr"});
+        QCOMPARE(QDir(GuiFixture::instance().sessionsFolder()).entryList(QDir::Files),
+                 QStringList{"FIXTURE.tvr"});
     }
 
     // --- Repeat, Restart, Return, close -------------------------------------------
@@ -749,7 +779,7 @@ private slots:
         ticks(1);
         QVERIFY(heap()->isHidden());
         const QImage form = formPicture();
-        QCOMPARE(form.pixelColor(heapFoot), QColor(Qt::white)); // now liquid, not heap
+        QCOMPARE(form.pixelColor(heapFoot), QColor(Qt::white));     // now liquid, not heap
         QCOMPARE(form.pixelColor(heapFoot + QPoint(0, -2)), kAqua); // only the meniscus above it
     }
 
