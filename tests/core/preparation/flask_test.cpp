@@ -35,6 +35,13 @@ TEST(FlaskWall, RowsWhereThePartsOfTheFlaskMeet) {
         EXPECT_EQ(wall(row), w) << "row " << row;
 }
 
+TEST(FlaskWall, EveryRowHasAWallInsideThePicture) {
+    for (int r = 0; r <= kFlaskBottomRow; ++r) {
+        EXPECT_GE(wall(r), 4) << "row " << r;
+        EXPECT_LE(wall(r), 64) << "row " << r;
+    }
+}
+
 TEST(FlaskWall, WidensMonotonouslyFromNeckToBulbAndNarrowsToTheBottom) {
     for (int r = 48; r <= 350; ++r)
         EXPECT_LE(wall(r), wall(r - 1)) << "row " << r;
