@@ -69,9 +69,12 @@ constexpr Picture kPictures[] = {
 };
 
 // The demonstration material and quantities: potassium permanganate in water,
-// about 15 mg in a 25 ml flask, 200 µl of it made up to 10 ml.
+// about 300 mg in a 25 ml flask, 200 µl of it made up to 5 ml, measured over
+// its visible bands.
 constexpr int kMaterial = 20;
-constexpr double kStockWeight_mg = 15.0;
+constexpr double kStockWeight_mg = 300.0;
+constexpr int kScanStart_nm = 350;
+constexpr int kScanEnd_nm = 750;
 
 // The supervisor login of the tour's working folder.
 constexpr const char* kSupervisorName = "TEACHER";
@@ -340,7 +343,7 @@ private:
         QWidget* bench = arriveAt(PreparationScreen, "Step 1 Go");
         choose(bench, "ComboBoxA1", 3); // 25 ml
         click(bench, "ButtonA1");
-        slide(bench, "TrackBar1", 6);
+        slide(bench, "TrackBar1", 9);
         click(bench, "ButtonB1");
         tickUntil(bench, 200, [&] { return levelIn(textOf(bench, "LabelB1")).value_or(0.0) >= kStockWeight_mg; });
         snap(bench, "05-bench-weighing.png");
@@ -359,7 +362,7 @@ private:
         choose(session, "ComboBoxC1", 0);
         click(session, "ButtonC1G");
         QWidget* bench = arriveAt(PreparationScreen, "the dilution's Go");
-        choose(bench, "ComboBoxD1", 2); // 10 ml
+        choose(bench, "ComboBoxD1", 1); // 5 ml
         click(bench, "ButtonD1");
         choose(bench, "ComboBoxE1", 8); // 200 µl
         click(bench, "ButtonE1");
@@ -371,9 +374,13 @@ private:
         snap(arriveAt(SessionScreen, "Save and Return on the bench"), "08-session-step2.png");
     }
 
-    // One scan from "Wavelength Scan" to its end.
+    // One scan from "Wavelength Scan" to its end, over the tour's range at
+    // medium speed.
     void scan(QWidget* form) {
         click(form, "ButtonT3");
+        type(form, "EditW1", QString::number(kScanStart_nm), true);
+        type(form, "EditW2", QString::number(kScanEnd_nm), true);
+        check(form, "RadioButtonS2");
         click(form, "ButtonS1");
         auto* button = control<QAbstractButton>(form, "ButtonS1");
         if (!tickUntil(form, 700, [&] { return button && button->text() == QStringLiteral("Clear"); }))
@@ -385,7 +392,7 @@ private:
     void putCursorOnBandTop(QWidget* form) {
         int best = 0;
         double bestAbsorbance = -1.0;
-        for (int wavelength = 380; wavelength <= 780; wavelength += 2) {
+        for (int wavelength = kScanStart_nm; wavelength <= kScanEnd_nm; wavelength += 2) {
             type(form, "EditC1", QString::number(wavelength), true);
             const std::optional<double> absorbance = levelIn(textOf(form, "LabelC1"));
             if (!absorbance)
