@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -147,11 +146,21 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
+// One file image per thread, kept between loads and saves: a fresh 2.4 MB
+// buffer each time costs more than the copy into it.
+std::vector<std::uint8_t>& imageBuffer() {
+    thread_local std::vector<std::uint8_t> image(kSessionFileSize);
+    return image;
+}
+
 } // namespace
 
 void WriteSessionImage(const SessionRecord& record, std::uint8_t* image) {
     using namespace SessionOffsets;
-    std::memset(image, 0, kSessionFileSize);
+    // The spectra fill every byte from AbsorbanceSpectrum to the end; only the
+    // header part has gaps to clear.
+    static_assert(TransmittanceSpectrum + 4 * kGridPoints * kMaterialCount * kMeasurementCount == kSessionFileSize);
+    std::memset(image, 0, AbsorbanceSpectrum);
     ImageWriter w{image};
     w.text(ProductTag, record.ProductTag);
     w.text(SessionReference, record.SessionReference);
@@ -202,7 +211,7 @@ bool LoadSessionFile(const std::filesystem::path& folder, const std::string& ref
         ::close(fd);
         return false;
     }
-    std::vector<std::uint8_t> image(kSessionFileSize);
+    std::vector<std::uint8_t>& image = imageBuffer();
     std::size_t got = 0;
     while (got < kSessionFileSize) {
         const ssize_t n = ::read(fd, image.data() + got, kSessionFileSize - got);
@@ -215,18 +224,15 @@ bool LoadSessionFile(const std::filesystem::path& folder, const std::string& ref
     ::close(fd);
     if (got < kSessionFileSize)
         return false;
-    // Parse into a scratch record first, so a failure leaves the caller's record as it was.
-    auto loaded = std::make_unique<SessionRecord>();
-    if (!ReadSessionImage(image.data(), got, *loaded))
-        return false;
-    record = *loaded;
-    return true;
+    // The image is complete: from here on reading cannot fail, so it goes
+    // straight into the caller's record (every failure above left it as it was).
+    return ReadSessionImage(image.data(), got, record);
 }
 
 bool SaveSessionFile(const std::filesystem::path& folder, const SessionRecord& record) {
     if (!IsPlainFileName(record.SessionReference))
         return false;
-    std::vector<std::uint8_t> image(kSessionFileSize);
+    std::vector<std::uint8_t>& image = imageBuffer();
     WriteSessionImage(record, image.data());
 
     const std::filesystem::path target = SessionFilePath(folder, record.SessionReference);

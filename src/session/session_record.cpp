@@ -1,6 +1,8 @@
 #include "session_record.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace orvane {
 
@@ -53,6 +55,23 @@ template <typename T> bool fix(T& field, bool bad, T initial) {
     return true;
 }
 
+// Every value of a spectrum that is not a finite number to `initial`. The row
+// is tested first without a branch per value, which the compiler vectorises:
+// a float is not finite when its eight exponent bits are all set, and adding
+// one to that field then carries into the top bit. A loaded session holds
+// 600,500 such values, nearly always all finite.
+int fixSpectrum(Spectrum& spectrum, float initial) {
+    std::uint32_t carry = 0;
+    for (const float v : spectrum)
+        carry |= (std::bit_cast<std::uint32_t>(v) & 0x7F80'0000u) + 0x0080'0000u;
+    if ((carry & 0x8000'0000u) == 0)
+        return 0;
+    int changed = 0;
+    for (float& v : spectrum)
+        changed += fix(v, !std::isfinite(v), initial);
+    return changed;
+}
+
 } // namespace
 
 int SanitizeSession(SessionRecord& r) {
@@ -80,10 +99,8 @@ int SanitizeSession(SessionRecord& r) {
             }
             changed += fix(r.ScanSpeed[m][j], r.ScanSpeed[m][j] < 1 || r.ScanSpeed[m][j] > 3, 1);
             changed += fix(r.ScanMode[m][j], r.ScanMode[m][j] < 1 || r.ScanMode[m][j] > 2, 1);
-            for (float& a : r.AbsorbanceSpectrum[m][j])
-                changed += fix(a, !std::isfinite(a), 0.0f);
-            for (float& t : r.TransmittanceSpectrum[m][j])
-                changed += fix(t, !std::isfinite(t), 1.0f);
+            changed += fixSpectrum(r.AbsorbanceSpectrum[m][j], 0.0f);
+            changed += fixSpectrum(r.TransmittanceSpectrum[m][j], 1.0f);
         }
     }
     return changed;
