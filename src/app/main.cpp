@@ -3,9 +3,35 @@
 #include "program.h"
 #include "program_look.h"
 #include "random.h"
+#include "tvr_b03.h"
 #include "tvr_b03_f01_splash.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+// Only for bench/run's start-up figure (ORVANE_MEASURE_STARTUP set): once the
+// splash has been painted, print the monotonic clock in ns, go on to the
+// session control screen and quit. The first queued call runs before the
+// splash's first paint is delivered, the one it queues after it.
+void measureStartup(QApplication& application) {
+    QTimer::singleShot(0, &application, [&application] {
+        QTimer::singleShot(0, &application, [&application] {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("splash_shown_ns %lld\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::fflush(stdout);
+            orvane::ShowScreen(orvane::SessionScreen);
+            QTimer::singleShot(0, &application, &QCoreApplication::quit);
+        });
+    });
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     orvane::SeedRandom(orvane::MillisecondTickCount());
@@ -13,5 +39,7 @@ int main(int argc, char* argv[]) {
     orvane::ApplyProgramLook(application);
     const orvane::ProgramScreens screens = orvane::CreateProgramScreens();
     screens.FRMSP->show();
+    if (qEnvironmentVariableIsSet("ORVANE_MEASURE_STARTUP"))
+        measureStartup(application);
     return application.exec();
 }
