@@ -5,6 +5,10 @@
 //                       temporary file, fsync, rename, fsync of the folder.
 //   BM_RawWriteFsync    the same 2,411,248 bytes written to a new file with one
 //                       fsync. Target for the save: at most 1.2 times this.
+//   BM_CrashSafeReplace the system calls of a crash-safe save alone, with the
+//                       image ready: temporary file, write, fsync, rename over
+//                       the old file, fsync of the folder (what the save cannot
+//                       do without; the gap to SaveSession is the save's own work).
 //   BM_LoadSession      LoadSession of that file: read, parse, validate.
 //   BM_RawRead          the same file read into a buffer. Target: at most 1.2 times.
 //   BM_RosterClass30    "orvane3-supervisor roster class.csv --replace" for 30
@@ -173,6 +177,30 @@ void BM_RawWriteFsync(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kSessionFileSize));
 }
 BENCHMARK(BM_RawWriteFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CrashSafeReplace(benchmark::State& state) {
+    workingFolder();
+    const std::vector<std::uint8_t>& image = fullImage();
+    const std::string target = SessionFilePath(SessionsFolder(), "FLOOR").string();
+    for (auto _ : state) {
+        std::string temporary = (SessionsFolder() / ".FLOOR.tvr.XXXXXX").string();
+        const int fd = ::mkstemp(temporary.data());
+        bool ok = fd >= 0 && writeAll(fd, image.data(), image.size());
+        ok = ok && ::fsync(fd) == 0;
+        ok = fd >= 0 && ::close(fd) == 0 && ok;
+        ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+        const int folder = ::open(SessionsFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ok = ok && folder >= 0 && ::fsync(folder) == 0;
+        if (folder >= 0)
+            ::close(folder);
+        if (!ok) {
+            state.SkipWithError("crash-safe replace failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kSessionFileSize));
+}
+BENCHMARK(BM_CrashSafeReplace)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The saved session on disk (and in the page cache, as right after a save).
 void ensureSavedSession() {
