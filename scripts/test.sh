@@ -23,3 +23,6 @@ ctest --preset asan -j2
 
 echo "== fuzzing"
 "$root/scripts/fuzz.sh"
+
+echo "== benchmark smoke run (one short pass so the suite keeps working; no verdict)"
+"$root/bench/run" --smoke --build-dir "$root/build/ci"
