@@ -1,5 +1,6 @@
 #include "supervisor_tool.h"
 
+#include "demo_session.h"
 #include "password.h"
 #include "session_creation.h"
 #include "session_file.h"
@@ -365,7 +366,11 @@ int Tool::demo(const CommandLine& line) {
     const NewSessionHeader header = StoredSessionHeader("DEMO", "", "Demonstration");
     if (SessionFileExists(SessionsFolder(), header.SessionReference) && !line.has("--replace"))
         return fail("the demo session already exists; add --replace to start it afresh");
-    if (!CreateSessionFile(SessionsFolder(), header))
+    auto record = std::make_unique<SessionRecord>();
+    ResetSession(*record);
+    ApplySessionHeader(*record, header);
+    FillDemoSession(*record);
+    if (!SaveSessionFile(SessionsFolder(), *record))
         return fail(std::string(kFileCreationFailed) + " (Sessions/DEMO.tvr)");
     m_io.out << "Created " << SessionFilePath(SessionsFolder(), header.SessionReference).string()
              << " (reference DEMO, no password).\n";

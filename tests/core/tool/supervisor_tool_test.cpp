@@ -3,6 +3,7 @@
 
 #include "password.h"
 #include "session_file.h"
+#include "spectral_library.h"
 #include "supervisor_settings.h"
 #include "supervisor_tool.h"
 #include "tool_test_support.h"
@@ -138,7 +139,7 @@ TEST_F(SupervisorTool, ShowListsHeaderAndProgress) {
 }
 
 TEST_F(SupervisorTool, ShowOfAFolderListsEverySessionAndNamesBadFiles) {
-    ASSERT_EQ(run({"demo"}), kToolDone);
+    ASSERT_EQ(run({"create", "DEMO", "Demonstration"}, "\n"), kToolDone);
     ASSERT_EQ(run({"create", "B", "Bob"}, "\n"), kToolDone);
     WriteText(SessionsFolder() / "BROKEN.tvr", "not a session");
     WriteText(SessionsFolder() / ".B.tvr.x12345", "an unfinished save");
@@ -251,11 +252,24 @@ TEST_F(SupervisorTool, LoginRefusesAnEmptyPasswordOrAnUntypableName) {
     EXPECT_FALSE(std::filesystem::exists("supervisor.ini"));
 }
 
-TEST_F(SupervisorTool, DemoIsAnEmptySessionWithoutPassword) {
+TEST_F(SupervisorTool, DemoHasNoPasswordAndWorkToViewAndToContinue) {
     ASSERT_EQ(run({"demo"}), kToolDone);
     const auto demo = load("DEMO");
+    EXPECT_EQ(demo->SessionReference, "DEMO");
     EXPECT_EQ(demo->SessionPassword, "");
     EXPECT_TRUE(PasswordAccepted(demo->SessionPassword, ""));
+    // Potassium permanganate: measured, so it can be viewed and exported.
+    EXPECT_TRUE(demo->StockPrepared[20]);
+    EXPECT_TRUE(demo->DilutionPrepared[20][1]);
+    EXPECT_TRUE(demo->SpectrumMeasured[20][1]);
+    const double molar = demo->StockConcentration[20] * demo->DilutionRatio[20][1] / Material(20).MolarMass;
+    const int band = (566 - 200) * 2;
+    EXPECT_NEAR(demo->AbsorbanceSpectrum[20][1][band], molar * MolarAbsorptivity(20, band), 0.01);
+    // Congo red: prepared and selected, waiting to be measured.
+    EXPECT_EQ(demo->CurrentMaterial, 9);
+    EXPECT_TRUE(demo->DilutionPrepared[9][1]);
+    EXPECT_FALSE(demo->SpectrumMeasured[9][1]);
+    EXPECT_GT(demo->StockConcentration[9], 0.0f);
     EXPECT_EQ(run({"demo"}), kToolFailed);
     EXPECT_EQ(run({"demo", "--replace"}), kToolDone);
 }
