@@ -23,7 +23,10 @@ TFRMSP::TFRMSP() : TvrForm(SplashScreen, QStringLiteral("Brenvale Limited - Orva
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(120, 20, 384, 256);
-    Image1->setPixmap(ProductPicture());
+    Image1->setPixmap(ProductPicture(devicePixelRatio()));
+    nameForReaders(Image1, QStringLiteral("Orvane 3 product picture"),
+                   QStringLiteral("An absorption spectrum with two bands over the visible range, "
+                                  "and a cuvette in the light beam."));
 
     Label1 = new QLabel(QStringLiteral("Brenvale Limited\nOrvane 3\nVersion 1.01"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -41,6 +44,7 @@ TFRMSP::TFRMSP() : TvrForm(SplashScreen, QStringLiteral("Brenvale Limited - Orva
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
+    nameForReaders(ProgressBar1, Label2->text());
 
     Label3 = new QLabel(QStringLiteral("Orvane 3"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -55,7 +59,7 @@ TFRMSP::TFRMSP() : TvrForm(SplashScreen, QStringLiteral("Brenvale Limited - Orva
     Label4->setGeometry(120, 430, 386, 23);
     QFont medium = font();
     medium.setPixelSize(19);
-    Label4->setFont(medium);
+    Label4->setFont(fontFittingWidth(medium, {Label4->text()}, Label4->width()));
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setStyleSheet(QStringLiteral("color: purple;"));
 
@@ -93,8 +97,10 @@ void TFRMSP::Timer1Timer() {
         Timer1->start();
 }
 
-QPixmap ProductPicture() {
-    QPixmap picture(384, 256);
+QPixmap ProductPicture(qreal devicePixelRatio) {
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QPixmap picture(QSize(384, 256) * ratio);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);

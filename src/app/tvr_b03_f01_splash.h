@@ -27,7 +27,8 @@ public:
     void Timer1Timer();
 };
 
-// The 384 × 256 product picture: an absorption spectrum over a spectrometer.
-QPixmap ProductPicture();
+// The 384 × 256 product picture: an absorption spectrum over a spectrometer,
+// drawn at the given device pixel ratio so that it stays sharp on scaled displays.
+QPixmap ProductPicture(qreal devicePixelRatio = 1.0);
 
 } // namespace orvane

@@ -2,7 +2,11 @@
 
 #include "tvr_b03.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -31,6 +35,7 @@ TvrForm::TvrForm(int screenNumber, const QString& caption, bool withFooter)
         EditFooter->setFrame(false);
         EditFooter->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: white; }"));
         EditFooter->setText(FooterText);
+        nameForReaders(EditFooter, QStringLiteral("Footer"));
     }
     RegisterScreen(screenNumber, this);
 }
@@ -49,5 +54,60 @@ void TvrForm::closeEvent(QCloseEvent* event) {
 }
 
 void TvrForm::handCursor(QWidget* control) { control->setCursor(Qt::PointingHandCursor); }
+
+namespace {
+
+QString spokenCaption(QString caption) {
+    caption.remove(QLatin1Char('&'));
+    caption = caption.trimmed();
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+} // namespace
+
+void TvrForm::nameForReaders(QWidget* control, const QString& name, const QString& description) {
+    control->setAccessibleName(spokenCaption(name));
+    if (!description.isEmpty())
+        control->setAccessibleDescription(description);
+}
+
+void TvrForm::nameCaptionedControls() {
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (button->accessibleName().isEmpty())
+            button->setAccessibleName(spokenCaption(button->text()));
+        if (!button->accessibleDescription().isEmpty())
+            continue;
+        for (QWidget* up = button->parentWidget(); up && up != this; up = up->parentWidget())
+            if (auto* group = qobject_cast<QGroupBox*>(up)) {
+                button->setAccessibleDescription(spokenCaption(group->title()));
+                break;
+            }
+    }
+}
+
+QFont TvrForm::fontFittingWidth(QFont font, const QStringList& texts, int width) {
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        for (const QString& text : texts)
+            if (metrics.boundingRect(QRect(0, 0, 100000, 1000), Qt::AlignLeft | Qt::AlignTop, text).width() >
+                width)
+                return false;
+        return true;
+    };
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(QFontInfo(font).pixelSize());
+    while (font.pixelSize() > 7 && !fits())
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+void TvrForm::readableWhenDisabled(QWidget* control, const QColor& colour) {
+    QPalette look = control->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        look.setColor(QPalette::Disabled, role, colour);
+    control->setPalette(look);
+}
 
 } // namespace orvane

@@ -3,10 +3,13 @@
 // with system menu and minimise button, aqua background, Tahoma 11 px, and the
 // read-only footer line. Closing the window ends the program.
 
+#include <QStringList>
 #include <QWidget>
 
-class QLineEdit;
 class QCloseEvent;
+class QColor;
+class QFont;
+class QLineEdit;
 
 namespace orvane {
 
@@ -28,12 +31,26 @@ public:
     // Turns a text with "\r\n" line breaks into what a label shows.
     static QString labelText(QString text);
 
+    // Gives a control the name a screen reader says for it ('&' and a trailing
+    // colon dropped, so a label's text serves) and, where the name alone does not
+    // tell what a picture shows or what keys do, a description.
+    static void nameForReaders(QWidget* control, const QString& name, const QString& description = {});
+    // The largest font, from `font` down to 7 px, in which every text fits `width`.
+    static QFont fontFittingWidth(QFont font, const QStringList& texts, int width);
+    // Text of disabled labels, check boxes and edits in `colour`, so that
+    // values shown in disabled controls stay readable on aqua.
+    static void readableWhenDisabled(QWidget* control, const QColor& colour);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Runs before the program ends from the window's close button.
     virtual void FormClose() {}
     // The hand-point cursor for buttons, check boxes, lists and edits meant to be used.
     static void handCursor(QWidget* control);
+    // Names every button, check box and radio button of the screen that has no
+    // name yet after its caption; one inside a group box is described by the
+    // group's title. Run at the end of a screen's constructor.
+    void nameCaptionedControls();
 };
 
 // Background colours.

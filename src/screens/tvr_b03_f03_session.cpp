@@ -210,6 +210,10 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, QStringLiteral("Tevra - Orvane 3 - Ses
     button(ButtonC2G, "ButtonC2G", QStringLiteral("Go"), 184, 398, 48, &TFRMSC::ButtonC2GClick);
     button(ButtonC2V, "ButtonC2V", QStringLiteral("View"), 256, 398, 48, &TFRMSC::ButtonC2VClick);
     button(ButtonC2D, "ButtonC2D", QStringLiteral("Delete"), 328, 398, 48, &TFRMSC::ButtonC2DClick);
+    // A caption ends clear of the "Go" beside it (its box keeps the width the caption needs).
+    for (const auto& [box, go] : {std::pair{CheckBoxB1, ButtonB1G}, std::pair{CheckBoxC1, ButtonC1G},
+                                  std::pair{CheckBoxC2, ButtonC2G}})
+        box->resize(std::min(box->width(), go->x() - 2 - box->x()), box->height());
 
     button(ButtonM1, "ButtonM1", QStringLiteral("Export"), 16, 448, 75, &TFRMSC::ButtonM1Click);
     button(ButtonM2, "ButtonM2", QStringLiteral("Reset"), 216, 448, 75, &TFRMSC::ButtonM2Click);
@@ -227,6 +231,15 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, QStringLiteral("Tevra - Orvane 3 - Ses
                                    ButtonM1,  ButtonM2,  ButtonM3,   ButtonM4};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    nameForReaders(EditA1, LabelA1->text());
+    nameForReaders(EditA2, LabelA2->text());
+    nameForReaders(ComboBoxB1, QStringLiteral("Sample"), LabelB0->text());
+    nameForReaders(ComboBoxC1, LabelC1->text(), LabelC0->text());
+    nameCaptionedControls();
+    // The check boxes only show progress and are never enabled; their captions
+    // and marks, and the logged-in reference, must still read clearly on aqua.
+    readableWhenDisabled(this, QColor(64, 64, 64));
 
     FormCreate();
 }

@@ -95,6 +95,11 @@ TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, QStringLiteral("Orvane 3 - Supervis
     LabelA2->setObjectName(QStringLiteral("LabelA2"));
     LabelA2->setGeometry(102, 56, 389, 39);
     LabelA2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // As wide and as tall as its lines need, so that no line is cut off, and
+    // inside the bevel (a smaller font only if a wide font would not fit).
+    const int room = BevelA->geometry().right() - 8 - LabelA2->x();
+    LabelA2->setFont(fontFittingWidth(LabelA2->font(), LabelA2->text().split(QLatin1Char('\n')), room));
+    LabelA2->resize(LabelA2->sizeHint().expandedTo(LabelA2->size()));
 
     label(LabelB1, "LabelB1", QStringLiteral("Session reference"), 102, 133);
     edit(EditB1, "EditB1", 239, 128);
@@ -130,6 +135,11 @@ TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, QStringLiteral("Orvane 3 - Supervis
     QWidget::setTabOrder(EditB3, CheckBox1);
     QWidget::setTabOrder(CheckBox1, Button1);
     QWidget::setTabOrder(Button1, Button2);
+
+    nameForReaders(EditB1, LabelB1->text());
+    nameForReaders(EditB2, LabelB2->text());
+    nameForReaders(EditB3, LabelB3->text());
+    nameCaptionedControls();
 }
 
 void TFRMSU::RefreshOnShow() {

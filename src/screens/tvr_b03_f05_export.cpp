@@ -19,6 +19,8 @@ namespace {
 constexpr int kGridLeft = 230; // first column's box and label
 constexpr int kColumnStep = 35;
 constexpr int kRowStep = 15;
+constexpr int kRowLabelLeft = 60;
+constexpr int kRowLabelGap = 8; // at least, between a material's name and its first box
 
 QChar rowLetter(int m) {
     return QChar(u'A' + (m - 1));
@@ -92,22 +94,34 @@ TFRMEX::TFRMEX()
         label(LabelColumn[static_cast<std::size_t>(k)], QStringLiteral("Label") + number, number,
               kGridLeft + kColumnStep * (k - 1), 44);
     }
-    // FormCreate: the row labels carry the material names.
+    // FormCreate: the row labels carry the material names; a name too long to
+    // end clear of the first column takes a slightly smaller font.
+    QStringList names;
+    for (int m = 1; m <= kMaterialCount; ++m)
+        names << QString::fromUtf8(Material(m).Name.data(), static_cast<qsizetype>(Material(m).Name.size()));
     for (int m = 1; m <= kMaterialCount; ++m) {
-        label(LabelRow[static_cast<std::size_t>(m)], QStringLiteral("Label") + rowLetter(m),
-              QString::fromUtf8(Material(m).Name.data(), static_cast<qsizetype>(Material(m).Name.size())), 60,
+        QLabel*& row = LabelRow[static_cast<std::size_t>(m)];
+        label(row, QStringLiteral("Label") + rowLetter(m), names[m - 1], kRowLabelLeft,
               64 + kRowStep * (m - 1));
+        if (row->width() > kGridLeft - kRowLabelLeft - kRowLabelGap) {
+            row->setFont(
+                fontFittingWidth(row->font(), {row->text()}, kGridLeft - kRowLabelLeft - kRowLabelGap));
+            row->adjustSize();
+        }
         for (int k = 1; k <= kMeasurementCount; ++k) {
             auto* box = new QCheckBox(this);
             box->setObjectName(CheckBoxName(m, k));
             box->setGeometry(kGridLeft + kColumnStep * (k - 1), 63 + kRowStep * (m - 1), 20, 19);
             handCursor(box);
+            nameForReaders(
+                box, QStringLiteral("%1, measurement %2").arg(names[m - 1]).arg(k, 2, 10, QLatin1Char('0')));
             CheckBox[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)] = box;
         }
     }
 
     button(ButtonM1, "ButtonM1", QStringLiteral("Export"), {26, 448, 100, 25}, &TFRMEX::ButtonM1Click);
     button(ButtonM2, "ButtonM2", QStringLiteral("Return"), {496, 448, 100, 25}, &TFRMEX::ButtonM2Click);
+    nameCaptionedControls();
 
     RefreshExportScreen();
 }

@@ -68,10 +68,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, QStringLiteral("Tevra - Orvane 3 -
     setObjectName(QStringLiteral("FRMMS"));
     // The View modes show stored values in disabled group boxes: their text
     // must stay readable on aqua.
-    QPalette readable = palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
-        readable.setColor(QPalette::Disabled, role, QColor(112, 112, 112));
-    setPalette(readable);
+    readableWhenDisabled(this, QColor(112, 112, 112));
 
     const auto bevel = [](QFrame* frame, int left, int top, int width, int height) {
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -127,6 +124,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, QStringLiteral("Tevra - Orvane 3 -
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(title);
     Label1->setPalette(red);
+    m_titleFont = title;
     ORVANE_CONTROL(Label2, QLabel, this);
     Label2->setFont(title);
     Label2->setPalette(red);
@@ -229,6 +227,26 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, QStringLiteral("Tevra - Orvane 3 -
     ORVANE_CONTROL(Timer1, QTimer, this);
     Timer1->setInterval(100);
 
+    // Keyboard: the steps from top to bottom, then the bottom row from left to right.
+    const QList<QWidget*> tabOrder{ComboBoxA1, ButtonA1,   ButtonB1, ButtonB2,   ButtonB3, ButtonC1, ButtonC2,
+                                   ButtonC3,   ComboBoxD1, ButtonD1, ComboBoxE1, ButtonE1, ButtonF1, ButtonF2,
+                                   ButtonF3,   ButtonM1,   ButtonM2, TrackBar1,  ButtonM3, ButtonM4};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    nameForReaders(ComboBoxA1, QStringLiteral("Stock flask size"), GroupBoxA->title());
+    nameForReaders(ComboBoxD1, QStringLiteral("Dilution flask size"), GroupBoxD->title());
+    nameForReaders(ComboBoxE1, QStringLiteral("Pipette volume"), GroupBoxE->title());
+    nameForReaders(TrackBar1, QStringLiteral("Speed"),
+                   QStringLiteral("From %1 to %2; the arrow and page keys change it one step.")
+                       .arg(Label3->text(), Label4->text()));
+    nameForReaders(Image1, QStringLiteral("Flask view"),
+                   QStringLiteral("The volumetric flask on the bench, with its graduation mark; "
+                                  "the liquid rises in it while solvent is added."));
+    nameForReaders(Shape1, QStringLiteral("Solute heap"),
+                   QStringLiteral("The solute weighed into the flask; it grows while solute is added."));
+    nameCaptionedControls();
+
     connect(ComboBoxA1, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_bench.stockFlask = index; });
     connect(ComboBoxD1, &QComboBox::currentIndexChanged, this,
@@ -277,6 +295,8 @@ void TFRMMS::RefreshBench() {
     Shape1->hide();
 
     Label1->setText(materialName(m));
+    // A long name takes a smaller font rather than losing its ends.
+    Label1->setFont(fontFittingWidth(m_titleFont, {Label1->text()}, Label1->width()));
     const int k =
         m >= 1 && m <= kMaterialCount ? Session().CurrentMeasurement[static_cast<std::size_t>(m)] : 0;
     Label2->setText(QStringLiteral("Dilution - ") + QString::number(k));
@@ -334,6 +354,16 @@ void TFRMMS::afterConfirm(BenchMessage message) {
     TrackBar1->setValue(0);
     showBench();
     DrawFlask();
+    focusNextStep();
+}
+
+void TFRMMS::focusNextStep() {
+    QWidget* const first[] = {ComboBoxA1, ButtonB1, ButtonC1, ComboBoxD1, ComboBoxE1, ButtonF1};
+    const int active = m_bench.activeGroup();
+    if (active >= 0 && active < 6)
+        first[active]->setFocus(Qt::OtherFocusReason);
+    else if (ButtonM4->isEnabled())
+        ButtonM4->setFocus(Qt::OtherFocusReason);
 }
 
 void TFRMMS::DrawFlask() {

@@ -6,6 +6,7 @@
 #include "flask.h"
 #include "tvr_form.h"
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
@@ -136,9 +137,13 @@ private:
     void showBench();
     // A confirmed step puts the speed back to the slowest; a refusal is told.
     void afterConfirm(BenchMessage message);
+    // After a confirmed step the keyboard goes on with the first control of the
+    // next step, or with "Save and Return" when the last step is done.
+    void focusNextStep();
 
     Bench m_bench;
     QImage m_picture;
+    QFont m_titleFont; // red bold title at its full size
 };
 
 } // namespace orvane

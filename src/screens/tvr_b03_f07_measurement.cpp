@@ -67,6 +67,30 @@ QLabel* autoSizeLabel(QWidget* parent, const char* name, const QString& text, in
 }
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
+
+// −1 for the left and down arrows, +1 for the right and up arrows, 0 for other keys.
+int arrowKeyDirection(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        return -1;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// The style's focus frame inside `area`, drawn whenever the control has the
+// focus: the custom controls get it from the keyboard only.
+void drawFocusFrame(QPainter& painter, const QWidget* control, const QRect& area) {
+    QStyleOptionFocusRect frame;
+    frame.initFrom(control);
+    frame.rect = area.adjusted(1, 1, -2, -2);
+    frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, control);
+}
 QString integerText(int value) { return QString::number(value); }
 
 int validMaterialOrZero() {
@@ -109,7 +133,8 @@ void ShapeCircle::paintEvent(QPaintEvent*) {
 }
 
 UpDownControl::UpDownControl(QWidget* parent) : QWidget(parent), m_repeat(new QTimer(this)) {
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab only: a click must leave the focus (and the edit beside it) alone.
+    setFocusPolicy(Qt::TabFocus);
     // Held down, an arrow repeats: first after 400 ms, then every 50 ms.
     m_repeat->setInterval(400);
     connect(m_repeat, &QTimer::timeout, this, [this] {
@@ -133,8 +158,21 @@ void UpDownControl::setMaximum(int maximum) {
 void UpDownControl::setPosition(int position) { m_position = std::clamp(position, m_minimum, m_maximum); }
 
 void UpDownControl::step() {
-    setPosition(m_position + m_pressedDirection);
+    stepBy(m_pressedDirection);
+}
+
+void UpDownControl::stepBy(int direction) {
+    setPosition(m_position + direction);
     emit clicked();
+}
+
+void UpDownControl::keyPressEvent(QKeyEvent* event) {
+    const int direction = arrowKeyDirection(event->key());
+    if (direction == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    stepBy(direction);
 }
 
 void UpDownControl::paintEvent(QPaintEvent*) {
@@ -154,6 +192,8 @@ void UpDownControl::paintEvent(QPaintEvent*) {
         arrow.rect = halves[i].adjusted(3, 4, -3, -4);
         style()->drawPrimitive(arrows[i], &arrow, &painter, this);
     }
+    if (hasFocus())
+        drawFocusFrame(painter, this, rect());
 }
 
 void UpDownControl::mousePressEvent(QMouseEvent* event) {
@@ -172,7 +212,19 @@ void UpDownControl::mouseReleaseEvent(QMouseEvent*) {
     update();
 }
 
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus); // a click sets the cursor, it does not take the focus
+}
+
+void PaintBox::keyPressEvent(QKeyEvent* event) {
+    const int direction = arrowKeyDirection(event->key());
+    if (direction == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit stepped(direction);
+}
 
 void PaintBox::copyPicture(const QImage& picture) {
     m_picture = picture;
@@ -187,6 +239,8 @@ void PaintBox::paintEvent(QPaintEvent*) {
     m_painting = false;
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);
+    if (hasFocus())
+        drawFocusFrame(painter, this, rect());
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -205,6 +259,8 @@ TFRMME::TFRMME()
     m_curve.reserve(kGridPoints);
     createMainPanel();
     createScanView();
+    nameControls();
+    Panel2->installEventFilter(this);
 
     Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(100);
@@ -359,6 +415,41 @@ void TFRMME::createScanView() {
         edit->installEventFilter(this);
 }
 
+void TFRMME::nameControls() {
+    nameForReaders(EditT1, QStringLiteral("Target temperature"),
+                   QStringLiteral("In degrees Celsius, from 10 to 30; Enter sets it."));
+    nameForReaders(
+        ShapeT1, QStringLiteral("Temperature lamp"),
+        QStringLiteral("Green at the target temperature; blinks red while the holder heats or cools."));
+    nameForReaders(EditW1, QStringLiteral("Scan start"), GroupBox2->title());
+    nameForReaders(EditW2, QStringLiteral("Scan end"), GroupBox2->title());
+    nameForReaders(EditC1, QStringLiteral("Cursor wavelength"), GroupBox3->title());
+    nameForReaders(UpDown1, QStringLiteral("Move cursor"),
+                   QStringLiteral("The left and right arrow keys move the cursor by one point, 0.5 nm."));
+    nameForReaders(PaintBox1, QStringLiteral("Spectrum plot"),
+                   QStringLiteral("The measured spectrum against wavelength, with the cursor line."));
+    nameCaptionedControls();
+    connect(PaintBox1, &PaintBox::stepped, this, [this](int direction) {
+        UpDown1->setPosition(UpDown1->position() + direction);
+        UpDown1Click();
+    });
+}
+
+void TFRMME::setScanCaption(const QString& caption) {
+    ButtonS1->setText(caption);
+    ButtonS1->setAccessibleName(caption);
+}
+
+void TFRMME::followCoveringPanel() {
+    const bool covered = Panel2->isVisibleTo(this);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ButtonT1, ButtonT2, ButtonT3, ButtonT4, CheckBoxL1, CheckBoxL2, EditT1, ButtonM1, ButtonM2})
+        control->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
+    QWidget* focused = focusWidget();
+    if (covered && focused && !Panel2->isAncestorOf(focused))
+        (ButtonS1->isEnabled() ? ButtonS1 : ButtonS2)->setFocus(Qt::OtherFocusReason);
+}
+
 QString TFRMME::SampleCaption() const {
     const int m = validMaterialOrZero();
     if (m == 0)
@@ -380,6 +471,8 @@ DisplayMode TFRMME::checkedMode() const {
 }
 
 bool TFRMME::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Panel2 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        followCoveringPanel();
     // Exit: the focus moved to another control of this screen (not away from the window).
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -476,6 +569,7 @@ void TFRMME::ButtonT1Click() {
     ButtonT2->setEnabled(false);
     ButtonT3->setEnabled(true);
     ButtonT4->setEnabled(true);
+    ButtonT3->setFocus(Qt::OtherFocusReason); // the next step, for the keyboard
     const int m = validMaterialOrZero();
     LoadSample(state, Session(), m, currentMeasurement(m));
 }
@@ -485,6 +579,7 @@ void TFRMME::ButtonT2Click() {
     ButtonT2->setEnabled(false);
     ButtonT3->setEnabled(true);
     ButtonT4->setEnabled(true);
+    ButtonT3->setFocus(Qt::OtherFocusReason);
     const Solvent solvent = LoadReference(Measurement(), validMaterialOrZero());
     const std::string_view label = ReferenceLabel(solvent);
     const QString caption = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
@@ -500,7 +595,7 @@ void TFRMME::ButtonT3Click() {
     Panel1->hide();
     Panel2->show();
     ButtonS1->setEnabled(true);
-    ButtonS1->setText(QStringLiteral("Scan"));
+    setScanCaption(QStringLiteral("Scan"));
     for (QWidget* control : std::initializer_list<QWidget*>{EditW1, EditW2, RadioGroup1, RadioGroup2})
         control->setEnabled(true);
     EditC1->setEnabled(false);
@@ -538,11 +633,11 @@ void TFRMME::ButtonS1Click() {
         state.ScanStep = ScanStep(speed);
         ComputeScan(state, CheckBoxL1->isChecked(), CheckBoxL2->isChecked(), speed);
         DrawSpectrumPlot();
-        ButtonS1->setText(QStringLiteral("Stop"));
+        setScanCaption(QStringLiteral("Stop"));
     } else if (caption == QStringLiteral("Stop")) {
         state.Scanning = false;
         DrawSpectrumPlot();
-        ButtonS1->setText(QStringLiteral("Clear"));
+        setScanCaption(QStringLiteral("Clear"));
         ButtonS2->setEnabled(true);
     } else if (caption == QStringLiteral("Clear")) {
         for (QWidget* control : std::initializer_list<QWidget*>{EditW1, EditW2, RadioGroup1, RadioGroup2})
@@ -557,7 +652,7 @@ void TFRMME::ButtonS1Click() {
         state.CursorIndex = IndexOfWholeWavelength(state.ScanRangeStart);
         state.ScanStep = 1;
         DrawSpectrumPlot();
-        ButtonS1->setText(QStringLiteral("Scan"));
+        setScanCaption(QStringLiteral("Scan"));
         ClearScan(state);
     }
 }
@@ -590,6 +685,7 @@ void TFRMME::ButtonS3Click() {
     AcceptReference(state);
     LabelM1->setText(SampleCaption());
     Label3->setText(SampleCaption());
+    ButtonT1->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Timer: the holder's temperature and the scan reveal --------------------
@@ -624,7 +720,7 @@ void TFRMME::Timer1Timer() {
             state.Scanning = false;
             for (QWidget* control : std::initializer_list<QWidget*>{EditC1, UpDown1, ButtonS2, ButtonS3})
                 control->setEnabled(true);
-            ButtonS1->setText(QStringLiteral("Clear"));
+            setScanCaption(QStringLiteral("Clear"));
             PaintBox1->setEnabled(true);
             RadioGroup2->setEnabled(true);
         }
@@ -758,7 +854,11 @@ void TFRMME::DrawSpectrumPlot() {
     ComputePlotFrame(Measurement(), checkedMode(), width, height, frame);
     const int bottom = frame.geometry.scaleHeight();
 
-    QImage picture(width, height, QImage::Format_RGB32);
+    // Drawn at the display's pixel ratio, so that text and lines stay sharp on a
+    // scaled display; the drawing itself is in the plot's own pixels.
+    const qreal ratio = PaintBox1->devicePixelRatio();
+    QImage picture(QSize(width, height) * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
@@ -795,6 +895,13 @@ void TFRMME::DrawSpectrumPlot() {
     LabelC1->setText(text(frame.readout.absorbance));
     LabelC2->setText(text(frame.readout.transmittance));
     EditC1->setText(text(frame.readout.wavelength));
+    const QString description =
+        QStringLiteral("%1 against wavelength; cursor at %2 nm, %3, %4.")
+            .arg(checkedMode() == DisplayMode::Absorbance ? QStringLiteral("Absorbance")
+                                                          : QStringLiteral("Transmittance"),
+                 EditC1->text(), LabelC1->text(), LabelC2->text());
+    if (PaintBox1->accessibleDescription() != description)
+        PaintBox1->setAccessibleDescription(description);
     PaintBox1->copyPicture(picture);
 }
 

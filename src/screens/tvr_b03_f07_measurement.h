@@ -40,7 +40,8 @@ private:
 
 // A horizontal up-down control: the left arrow lowers the position by one, the
 // right arrow raises it, never past minimum or maximum (no wrap-around). Every
-// press emits `clicked`, after the position has moved.
+// press emits `clicked`, after the position has moved. From the keyboard (it is
+// reached with Tab) the left and down arrow keys lower it, right and up raise it.
 class UpDownControl final : public QWidget {
     Q_OBJECT
 public:
@@ -60,9 +61,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void step();
+    void stepBy(int direction);
     int m_minimum = 0;
     int m_maximum = 100;
     int m_position = 0;
@@ -71,13 +74,15 @@ private:
 };
 
 // A paint box: shows the picture its owner draws and reports clicks with the
-// mouse column. Every repaint first asks the owner to draw (`onPaint`).
+// mouse column. Every repaint first asks the owner to draw (`onPaint`). Reached
+// with Tab, it reports the arrow keys as steps (−1 left and down, +1 right and up).
 class PaintBox final : public QWidget {
     Q_OBJECT
 public:
     explicit PaintBox(QWidget* parent);
     std::function<void()> onPaint;
-    // Takes the finished off-screen picture; it is put on screen in one copy.
+    // Takes the finished off-screen picture, drawn at the device pixel ratio;
+    // it is put on screen in one copy.
     void copyPicture(const QImage& picture);
     const QImage& picture() const { return m_picture; }
     // Column of the mouse at the last click, 0 at the left edge.
@@ -85,10 +90,12 @@ public:
 
 signals:
     void clicked();
+    void stepped(int direction);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QImage m_picture;
@@ -192,6 +199,13 @@ protected:
 private:
     void createMainPanel();
     void createScanView();
+    void nameControls();
+    // ButtonS1's caption, and the name a screen reader says for it.
+    void setScanCaption(const QString& caption);
+    // While the scan view covers the main panel, Tab passes the controls under
+    // it by and the focus moves onto the view; back on the main panel they take
+    // the focus again.
+    void followCoveringPanel();
     int checkedSpeed() const;
     DisplayMode checkedMode() const;
 

@@ -111,7 +111,7 @@ private slots:
         };
         row("BevelA", {80, 16, 458, 88}, "");
         row("LabelA1", {102, 24, 0, 0}, "Supervisor Session Creation Screen");
-        row("LabelA2", {102, 56, 389, 39},
+        row("LabelA2", {102, 56, 0, 0}, // as wide as its lines need (the accessibility test checks the bevel)
             "A different session can be created for each student or group of students running\n"
             "the experiment. To create a session file, simply fill in the details in the form below\n"
             "then press the <Generate session file> button.");
