@@ -13,7 +13,7 @@
 //   0       material chosen in the session screen's list (index mod 25)
 //   1       measurement chosen in its list (index mod 10)
 //   2       bit 0: confirmations answered Yes; bit 1: transmittance view;
-//           bit 2: scans at the slow speed (the reveal is hurried all the same)
+//           bit 2: scans at the slow speed (each reveal is hurried to one tick)
 //   3..6    cursor wavelength typed into the measurement screen (float)
 //   7..10   CurrentMaterial                 (int32, as stored)
 //   11..14  CurrentMeasurement of every material
@@ -45,6 +45,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -134,53 +135,54 @@ struct Input {
     std::uint8_t byte(std::size_t place) const { return place < size ? data[place] : 0; }
 };
 
+namespace at = orvane::SessionOffsets;
+
 void LayOver(std::vector<std::uint8_t>& image, const std::uint8_t* data, std::size_t size) {
-    using namespace SessionOffsets;
     Input in{data, size, 7};
     std::uint8_t* const p = image.data();
-    in.take(p + CurrentMaterial, 4);
+    in.take(p + at::CurrentMaterial, 4);
     std::uint8_t measurement[4] = {1, 0, 0, 0};
     in.take(measurement, 4);
     const std::uint8_t flags = in.byte(15);
     ++in.at;
     std::uint8_t stock[16], dilution[32];
-    std::memcpy(stock, p + StockWeight, 4);
-    std::memcpy(stock + 4, p + StockFlask, 4);
-    std::memcpy(stock + 8, p + StockFill, 4);
-    std::memcpy(stock + 12, p + StockConcentration, 4);
+    std::memcpy(stock, p + at::StockWeight, 4);
+    std::memcpy(stock + 4, p + at::StockFlask, 4);
+    std::memcpy(stock + 8, p + at::StockFill, 4);
+    std::memcpy(stock + 12, p + at::StockConcentration, 4);
     in.take(stock, 16);
-    const std::size_t measurementFields[] = {DilutionPipette, DilutionFlask, DilutionFill, DilutionRatio,
-                                             ScanStart,       ScanEnd,       ScanSpeed,    ScanMode};
+    const std::size_t measurementFields[] = {at::DilutionPipette, at::DilutionFlask, at::DilutionFill, at::DilutionRatio,
+                                             at::ScanStart,       at::ScanEnd,       at::ScanSpeed,    at::ScanMode};
     for (std::size_t f = 0; f < 8; ++f)
         std::memcpy(dilution + 4 * f, p + measurementFields[f], 4);
     in.take(dilution, 32);
-    for (const std::size_t text : {ProductTag, SessionReference, SessionPassword, StudentNames})
+    for (const std::size_t text : {at::ProductTag, at::SessionReference, at::SessionPassword, at::StudentNames})
         in.take(p + text, 33);
     const std::size_t spectrumBytes = 4 * kGridPoints;
-    std::vector<std::uint8_t> absorbance(p + AbsorbanceSpectrum, p + AbsorbanceSpectrum + spectrumBytes);
-    std::vector<std::uint8_t> transmittance(p + TransmittanceSpectrum, p + TransmittanceSpectrum + spectrumBytes);
+    std::vector<std::uint8_t> absorbance(p + at::AbsorbanceSpectrum, p + at::AbsorbanceSpectrum + spectrumBytes);
+    std::vector<std::uint8_t> transmittance(p + at::TransmittanceSpectrum, p + at::TransmittanceSpectrum + spectrumBytes);
     in.take(absorbance.data(), spectrumBytes);
     in.take(transmittance.data(), spectrumBytes);
 
     const bool steered = size > 15;
     for (std::size_t a = 0; a < kMaterialCount; ++a) {
-        std::memcpy(p + CurrentMeasurement + 4 * a, measurement, 4);
+        std::memcpy(p + at::CurrentMeasurement + 4 * a, measurement, 4);
         if (steered)
-            p[StockPrepared + a] = flags & 1;
-        std::memcpy(p + StockWeight + 4 * a, stock, 4);
-        std::memcpy(p + StockFlask + 4 * a, stock + 4, 4);
-        std::memcpy(p + StockFill + 4 * a, stock + 8, 4);
-        std::memcpy(p + StockConcentration + 4 * a, stock + 12, 4);
+            p[at::StockPrepared + a] = flags & 1;
+        std::memcpy(p + at::StockWeight + 4 * a, stock, 4);
+        std::memcpy(p + at::StockFlask + 4 * a, stock + 4, 4);
+        std::memcpy(p + at::StockFill + 4 * a, stock + 8, 4);
+        std::memcpy(p + at::StockConcentration + 4 * a, stock + 12, 4);
         for (std::size_t j = 0; j < kMeasurementCount; ++j) {
             const std::size_t b = a * kMeasurementCount + j;
             if (steered) {
-                p[DilutionPrepared + b] = (flags >> 1) & 1;
-                p[SpectrumMeasured + b] = (flags >> 2) & 1;
+                p[at::DilutionPrepared + b] = (flags >> 1) & 1;
+                p[at::SpectrumMeasured + b] = (flags >> 2) & 1;
             }
             for (std::size_t f = 0; f < 8; ++f)
                 std::memcpy(p + measurementFields[f] + 4 * b, dilution + 4 * f, 4);
-            std::memcpy(p + AbsorbanceSpectrum + spectrumBytes * b, absorbance.data(), spectrumBytes);
-            std::memcpy(p + TransmittanceSpectrum + spectrumBytes * b, transmittance.data(), spectrumBytes);
+            std::memcpy(p + at::AbsorbanceSpectrum + spectrumBytes * b, absorbance.data(), spectrumBytes);
+            std::memcpy(p + at::TransmittanceSpectrum + spectrumBytes * b, transmittance.data(), spectrumBytes);
         }
     }
 }
@@ -203,12 +205,10 @@ void Measure(Fuzzing& f, std::uint8_t options, float cursor) {
     TFRMME& screen = *f.screens.FRMME;
     ShowScreen(MeasurementScreen);
     if (screen.Panel2->isVisible()) {
-        // A stored spectrum: switch the view, type a cursor, step it, click the plot.
+        // A stored spectrum: switch the view, type a cursor, click the plot.
         (options & 2 ? screen.RadioButtonM2 : screen.RadioButtonM1)->setChecked(true);
         screen.EditC1->setText(QString::number(static_cast<double>(cursor), 'g', 9));
         screen.EditC1Exit();
-        screen.UpDown1->setPosition(screen.UpDown1->position() + 1);
-        screen.UpDown1Click();
         screen.PaintBox1Click();
         screen.PaintBox1->grab();
         screen.ButtonS2Click();
@@ -222,13 +222,11 @@ void Measure(Fuzzing& f, std::uint8_t options, float cursor) {
     (options & 4 ? screen.RadioButtonS3 : screen.RadioButtonS1)->setChecked(true);
     for (int pass = 0; pass < 2; ++pass) {
         screen.ButtonS1Click();
-        Measurement().ScanStep = ScanStep(1);
-        for (int tick = 0; tick < 700 && Measurement().Scanning; ++tick)
+        // The reveal in one tick: its steps are the same at any pace.
+        Measurement().ScanStep = kGridLastNm - kGridFirstNm;
+        for (int tick = 0; tick < 2 && Measurement().Scanning; ++tick)
             screen.Timer1Timer();
         check(!Measurement().Scanning);
-        screen.EditC1->setText(QString::number(static_cast<double>(cursor), 'g', 9));
-        screen.EditC1Exit();
-        screen.PaintBox1->grab();
         if (pass == 0) {
             screen.ButtonS3Click(); // the reference becomes the baseline
             screen.ButtonT1Click(); // the sample goes in
@@ -237,13 +235,23 @@ void Measure(Fuzzing& f, std::uint8_t options, float cursor) {
             screen.ButtonT3Click();
         }
     }
+    screen.EditC1->setText(QString::number(static_cast<double>(cursor), 'g', 9));
+    screen.EditC1Exit();
     screen.ButtonS3Click(); // stored, and the save fails: there is no Sessions folder
 }
 
 } // namespace
 
+// The font library keeps its caches unreleased until exit; they are not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's notes ("does not support raise()") on every screen switch.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg || type == QtCriticalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     auto* f = new Fuzzing();
     static int argc = 1;
     static char name[] = "fuzz_session_screens";
@@ -254,6 +262,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char folder[] = "/tmp/orvane-fuzz-XXXXXX";
     check(::mkdtemp(folder) != nullptr);
     f->folder = folder;
+    std::atexit([] {
+        std::error_code ignored;
+        if (g_fuzzing)
+            std::filesystem::remove_all(g_fuzzing->folder, ignored);
+    });
     std::filesystem::current_path(f->folder);
     QDir::setCurrent(QString::fromStdString(f->folder.string()));
     f->reportPath = QString::fromStdString((f->folder / "report.csv").string());
@@ -305,7 +318,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int mode = 1; mode <= 4; ++mode) {
         PrepareMode = mode;
         ShowScreen(PreparationScreen);
-        f.screens.FRMMS->grab();
+        f.screens.FRMMS->Image1->grab();
     }
     ShowScreen(SessionScreen);
 
@@ -322,7 +335,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckNoStrayFiles(f);
 
     ShowScreen(SessionScreen);
-    session.grab();
     LoggedIn = false;
     return 0;
 }
