@@ -33,6 +33,7 @@ const QColor kLime(0, 255, 0);
 const QColor kGrey(128, 128, 128);
 
 const QString kErrorText = QStringLiteral("Error");
+constexpr int kValueLabelLeft = 9; // pixels; the value ticks run from x = 1 to 4
 
 const char* const kHelpText =
     "Load Sample / Load Reference:\r\n\r\nThese buttons allow you to place a cuvette containing liquid into the "
@@ -256,6 +257,9 @@ TFRMME::TFRMME()
     : TvrForm(MeasurementScreen, QStringLiteral("Tevra - Orvane 3 - Measurement")),
       m_frame(std::make_unique<PlotFrame>()) {
     setObjectName(QStringLiteral("FRMME"));
+    // Settings shown in disabled controls (the range, speed and mode of a scan)
+    // stay readable on aqua.
+    readableWhenDisabled(this, QColor(96, 96, 96));
     m_curve.reserve(kGridPoints);
     createMainPanel();
     createScanView();
@@ -885,7 +889,9 @@ void TFRMME::DrawSpectrumPlot() {
             painter.setPen(kGrey);
             painter.drawLine(1, tick.position, 4, tick.position);
             painter.setPen(textColour);
-            painter.drawText(QRect(6, tick.position - 7, 60, 20), Qt::AlignLeft | Qt::AlignTop, text(tick.label));
+            // A gap after the short tick, so that it does not read as a minus sign.
+            painter.drawText(QRect(kValueLabelLeft, tick.position - 7, 60, 20), Qt::AlignLeft | Qt::AlignTop,
+                             text(tick.label));
         }
 
         painter.setPen(Qt::black);

@@ -234,14 +234,16 @@ void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
 }
 
+// Relative luminance (WCAG), 0 for black to 1 for white.
+double luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
 // WCAG contrast ratio of two colours, 1 to 21.
 double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
@@ -680,21 +682,36 @@ private slots:
             QVERIFY2(caption->sizeHint().width() <= caption->width(), qPrintable(caption->text()));
     }
 
-    void displayOnlyCheckBoxesReadOnAqua() {
-        TFRMSC* s = static_cast<TFRMSC*>(open(View::SessionAtStep2));
-        for (QCheckBox* box : {s->CheckBoxB1, s->CheckBoxC1, s->CheckBoxC2}) {
-            QVERIFY(!box->isEnabled());
-            const QColor ink = box->palette().color(QPalette::Disabled, QPalette::WindowText);
-            QVERIFY2(contrast(ink, kAqua) >= 4.5, qPrintable(box->objectName()));
-            // What is drawn: the darkest pixel of the caption reads on aqua.
-            const QImage picture = box->grab().toImage();
-            QColor darkest = kAqua;
-            for (int y = 0; y < picture.height(); ++y)
-                for (int x = picture.width() / 3; x < picture.width(); ++x)
-                    if (picture.pixelColor(x, y).lightness() < darkest.lightness())
-                        darkest = picture.pixelColor(x, y);
-            QVERIFY2(contrast(darkest, kAqua) >= 4.5, qPrintable(box->objectName()));
-        }
+    // Values shown in disabled controls: the session's progress marks, the
+    // logged-in reference, and the settings of a finished scan.
+    void disabledValuesStayReadable_data() {
+        QTest::addColumn<View>("view");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("stock mark") << View::SessionAtStep2 << "CheckBoxB1";
+        QTest::newRow("dilution mark") << View::SessionAtStep2 << "CheckBoxC1";
+        QTest::newRow("spectrum mark") << View::SessionAtStep2 << "CheckBoxC2";
+        QTest::newRow("session reference") << View::SessionAtStep2 << "EditA1";
+        QTest::newRow("scan speed") << View::MeasurementScanned << "RadioButtonS1";
+        QTest::newRow("scan start") << View::MeasurementScanned << "EditW1";
+    }
+    void disabledValuesStayReadable() {
+        QFETCH(View, view);
+        QFETCH(QString, control);
+        QWidget* widget = open(view)->findChild<QWidget*>(control);
+        QVERIFY2(widget && !widget->isEnabled(), qPrintable(control));
+        const bool edit = qobject_cast<QLineEdit*>(widget) != nullptr;
+        const QColor ink =
+            widget->palette().color(QPalette::Disabled, edit ? QPalette::Text : QPalette::WindowText);
+        const QColor paper = edit ? widget->palette().color(QPalette::Disabled, QPalette::Base) : kAqua;
+        QVERIFY2(contrast(ink, paper) >= 4.5, qPrintable(ink.name() + QStringLiteral(" on ") + paper.name()));
+        // What is drawn: the darkest pixel of the text (right of a box's indicator).
+        const QImage picture = widget->grab().toImage();
+        QColor darkest = paper;
+        for (int y = 3; y < picture.height() - 3; ++y)
+            for (int x = edit ? 3 : picture.width() / 3; x < picture.width() - 3; ++x)
+                if (luminance(picture.pixelColor(x, y)) < luminance(darkest))
+                    darkest = picture.pixelColor(x, y);
+        QVERIFY2(contrast(darkest, paper) >= 4.5, qPrintable(darkest.name()));
     }
 
     // --- Scaled display ---------------------------------------------------------
