@@ -28,7 +28,8 @@ std::unique_ptr<SessionRecord> measuredRecord() {
     for (int m = 1; m <= kMaterialCount; ++m)
         for (int j = 1; j <= kMeasurementCount; ++j)
             for (int g = 0; g < kGridPoints; ++g) {
-                record->AbsorbanceSpectrum[m][j][static_cast<std::size_t>(g)] = 0.001f * static_cast<float>(g);
+                record->AbsorbanceSpectrum[m][j][static_cast<std::size_t>(g)] =
+                    0.001f * static_cast<float>(g);
                 record->TransmittanceSpectrum[m][j][static_cast<std::size_t>(g)] = 0.5f;
             }
     return record;
@@ -55,11 +56,11 @@ TEST_P(SpectrumCheck, ResetsExactlyTheBadValueOnLoad) {
 
     auto loaded = std::make_unique<SessionRecord>();
     ASSERT_TRUE(LoadSessionFile(folder.sessions(), "ROWS", *loaded));
+    // The initial value (absorbance 0, transmittance 1) there; every other value as saved.
     auto expected = measuredRecord();
-    // The initial value: absorbance 0, transmittance 1; every other value as saved.
-    (c.absorbance ? expected->AbsorbanceSpectrum : expected->TransmittanceSpectrum)[c.material][c.measurement]
-                                                                                   [static_cast<std::size_t>(c.point)] =
-        c.absorbance ? 0.0f : 1.0f;
+    Spectrum& expectedRow = c.absorbance ? expected->AbsorbanceSpectrum[c.material][c.measurement]
+                                         : expected->TransmittanceSpectrum[c.material][c.measurement];
+    expectedRow[static_cast<std::size_t>(c.point)] = c.absorbance ? 0.0f : 1.0f;
     EXPECT_EQ(loaded->AbsorbanceSpectrum, expected->AbsorbanceSpectrum);
     EXPECT_EQ(loaded->TransmittanceSpectrum, expected->TransmittanceSpectrum);
 }
