@@ -1,5 +1,6 @@
 #include "password.h"
 
+#include "session_creation.h"
 #include "session_record.h"
 
 #include <algorithm>
@@ -52,8 +53,11 @@ bool digest(std::string_view password, const unsigned char* salt9, unsigned char
     return true;
 }
 
-std::string_view cut(std::string_view password) {
-    return password.size() > kTextCapacity ? password.substr(0, kTextCapacity) : password;
+// The password as a new session stores it: within 32 bytes, never ending
+// inside a character, so that typing the whole password the supervisor typed
+// admits the student as surely as typing the part the supervisor was shown.
+std::string cut(std::string_view password) {
+    return CutWholeCharacters(password);
 }
 
 } // namespace
@@ -64,7 +68,8 @@ void FillRandomBytes(unsigned char* out, std::size_t size) {
 }
 
 std::string MakePasswordCheckValue(std::string_view password) {
-    password = cut(password);
+    const std::string kept = cut(password);
+    password = kept;
     if (password.empty())
         return {};
     ensureSodium();
@@ -90,7 +95,8 @@ bool PasswordAccepted(std::string_view stored, std::string_view typed) {
         return typed.empty();
     if (!IsPasswordCheckValue(stored))
         return stored == typed; // plain text from an older file
-    typed = cut(typed);
+    const std::string kept = cut(typed);
+    typed = kept;
     if (typed.empty())
         return false;
     unsigned char salt[kSaltBytes];

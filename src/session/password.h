@@ -6,7 +6,8 @@
 //
 // where the salt is 9 random bytes and the digest the first 12 bytes of
 // Argon2id (libsodium crypto_pwhash, 2 passes, 19 MiB) over the password's
-// first 32 bytes, both in unpadded URL-safe base64. The "$a2$" marker and the
+// first 32 bytes (less a character cut through at the end, as a new session
+// stores it), both in unpadded URL-safe base64. The "$a2$" marker and the
 // exact length tell a check value from a plain-text password of an older file.
 
 #include <string>
@@ -14,7 +15,8 @@
 
 namespace orvane {
 
-// The check value for a password as stored (cut after 32 bytes). Empty in, empty out.
+// The check value for a password as stored (cut to whole characters within 32
+// bytes; typed passwords are cut the same way). Empty in, empty out.
 std::string MakePasswordCheckValue(std::string_view password);
 
 // True when `stored` has the form of a check value.

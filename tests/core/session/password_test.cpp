@@ -40,7 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LoginCase{"PlainTextEqual", "oldpass", "oldpass", true},
                       LoginCase{"PlainTextDiffers", "oldpass", "oldpass ", false},
                       // Only the first 32 bytes count, as the file stores them.
-                      LoginCase{"LongPasswordCutAt32", MakePasswordCheckValue(std::string(40, 'p')), "pppppppppppppppppppppppppppppppp", true}),
+                      LoginCase{"LongPasswordCutAt32", MakePasswordCheckValue(std::string(40, 'p')), "pppppppppppppppppppppppppppppppp", true},
+                      // A character across the 32nd byte is left out whole, on both sides.
+                      LoginCase{"LongNonAsciiTypedWhole", MakePasswordCheckValue("a\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"),
+                                "a\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", true},
+                      LoginCase{"LongNonAsciiTypedAsShown", MakePasswordCheckValue("a\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"),
+                                "a\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", true}),
     [](const ::testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.name); });
 
 TEST(SettingsPassword, VerifiesOnlyTheRightPassword) {
