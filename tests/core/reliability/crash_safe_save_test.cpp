@@ -110,6 +110,49 @@ TEST(FailingSave, DiskRunningOutOfRoomKeepsTheOldFileAndRecovers) {
     EXPECT_EQ(ReadBytes(folder.sessions() / "KILLME.tvr"), ImageOf(*Generation(2.0f)));
 }
 
+TEST(FailingSave, ReadOnlyFolderRefusesEverySaveAndRecoversOnceWritable) {
+    ScratchFolder folder;
+    const auto old = Generation(1.0f);
+    ASSERT_TRUE(SaveSessionFile(folder.sessions(), *old));
+    const auto before = ReadBytes(folder.sessions() / "KILLME.tvr");
+    const std::filesystem::path file = folder.sessions() / "KILLME.tvr";
+
+    // Root ignores folder permissions, so under root the saves run as the
+    // unprivileged user "nobody", who owns the folder and the file.
+    constexpr uid_t kNobody = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(folder.sessions().c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+    }
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder.sessions(), perms::owner_read | perms::owner_exec | perms::group_read |
+                                                        perms::group_exec | perms::others_read | perms::others_exec);
+    const int result = InChild([&] {
+        if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            return 10;
+        std::filesystem::current_path(folder.path());
+        std::vector<std::string> messages;
+        SetSessionMessageReporter([&](const std::string& message) { messages.push_back(message); });
+        Session() = *Generation(2.0f);
+        for (int attempt = 0; attempt < 3; ++attempt)
+            if (SaveSession())
+                return 1;
+        if (messages != std::vector<std::string>(3, kFileCreationFailed))
+            return 2;
+        if (ReadBytes(file) != before)
+            return 3;
+        // The record in memory is whole: once the folder is writable it saves.
+        std::error_code error;
+        std::filesystem::permissions(folder.sessions(), perms::owner_all, error);
+        if (error)
+            return 4;
+        return SaveSession() && messages.size() == 3 ? 0 : 5;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadBytes(file), ImageOf(*Generation(2.0f)));
+}
+
 TEST(FailingSave, TargetThatCannotBeReplacedKeepsEverythingAndLeavesNoTemporaryFile) {
     ScratchFolder folder;
     // A folder where the file should be: the final rename cannot replace it.
