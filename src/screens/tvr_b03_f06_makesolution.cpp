@@ -96,7 +96,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, QStringLiteral("Tevra - Orvane 3 -
         handCursor(control);
     };
     // A group box and the panel below its caption that holds its controls.
-    const auto group = [this](QGroupBox* box, const QString& caption, int left, int top, int width,
+    const auto group = [](QGroupBox* box, const QString& caption, int left, int top, int width,
                               int height) {
         box->setTitle(caption);
         box->setGeometry(left, top, width, height);
