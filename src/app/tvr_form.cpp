@@ -6,7 +6,9 @@
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -51,6 +53,20 @@ void TvrForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     FormClose();
     EndProgram();
+}
+
+void TvrForm::addBevel(QFrame*& member, const char* name, int left, int top, int width, int height) {
+    member = new QFrame(this);
+    member->setObjectName(QString::fromLatin1(name));
+    member->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    member->setGeometry(left, top, width, height);
+}
+
+void TvrForm::addLabel(QLabel*& member, const char* name, const QString& text, int left, int top) {
+    member = new QLabel(text, this);
+    member->setObjectName(QString::fromLatin1(name));
+    member->move(left, top);
+    member->adjustSize();
 }
 
 void TvrForm::handCursor(QWidget* control) { control->setCursor(Qt::PointingHandCursor); }

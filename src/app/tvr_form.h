@@ -9,6 +9,8 @@
 class QCloseEvent;
 class QColor;
 class QFont;
+class QFrame;
+class QLabel;
 class QLineEdit;
 
 namespace orvane {
@@ -47,6 +49,10 @@ protected:
     virtual void FormClose() {}
     // The hand-point cursor for buttons, check boxes, lists and edits meant to be used.
     static void handCursor(QWidget* control);
+    // A sunken box frame (a bevel) on this screen, at its place.
+    void addBevel(QFrame*& member, const char* name, int left, int top, int width, int height);
+    // A label on this screen sized to its text, with its top left corner at its place.
+    void addLabel(QLabel*& member, const char* name, const QString& text, int left, int top);
     // Names every button, check box and radio button of the screen that has no
     // name yet after its caption; one inside a group box is described by the
     // group's title. Run at the end of a screen's constructor.

@@ -114,18 +114,6 @@ const QStringList& TFRMSC::HelpLines() {
 TFRMSC::TFRMSC() : TvrForm(SessionScreen, QStringLiteral("Tevra - Orvane 3 - Session Control")) {
     setObjectName(QStringLiteral("FRMSC"));
 
-    const auto frame = [this](QFrame*& member, const char* name, int left, int top, int width, int height) {
-        member = new QFrame(this);
-        member->setObjectName(QString::fromLatin1(name));
-        member->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        member->setGeometry(left, top, width, height);
-    };
-    const auto label = [this](QLabel*& member, const char* name, const QString& text, int left, int top) {
-        member = new QLabel(text, this);
-        member->setObjectName(QString::fromLatin1(name));
-        member->move(left, top);
-        member->adjustSize();
-    };
     const auto blue = [](QLabel* member) {
         QPalette look = member->palette();
         look.setColor(QPalette::WindowText, Qt::blue);
@@ -170,24 +158,24 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, QStringLiteral("Tevra - Orvane 3 - Ses
     };
 
     // Frames first, so that they lie beneath the controls they surround.
-    frame(BevelA, "BevelA", 16, 16, 376, 130);
-    frame(BevelB, "BevelB", 16, 160, 376, 104);
-    frame(BevelC, "BevelC", 16, 278, 376, 154);
-    frame(BevelM, "BevelM", 405, 16, 203, 416);
+    addBevel(BevelA, "BevelA", 16, 16, 376, 130);
+    addBevel(BevelB, "BevelB", 16, 160, 376, 104);
+    addBevel(BevelC, "BevelC", 16, 278, 376, 154);
+    addBevel(BevelM, "BevelM", 405, 16, 203, 416);
 
-    label(LabelA1, "LabelA1", QStringLiteral("Session reference:"), 48, 32);
-    label(LabelA2, "LabelA2", QStringLiteral("Password:"), 48, 59);
-    label(LabelA3, "LabelA3", QStringLiteral("Student name:"), 48, 86);
+    addLabel(LabelA1, "LabelA1", QStringLiteral("Session reference:"), 48, 32);
+    addLabel(LabelA2, "LabelA2", QStringLiteral("Password:"), 48, 59);
+    addLabel(LabelA3, "LabelA3", QStringLiteral("Student name:"), 48, 86);
     edit(EditA1, "EditA1", 184, 28);
     EditA1->setValidator(new UpperCaseValidator(EditA1));
     edit(EditA2, "EditA2", 184, 54);
     EditA2->setEchoMode(QLineEdit::Password);
-    label(LabelA4, "LabelA4", QString(), 190, 86);
+    addLabel(LabelA4, "LabelA4", QString(), 190, 86);
     LabelA4->resize(192, LabelA1->height());
     button(ButtonA1, "ButtonA1", QStringLiteral("Supervisor Login"), 48, 112, 100, &TFRMSC::ButtonA1Click);
     button(ButtonA2, "ButtonA2", QStringLiteral("Student Login"), 276, 112, 100, &TFRMSC::ButtonA2Click);
 
-    label(LabelB0, "LabelB0", QStringLiteral("Step 1 - Select the sample and prepare a stock solution"), 48,
+    addLabel(LabelB0, "LabelB0", QStringLiteral("Step 1 - Select the sample and prepare a stock solution"), 48,
           171);
     blue(LabelB0);
     comboBox(ComboBoxB1, "ComboBoxB1", 48, 199, 200, &TFRMSC::ComboBoxB1Change);
@@ -196,12 +184,12 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, QStringLiteral("Tevra - Orvane 3 - Ses
     button(ButtonB1V, "ButtonB1V", QStringLiteral("View"), 254, 227, 48, &TFRMSC::ButtonB1VClick);
     button(ButtonB1D, "ButtonB1D", QStringLiteral("Delete"), 328, 227, 48, &TFRMSC::ButtonB1DClick);
 
-    label(LabelC0, "LabelC0", QStringLiteral("Step 2 - Prepare and measure an absorption sample"), 48, 290);
+    addLabel(LabelC0, "LabelC0", QStringLiteral("Step 2 - Prepare and measure an absorption sample"), 48, 290);
     blue(LabelC0);
     comboBox(ComboBoxC1, "ComboBoxC1", 48, 322, 51, &TFRMSC::ComboBoxC1Change);
     for (int j = 1; j <= kMeasurementCount; ++j)
         ComboBoxC1->addItem(QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0')));
-    label(LabelC1, "LabelC1", QStringLiteral("Measurement number (01 to 10)"), 112, 326);
+    addLabel(LabelC1, "LabelC1", QStringLiteral("Measurement number (01 to 10)"), 112, 326);
     checkBox(CheckBoxC1, "CheckBoxC1", QStringLiteral("Dilution prepared"), 48, 362);
     button(ButtonC1G, "ButtonC1G", QStringLiteral("Go"), 184, 358, 48, &TFRMSC::ButtonC1GClick);
     button(ButtonC1V, "ButtonC1V", QStringLiteral("View"), 256, 358, 48, &TFRMSC::ButtonC1VClick);

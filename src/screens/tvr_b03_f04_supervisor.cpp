@@ -53,18 +53,6 @@ const QString TFRMSU::ReplaceQuestion =
 TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, QStringLiteral("Orvane 3 - Supervisor Screen")) {
     setObjectName(QStringLiteral("FRMSU"));
 
-    const auto frame = [this](QFrame*& member, const char* name, int left, int top, int width, int height) {
-        member = new QFrame(this);
-        member->setObjectName(QString::fromLatin1(name));
-        member->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        member->setGeometry(left, top, width, height);
-    };
-    const auto label = [this](QLabel*& member, const char* name, const QString& text, int left, int top) {
-        member = new QLabel(text, this);
-        member->setObjectName(QString::fromLatin1(name));
-        member->move(left, top);
-        member->adjustSize();
-    };
     const auto edit = [this](QLineEdit*& member, const char* name, int left, int top) {
         member = new QLineEdit(this);
         member->setObjectName(QString::fromLatin1(name));
@@ -73,10 +61,10 @@ TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, QStringLiteral("Orvane 3 - Supervis
         member->installEventFilter(this);
     };
 
-    frame(BevelA, "BevelA", 80, 16, 458, 88);
-    frame(BevelB, "BevelB", 80, 117, 458, 104);
+    addBevel(BevelA, "BevelA", 80, 16, 458, 88);
+    addBevel(BevelB, "BevelB", 80, 117, 458, 104);
 
-    label(LabelA1, "LabelA1", QStringLiteral("Supervisor Session Creation Screen"), 102, 24);
+    addLabel(LabelA1, "LabelA1", QStringLiteral("Supervisor Session Creation Screen"), 102, 24);
     QFont title = LabelA1->font();
     title.setPixelSize(16);
     title.setBold(true);
@@ -101,12 +89,12 @@ TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, QStringLiteral("Orvane 3 - Supervis
     LabelA2->setFont(fontFittingWidth(LabelA2->font(), LabelA2->text().split(QLatin1Char('\n')), room));
     LabelA2->resize(LabelA2->sizeHint().expandedTo(LabelA2->size()));
 
-    label(LabelB1, "LabelB1", QStringLiteral("Session reference"), 102, 133);
+    addLabel(LabelB1, "LabelB1", QStringLiteral("Session reference"), 102, 133);
     edit(EditB1, "EditB1", 239, 128);
     EditB1->setValidator(new UpperCaseValidator(EditB1));
-    label(LabelB2, "LabelB2", QStringLiteral("Password"), 102, 162);
+    addLabel(LabelB2, "LabelB2", QStringLiteral("Password"), 102, 162);
     edit(EditB2, "EditB2", 239, 157);
-    label(LabelB3, "LabelB3", QStringLiteral("Student name"), 102, 191);
+    addLabel(LabelB3, "LabelB3", QStringLiteral("Student name"), 102, 191);
     edit(EditB3, "EditB3", 239, 184);
 
     Button1 = new QPushButton(QStringLiteral("Generate session file"), this);
