@@ -1,5 +1,6 @@
 #include "tvr_b03_f03_session.h"
 
+#include "entry_fields.h"
 #include "materials.h"
 #include "password.h"
 #include "session_creation.h"
@@ -33,35 +34,6 @@ const QString kAskDeleteSpectrum = QStringLiteral("This will delete the measurem
 const QString kAskReset = QStringLiteral("This will erase all data.\r\nAre you sure?");
 const QString kAskLogOut = QStringLiteral("This will end your session.\r\nAre you sure?");
 const QString kAskExit = QStringLiteral("This will end the program.\r\nAre you sure?");
-
-// Turns every typed letter to upper case, the same way the supervisor's tool does.
-class UpperCaseValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override {
-        const QString upper = QString::fromStdString(UpperCaseLetters(input.toStdString()));
-        if (upper.size() == input.size())
-            input = upper;
-        pos = std::min(pos, static_cast<int>(input.size()));
-        return Acceptable;
-    }
-};
-
-// Shows a stored text; a character cut in two at the end of the field is dropped.
-QString storedText(const std::string& text) {
-    return QString::fromStdString(DropBrokenTail(text));
-}
-
-// Moves the focus from `from` to the next control of the tab order that can take it.
-void focusNextControl(QWidget* form, QWidget* from) {
-    for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
-        if (next != form && form->isAncestorOf(next) && next->isEnabled() && next->isVisibleTo(form) &&
-            (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
 
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -277,9 +249,9 @@ void TFRMSC::RefreshSessionScreen() {
     }
 
     const SessionRecord& session = Session();
-    EditA1->setText(storedText(session.SessionReference));
+    EditA1->setText(StoredText(session.SessionReference));
     EditA2->setText(QString::fromStdString(session.SessionPassword));
-    LabelA4->setText(storedText(session.StudentNames));
+    LabelA4->setText(StoredText(session.StudentNames));
     for (QPushButton* control : {ButtonM1, ButtonM2, ButtonM3, ButtonM4})
         control->setEnabled(true);
 
@@ -337,7 +309,7 @@ void TFRMSC::ButtonA2Click() {
         InfoBox(kInvalidStudentLogin);
         return;
     }
-    LabelA4->setText(storedText(Session().StudentNames));
+    LabelA4->setText(StoredText(Session().StudentNames));
     LoggedIn = true;
     RefreshSessionScreen();
 }
@@ -441,14 +413,14 @@ void TFRMSC::ComboBoxC1Change(int index) {
 bool TFRMSC::EditA1KeyPress(int key) {
     if (!isEnter(key))
         return false;
-    focusNextControl(this, EditA1);
+    FocusNextControl(this, EditA1);
     return true;
 }
 
 bool TFRMSC::EditA2KeyPress(int key) {
     if (!isEnter(key))
         return false;
-    focusNextControl(this, EditA2);
+    FocusNextControl(this, EditA2);
     return true;
 }
 

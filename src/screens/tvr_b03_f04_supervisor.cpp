@@ -1,5 +1,6 @@
 #include "tvr_b03_f04_supervisor.h"
 
+#include "entry_fields.h"
 #include "session_creation.h"
 #include "session_file.h"
 #include "tvr_b03.h"
@@ -15,34 +16,6 @@
 
 namespace orvane {
 namespace {
-
-// Turns every typed letter to upper case, the same way the supervisor's tool does.
-class UpperCaseValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override {
-        const QString upper = QString::fromStdString(UpperCaseLetters(input.toStdString()));
-        if (upper.size() == input.size())
-            input = upper;
-        pos = std::min(pos, static_cast<int>(input.size()));
-        return Acceptable;
-    }
-};
-
-// Moves the focus from `from` to the next control of the tab order that can take it.
-void focusNextControl(QWidget* form, QWidget* from) {
-    for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
-        if (next != form && form->isAncestorOf(next) && next->isEnabled() && next->isVisibleTo(form) &&
-            (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
-QString fromStored(const std::string& text) {
-    return QString::fromStdString(DropBrokenTail(text));
-}
 
 } // namespace
 
@@ -156,9 +129,9 @@ void TFRMSU::Button1Click() {
         return;
 
     ApplySessionHeader(Session(), header);
-    EditB1->setText(fromStored(header.SessionReference));
-    EditB2->setText(fromStored(header.Password));
-    EditB3->setText(fromStored(header.StudentNames));
+    EditB1->setText(StoredText(header.SessionReference));
+    EditB2->setText(StoredText(header.Password));
+    EditB3->setText(StoredText(header.StudentNames));
     if (SaveSession())
         InfoBox(QString::fromLatin1(kSessionFileCreated));
     if (CheckBox1->isChecked())
@@ -172,7 +145,7 @@ void TFRMSU::Button2Click() {
 bool TFRMSU::EditKeyPress(QLineEdit* edit, int key) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    focusNextControl(this, edit);
+    FocusNextControl(this, edit);
     return true;
 }
 

@@ -1,0 +1,31 @@
+#include "entry_fields.h"
+
+#include "session_creation.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace orvane {
+
+QValidator::State UpperCaseValidator::validate(QString& input, int& pos) const {
+    const QString upper = QString::fromStdString(UpperCaseLetters(input.toStdString()));
+    if (upper.size() == input.size())
+        input = upper;
+    pos = std::min(pos, static_cast<int>(input.size()));
+    return Acceptable;
+}
+
+void FocusNextControl(QWidget* form, QWidget* from) {
+    for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
+        if (next != form && form->isAncestorOf(next) && next->isEnabled() && next->isVisibleTo(form) &&
+            (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+QString StoredText(const std::string& text) { return QString::fromStdString(DropBrokenTail(text)); }
+
+} // namespace orvane

@@ -1,0 +1,26 @@
+#pragma once
+// Behaviour the entry fields of the session control and supervisor screens share.
+
+#include <QString>
+#include <QValidator>
+
+#include <string>
+
+class QWidget;
+
+namespace orvane {
+
+// Turns every typed letter to upper case, the same way the supervisor's tool does.
+class UpperCaseValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
+
+// Moves the focus from `from` to the next control of the form's tab order that can take it.
+void FocusNextControl(QWidget* form, QWidget* from);
+
+// A stored text ready to show; a character cut in two at the end of the field is dropped.
+QString StoredText(const std::string& text);
+
+} // namespace orvane
