@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <utility>
+
 class QCloseEvent;
 class QColor;
 class QFont;
@@ -17,16 +19,19 @@ class QLineEdit;
 
 namespace orvane {
 
-// A new control of `parent` whose objectName is `name`.
-template <typename Type> Type* NamedControl(QWidget* parent, const QString& name) {
-    auto* control = new Type(parent);
+// A new control of `parent` whose objectName is `name`; `arguments` follow the
+// parent in the control's constructor (a painted shape's colour, say).
+template <typename Type, typename... Arguments>
+Type* NamedControl(QWidget* parent, const QString& name, Arguments&&... arguments) {
+    auto* control = new Type(parent, std::forward<Arguments>(arguments)...);
     control->setObjectName(name);
     return control;
 }
 
-// Creates a control whose member name is its objectName, written once.
-#define ORVANE_CONTROL(member, Type, parent)                                                                 \
-    (member = ::orvane::NamedControl<Type>(parent, QStringLiteral(#member)))
+// Creates a control whose member name is its objectName, written once; any
+// further arguments go to its constructor after the parent.
+#define ORVANE_CONTROL(member, Type, parent, ...)                                                            \
+    (member = ::orvane::NamedControl<Type>(parent, QStringLiteral(#member) __VA_OPT__(, ) __VA_ARGS__))
 
 inline constexpr int kFormWidth = 620;
 inline constexpr int kFormHeight = 500;

@@ -57,8 +57,9 @@ constexpr std::size_t kMaxRosterBytes = 4 * 1024 * 1024;
 
 RosterFileDialog& rosterFileDialog() {
     static RosterFileDialog dialog = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Sessions from a Class Roster"), QString(),
-                                            QStringLiteral("Class roster (*.csv *.txt);;All files (*)"));
+        return QFileDialog::getOpenFileName(
+            parent, ClassOverviewWindow::tr("Sessions from a Class Roster"), QString(),
+            ClassOverviewWindow::tr("Class roster (*.csv *.txt);;All files (*)"));
     };
     return dialog;
 }
@@ -66,21 +67,23 @@ RosterFileDialog& rosterFileDialog() {
 SlipPrintDialog& slipPrintDialog() {
     static SlipPrintDialog dialog = [](QWidget* parent, QPrinter& printer) {
         QPrintDialog box(&printer, parent);
-        box.setWindowTitle(QStringLiteral("Print Password Slips"));
+        box.setWindowTitle(ClassOverviewWindow::tr("Print Password Slips"));
         return box.exec() == QDialog::Accepted;
     };
     return dialog;
 }
 
+QString html(const QString& text) {
+    return text.toHtmlEscaped();
+}
 QString html(const std::string& text) {
-    return QString::fromStdString(text).toHtmlEscaped();
+    return html(QString::fromStdString(text));
 }
 
-QPushButton* button(QWidget* parent, QPushButton*& member, const char* name, const QString& text) {
-    member = new QPushButton(text, parent);
-    member->setObjectName(QString::fromLatin1(name));
-    member->setAutoDefault(false);
-    return member;
+// A button of the window's rows: Return and Enter stay with the table and the filter.
+void button(QPushButton* control, const QString& caption) {
+    control->setText(caption);
+    control->setAutoDefault(false);
 }
 
 } // namespace
@@ -101,7 +104,7 @@ ClassOverviewWindow::ClassOverviewWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), randomBytes(FillRandomBytes),
       m_scratch(std::make_unique<SessionRecord>()) {
     setObjectName(QStringLiteral("ClassOverview"));
-    setWindowTitle(QStringLiteral("Orvane 3 - Class Overview"));
+    setWindowTitle(tr("Orvane 3 - Class Overview"));
     resize(860, 520);
     // The program's look: the screens' aqua behind white tables.
     setAutoFillBackground(true);
@@ -109,20 +112,19 @@ ClassOverviewWindow::ClassOverviewWindow(QWidget* parent)
     look.setColor(QPalette::Window, AquaColour());
     setPalette(look);
 
-    auto* filterLabel = new QLabel(QStringLiteral("Filter"), this);
-    EditFilter = new QLineEdit(this);
-    EditFilter->setObjectName(QStringLiteral("EditFilter"));
-    EditFilter->setPlaceholderText(QStringLiteral("Reference, names or material"));
+    auto* filterLabel = new QLabel(tr("Filter"), this);
+    ORVANE_CONTROL(EditFilter, QLineEdit, this);
+    EditFilter->setPlaceholderText(tr("Reference, names or material"));
     EditFilter->setClearButtonEnabled(true);
     filterLabel->setBuddy(EditFilter);
     connect(EditFilter, &QLineEdit::textChanged, this, &ClassOverviewWindow::FilterChanged);
 
-    TableSessions = new QTableWidget(0, ColumnCount, this);
-    TableSessions->setObjectName(QStringLiteral("TableSessions"));
-    TableSessions->setHorizontalHeaderLabels(
-        {QStringLiteral("Reference"), QStringLiteral("Student names"), QStringLiteral("Material"),
-         QStringLiteral("Stock solutions"), QStringLiteral("Dilutions"), QStringLiteral("Spectra"),
-         QStringLiteral("Last saved"), QStringLiteral("Open now on"), QStringLiteral("File")});
+    ORVANE_CONTROL(TableSessions, QTableWidget, this);
+    TableSessions->setColumnCount(ColumnCount);
+    // The headers on screen; the class results file has its own, which stay as they are.
+    TableSessions->setHorizontalHeaderLabels({tr("Reference"), tr("Student names"), tr("Material"),
+                                              tr("Stock solutions"), tr("Dilutions"), tr("Spectra"),
+                                              tr("Last saved"), tr("Open now on"), tr("File")});
     TableSessions->setSelectionBehavior(QAbstractItemView::SelectRows);
     TableSessions->setSelectionMode(QAbstractItemView::SingleSelection);
     TableSessions->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -132,15 +134,14 @@ ClassOverviewWindow::ClassOverviewWindow(QWidget* parent)
     TableSessions->sortByColumn(ColReference, Qt::AscendingOrder);
     connect(TableSessions, &QTableWidget::itemSelectionChanged, this, &ClassOverviewWindow::SelectionChanged);
 
-    LabelStatus = new QLabel(this);
-    LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    ORVANE_CONTROL(LabelStatus, QLabel, this);
 
-    button(this, ButtonRefresh, "ButtonRefresh", QStringLiteral("Refresh"));
-    button(this, ButtonResults, "ButtonResults", QStringLiteral("Export Class Results..."));
-    button(this, ButtonPassword, "ButtonPassword", QStringLiteral("New Password..."));
-    button(this, ButtonDelete, "ButtonDelete", QStringLiteral("Delete Session..."));
-    button(this, ButtonRoster, "ButtonRoster", QStringLiteral("Sessions from Roster..."));
-    button(this, ButtonSpectra, "ButtonSpectra", QStringLiteral("View Spectra..."));
+    button(ORVANE_CONTROL(ButtonRefresh, QPushButton, this), tr("Refresh"));
+    button(ORVANE_CONTROL(ButtonResults, QPushButton, this), tr("Export Class Results..."));
+    button(ORVANE_CONTROL(ButtonPassword, QPushButton, this), tr("New Password..."));
+    button(ORVANE_CONTROL(ButtonDelete, QPushButton, this), tr("Delete Session..."));
+    button(ORVANE_CONTROL(ButtonRoster, QPushButton, this), tr("Sessions from Roster..."));
+    button(ORVANE_CONTROL(ButtonSpectra, QPushButton, this), tr("View Spectra..."));
     connect(ButtonRefresh, &QPushButton::clicked, this, &ClassOverviewWindow::Refresh);
     connect(ButtonResults, &QPushButton::clicked, this, &ClassOverviewWindow::ButtonResultsClick);
     connect(ButtonPassword, &QPushButton::clicked, this, &ClassOverviewWindow::ButtonPasswordClick);
@@ -236,9 +237,11 @@ void ClassOverviewWindow::addRow(const OverviewRow& row) {
     TableSessions->setItem(r, ColSaved, textItem(savedText(row.lastSaved)));
     TableSessions->setItem(r, ColOpen,
                            textItem(qt(LockText(row.lock, static_cast<std::int64_t>(std::time(nullptr))))));
-    QString status = session ? qt(row.fileName) : qt(row.fileName + ": " + HeadStatusText(row.status));
-    if (session && !row.referenceMatches())
-        status += QStringLiteral(": holds session ") + qt(row.storedReference);
+    QString status = qt(row.fileName);
+    if (!session)
+        status = tr("%1: %2").arg(qt(row.fileName), qt(HeadStatusText(row.status)));
+    else if (!row.referenceMatches())
+        status = tr("%1: holds session %2").arg(qt(row.fileName), qt(row.storedReference));
     TableSessions->setItem(r, ColStatus, textItem(status));
     if (!session)
         for (int c = 0; c < ColumnCount; ++c)
@@ -248,11 +251,11 @@ void ClassOverviewWindow::addRow(const OverviewRow& row) {
 void ClassOverviewWindow::showStatus() {
     QString text;
     if (!m_folderRead)
-        text = QStringLiteral("The Sessions folder cannot be read.");
+        text = tr("The Sessions folder cannot be read.");
     else if (Filling())
-        text = QStringLiteral("Reading %1 of %2 files...").arg(m_next).arg(m_pending.size());
+        text = tr("Reading %1 of %2 files...").arg(m_next).arg(m_pending.size());
     else
-        text = QStringLiteral("%1 files in %2.").arg(m_rows.size()).arg(qt(SessionsFolder().string()));
+        text = tr("%1 files in %2.").arg(m_rows.size()).arg(qt(SessionsFolder().string()));
     LabelStatus->setText(text);
 }
 
@@ -304,18 +307,19 @@ void ClassOverviewWindow::ButtonDeleteClick() {
     if (!row)
         return;
     const OverviewRow chosen = *row;
-    QString question = QStringLiteral("Delete the session file %1").arg(qt(chosen.fileName));
-    if (!chosen.studentNames.empty())
-        question += QStringLiteral(" of %1").arg(qt(chosen.studentNames));
-    question += QStringLiteral("?\r\nAll the work saved in it will be lost.");
+    QString question = chosen.studentNames.empty()
+                           ? tr("Delete the session file %1?\r\nAll the work saved in it will be lost.")
+                                 .arg(qt(chosen.fileName))
+                           : tr("Delete the session file %1 of %2?\r\nAll the work saved in it will be lost.")
+                                 .arg(qt(chosen.fileName), qt(chosen.studentNames));
     if (chosen.lock.state == LockState::HeldByOther)
-        question += QStringLiteral("\r\nIt is open now on ") +
-                    qt(LockText(chosen.lock, static_cast<std::int64_t>(std::time(nullptr)))) +
-                    QStringLiteral(".");
+        question += QStringLiteral("\r\n") +
+                    tr("It is open now on %1.")
+                        .arg(qt(LockText(chosen.lock, static_cast<std::int64_t>(std::time(nullptr)))));
     if (!ConfirmBox(question))
         return;
     if (!DeleteSessionFile(SessionsFolder(), chosen.fileName))
-        InfoBox(QStringLiteral("The session file %1 could not be deleted.").arg(qt(chosen.fileName)));
+        InfoBox(tr("The session file %1 could not be deleted.").arg(qt(chosen.fileName)));
     Refresh();
 }
 
@@ -326,7 +330,7 @@ void ClassOverviewWindow::ButtonSpectraClick() {
     if (!Spectra)
         Spectra = new SessionSpectraWindow(this);
     if (!Spectra->Open(row->reference)) {
-        InfoBox(QStringLiteral("The session %1 cannot be read.").arg(qt(row->reference)));
+        InfoBox(tr("The session %1 cannot be read.").arg(qt(row->reference)));
         return;
     }
     Spectra->show();
@@ -339,31 +343,31 @@ void ClassOverviewWindow::ButtonPasswordClick() {
     if (!row || row->status != HeadStatus::Session)
         return;
     const std::string reference = row->reference;
-    QString question = QStringLiteral("Give the session %1 a new password?\r\n"
-                                      "The old password will no longer open it.")
+    QString question = tr("Give the session %1 a new password?\r\nThe old password will no longer open it.")
                            .arg(qt(reference));
     if (row->lock.state == LockState::HeldByOther)
-        question += QStringLiteral("\r\nIt is open now on %1: ask the student to log out first.")
+        question += QStringLiteral("\r\n") +
+                    tr("It is open now on %1: ask the student to log out first.")
                         .arg(qt(LockText(row->lock, static_cast<std::int64_t>(std::time(nullptr)))));
     if (!ConfirmBox(question))
         return;
     const std::string password = GenerateReadablePassword(randomBytes);
     if (!ChangeSessionPassword(SessionsFolder(), reference, password)) {
-        InfoBox(QStringLiteral("The password of session %1 could not be changed.").arg(qt(reference)));
+        InfoBox(tr("The password of session %1 could not be changed.").arg(qt(reference)));
         return;
     }
-    InfoBox(QStringLiteral("The new password of session %1 is:\r\n%2").arg(qt(reference), qt(password)));
+    InfoBox(tr("The new password of session %1 is:\r\n%2").arg(qt(reference), qt(password)));
     Refresh();
 }
 
 void ClassOverviewWindow::ButtonResultsClick() {
-    const QString path = RunSaveDialog(this, {QStringLiteral("class-results.csv"),
-                                              {QStringLiteral("Spreadsheet / CSV file (*.csv)")},
-                                              QStringLiteral("csv")});
+    const QString path = RunSaveDialog(
+        this,
+        {QStringLiteral("class-results.csv"), {tr("Spreadsheet / CSV file (*.csv)")}, QStringLiteral("csv")});
     if (path.isEmpty())
         return;
     if (path.endsWith(QStringLiteral(".tvr"), Qt::CaseInsensitive)) {
-        InfoBox(QStringLiteral("The class results go to a .csv file, never over a session file."));
+        InfoBox(tr("The class results go to a .csv file, never over a session file."));
         return;
     }
     const ClassResults results = CollectClassResults(SessionsFolder());
@@ -374,12 +378,11 @@ void ClassOverviewWindow::ButtonResultsClick() {
         InfoBox(QString::fromLatin1(kFileCreationFailed));
         return;
     }
-    QString told = QStringLiteral("Class results written: %1 spectra of %2 sessions.")
-                       .arg(results.spectra)
-                       .arg(results.sessions);
+    QString told =
+        tr("Class results written: %1 spectra of %2 sessions.").arg(results.spectra).arg(results.sessions);
     if (!results.skipped.empty())
-        told += QStringLiteral("\r\n%1 files that are no readable session were left out.")
-                    .arg(results.skipped.size());
+        told += QStringLiteral("\r\n") +
+                tr("%1 files that are no readable session were left out.").arg(results.skipped.size());
     InfoBox(told);
 }
 
@@ -390,7 +393,7 @@ void ClassOverviewWindow::ButtonRosterClick() {
     std::string text;
     int error = 0;
     if (ReadRegularFile(path.toStdString(), kMaxRosterBytes, text, &error) != OpenStatus::Opened) {
-        InfoBox(QStringLiteral("The roster %1 cannot be read.").arg(path));
+        InfoBox(tr("The roster %1 cannot be read.").arg(path));
         return;
     }
     Roster roster = ParseRoster(text);
@@ -400,14 +403,15 @@ void ClassOverviewWindow::ButtonRosterClick() {
             existing.push_back(entry.header.SessionReference);
     const QString preview = qt(RosterPreviewText(roster, existing));
     if (!roster.problems.empty() || roster.entries.empty()) {
-        InfoBox(preview + QStringLiteral("\r\nNo session was created: correct the roster and try again."));
+        InfoBox(preview + QStringLiteral("\r\n") +
+                tr("No session was created: correct the roster and try again."));
         return;
     }
-    QString question = preview + QStringLiteral("\r\nCreate these sessions?");
+    QString question = preview + QStringLiteral("\r\n") + tr("Create these sessions?");
     if (!existing.empty())
-        question +=
-            QStringLiteral("\r\n%1 of them already exist: replacing them erases the work saved in them.")
-                .arg(existing.size());
+        question += QStringLiteral("\r\n") +
+                    tr("%1 of them already exist: replacing them erases the work saved in them.")
+                        .arg(existing.size());
     if (!ConfirmBox(question))
         return;
 
@@ -421,28 +425,28 @@ void ClassOverviewWindow::ButtonRosterClick() {
     if (!made.ok) {
         QString told = QString::fromLatin1(kFileCreationFailed);
         if (!made.keptNew.empty()) {
-            told += QStringLiteral("\r\nThese sessions were replaced and keep their new passwords:");
+            told += QStringLiteral("\r\n") + tr("These sessions were replaced and keep their new passwords:");
             for (const NewSessionHeader& header : headers)
                 if (std::find(made.keptNew.begin(), made.keptNew.end(), header.SessionReference) !=
                     made.keptNew.end())
                     told +=
                         QStringLiteral("\r\n  %1  %2").arg(qt(header.SessionReference), qt(header.Password));
         } else {
-            told += QStringLiteral("\r\nNo session was created.");
+            told += QStringLiteral("\r\n") + tr("No session was created.");
         }
         InfoBox(told);
         return;
     }
     // The passwords exist nowhere else in the clear: listed, then offered as slips until they are kept.
-    QString list = QStringLiteral("%1 sessions created.\r\n").arg(headers.size());
+    QString list = tr("%1 sessions created.").arg(headers.size()) + QStringLiteral("\r\n");
     for (const NewSessionHeader& header : headers)
         list += QStringLiteral("\r\n%1  %2  %3")
                     .arg(qt(header.SessionReference), qt(header.Password), qt(header.StudentNames));
     InfoBox(list);
-    if (ConfirmBox(QStringLiteral("Print the password slips to hand out?")) && PrintPasswordSlips(headers))
+    if (ConfirmBox(tr("Print the password slips to hand out?")) && PrintPasswordSlips(headers))
         return;
-    while (ConfirmBox(QStringLiteral("Save the password slips to hand out as a PDF file?\r\n"
-                                     "The passwords are not kept anywhere else."))) {
+    while (ConfirmBox(tr(
+        "Save the password slips to hand out as a PDF file?\r\nThe passwords are not kept anywhere else."))) {
         if (SavePasswordSlips(headers))
             break;
     }
@@ -458,12 +462,13 @@ void printSlips(const std::vector<NewSessionHeader>& sessions, QPrinter& printer
         const NewSessionHeader& s = sessions[i];
         if (i % 2 == 0)
             page += QStringLiteral("<tr>");
-        page +=
-            QStringLiteral(
-                "<td width=\"50%\"><p><b>Orvane 3</b> &mdash; your session</p>"
-                "<p>Session reference: <b>%1</b><br>Password: <b>%2</b><br>Student names: %3</p></td>")
-                .arg(html(s.SessionReference),
-                     s.Password.empty() ? QStringLiteral("(none)") : html(s.Password), html(s.StudentNames));
+        page += QStringLiteral("<td width=\"50%\"><p><b>Orvane 3</b> &mdash; %1</p>"
+                               "<p>%2 <b>%3</b><br>%4 <b>%5</b><br>%6 %7</p></td>")
+                    .arg(html(ClassOverviewWindow::tr("your session")),
+                         html(ClassOverviewWindow::tr("Session reference:")), html(s.SessionReference),
+                         html(ClassOverviewWindow::tr("Password:")),
+                         s.Password.empty() ? html(ClassOverviewWindow::tr("(none)")) : html(s.Password),
+                         html(ClassOverviewWindow::tr("Student names:")), html(s.StudentNames));
         if (i % 2 == 1 || i + 1 == sessions.size())
             page += (i % 2 == 0 ? QStringLiteral("<td></td>") : QString()) + QStringLiteral("</tr>");
     }
@@ -474,7 +479,7 @@ void printSlips(const std::vector<NewSessionHeader>& sessions, QPrinter& printer
     font.setPointSize(12);
     document.setDefaultFont(font);
     document.setHtml(page);
-    printer.setDocName(QStringLiteral("Orvane 3 password slips"));
+    printer.setDocName(ClassOverviewWindow::tr("Orvane 3 password slips"));
     document.print(&printer);
 }
 
@@ -490,8 +495,7 @@ bool ClassOverviewWindow::PrintPasswordSlips(const std::vector<NewSessionHeader>
 
 bool ClassOverviewWindow::SavePasswordSlips(const std::vector<NewSessionHeader>& sessions) {
     const QString path = RunSaveDialog(
-        this,
-        {QStringLiteral("password-slips.pdf"), {QStringLiteral("PDF file (*.pdf)")}, QStringLiteral("pdf")});
+        this, {QStringLiteral("password-slips.pdf"), {tr("PDF file (*.pdf)")}, QStringLiteral("pdf")});
     if (path.isEmpty())
         return false;
     QPrinter printer(QPrinter::HighResolution);

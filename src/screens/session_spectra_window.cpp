@@ -23,15 +23,13 @@ SessionSpectraWindow::SessionSpectraWindow(QWidget* parent)
     look.setColor(QPalette::Window, AquaColour());
     setPalette(look);
 
-    auto* materialLabel = new QLabel(QStringLiteral("Material"), this);
-    ComboBoxMaterial = new QComboBox(this);
-    ComboBoxMaterial->setObjectName(QStringLiteral("ComboBoxMaterial"));
+    auto* materialLabel = new QLabel(tr("Material"), this);
+    ORVANE_CONTROL(ComboBoxMaterial, QComboBox, this);
     materialLabel->setBuddy(ComboBoxMaterial);
     connect(ComboBoxMaterial, &QComboBox::currentIndexChanged, this,
             &SessionSpectraWindow::ComboBoxMaterialChange);
 
-    PaintBoxSpectra = new ResultsPlot(this);
-    PaintBoxSpectra->setObjectName(QStringLiteral("PaintBoxSpectra"));
+    ORVANE_CONTROL(PaintBoxSpectra, ResultsPlot, this);
     PaintBoxSpectra->setMinimumSize(402, 196);
     PaintBoxSpectra->onPaint = [this](QPainter& painter) {
         if (m_model.material() != 0)
@@ -41,12 +39,11 @@ SessionSpectraWindow::SessionSpectraWindow(QWidget* parent)
             painter.fillRect(PaintBoxSpectra->rect(), Qt::white);
     };
 
-    LabelSpectra = new QLabel(this);
-    LabelSpectra->setObjectName(QStringLiteral("LabelSpectra"));
+    ORVANE_CONTROL(LabelSpectra, QLabel, this);
     LabelSpectra->setWordWrap(true);
 
-    ButtonClose = new QPushButton(QStringLiteral("Close"), this);
-    ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
+    ORVANE_CONTROL(ButtonClose, QPushButton, this);
+    ButtonClose->setText(tr("Close"));
     ButtonClose->setAutoDefault(false);
     connect(ButtonClose, &QPushButton::clicked, this, &QWidget::close);
 
@@ -73,8 +70,7 @@ bool SessionSpectraWindow::Open(const std::string& reference) {
     m_reference = reference;
     m_model = ResultsModel();
     m_model.open(*m_record);
-    setWindowTitle(
-        QStringLiteral("Orvane 3 - Spectra of %1 (read only)").arg(QString::fromStdString(reference)));
+    setWindowTitle(tr("Orvane 3 - Spectra of %1 (read only)").arg(QString::fromStdString(reference)));
     const QSignalBlocker quiet(ComboBoxMaterial);
     ComboBoxMaterial->clear();
     for (const int m : m_model.materials())
@@ -98,12 +94,9 @@ void SessionSpectraWindow::ComboBoxMaterialChange(int index) {
 void SessionSpectraWindow::showMaterial() {
     QStringList lines;
     for (const int j : m_model.spectra())
-        lines << QStringLiteral("%1: %2 mol/L")
-                     .arg(j, 2, 10, QLatin1Char('0'))
-                     .arg(m_model.concentration(j), 0, 'g', 4);
-    LabelSpectra->setText(lines.isEmpty()
-                              ? QStringLiteral("No spectrum measured.")
-                              : QStringLiteral("Measurements ") + lines.join(QStringLiteral(", ")));
+        lines << tr("%1: %2 mol/L").arg(j, 2, 10, QLatin1Char('0')).arg(m_model.concentration(j), 0, 'g', 4);
+    LabelSpectra->setText(lines.isEmpty() ? tr("No spectrum measured.")
+                                          : tr("Measurements %1").arg(lines.join(QStringLiteral(", "))));
     PaintBoxSpectra->update();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,6 +38,25 @@ QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The bench model's words that a student reads: its refusals and the lists'
+// first item. The model gives them in English; they are marked here so that a
+// translation has them. Sizes and volumes are numbers and units and stay as they are.
+constexpr const char* kBenchTexts[] = {
+    QT_TRANSLATE_NOOP("orvane::TFRMMS", "You need to select a flask size."),
+    QT_TRANSLATE_NOOP("orvane::TFRMMS", "You need more than 1.0 mg."),
+    QT_TRANSLATE_NOOP("orvane::TFRMMS", "You need more than 1.0 ml."),
+    QT_TRANSLATE_NOOP("orvane::TFRMMS", "You need to select a pipette volume."),
+    QT_TRANSLATE_NOOP("orvane::TFRMMS", "None"),
+};
+
+// A text of the bench model in the program's language.
+QString translated(std::string_view english) {
+    for (const char* marked : kBenchTexts)
+        if (english == marked)
+            return QCoreApplication::translate("orvane::TFRMMS", marked);
+    return text(english);
+}
+
 } // namespace
 
 void PaintedPicture::paintEvent(QPaintEvent*) {
@@ -57,7 +77,7 @@ void TriangleShape::paintEvent(QPaintEvent*) {
     painter.drawPolygon(apexUp);
 }
 
-TFRMMS::TFRMMS() : TvrForm(PreparationScreen, QStringLiteral("Tevra - Orvane 3 - Solutions Preparation")) {
+TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions Preparation")) {
     setObjectName(QStringLiteral("FRMMS"));
     // The View modes show stored values in disabled group boxes: their text
     // must stay readable on aqua.
@@ -80,7 +100,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, QStringLiteral("Tevra - Orvane 3 -
     };
     const auto list = [](QComboBox* control, auto items) {
         for (std::string_view item : items)
-            control->addItem(text(item));
+            control->addItem(translated(item));
         control->setGeometry(42, 10, 75, 21);
         control->setCurrentIndex(0);
         QPalette shown = control->palette(); // the stored choice stays readable when disabled
@@ -120,22 +140,22 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, QStringLiteral("Tevra - Orvane 3 -
     ORVANE_CONTROL(Label2, QLabel, this);
     Label2->setFont(title);
     Label2->setPalette(red);
-    label(Label2, QStringLiteral("Dilution - 1"), 423, 24);
+    label(Label2, tr("Dilution - %1").arg(1), 423, 24);
 
     // Stock side.
     ORVANE_CONTROL(GroupBoxA, QGroupBox, this);
-    QWidget* a = group(GroupBoxA, QStringLiteral("Select Flask Size"), 25, 54, 184, 96);
+    QWidget* a = group(GroupBoxA, tr("Select Flask Size"), 25, 54, 184, 96);
     ORVANE_CONTROL(ComboBoxA1, QComboBox, a);
     list(ComboBoxA1, kFlaskItems);
     ORVANE_CONTROL(ButtonA1, QPushButton, a);
-    button(ButtonA1, QStringLiteral("OK"), 7, 42, 160, 25);
+    button(ButtonA1, tr("OK"), 7, 42, 160, 25);
 
     ORVANE_CONTROL(GroupBoxB, QGroupBox, this);
-    QWidget* b = group(GroupBoxB, QStringLiteral("Weigh Solute (mg)"), 25, 164, 184, 130);
+    QWidget* b = group(GroupBoxB, tr("Weigh Solute (mg)"), 25, 164, 184, 130);
     ORVANE_CONTROL(ButtonB1, QPushButton, b);
-    button(ButtonB1, QStringLiteral("Add solute"), 7, 8, 75, 25);
+    button(ButtonB1, tr("Add solute"), 7, 8, 75, 25);
     ORVANE_CONTROL(ButtonB2, QPushButton, b);
-    button(ButtonB2, QStringLiteral("Stop"), 92, 8, 75, 25);
+    button(ButtonB2, tr("Stop"), 92, 8, 75, 25);
     ORVANE_CONTROL(LabelB1, QLabel, b);
     LabelB1->setAutoFillBackground(true);
     QPalette aqua = LabelB1->palette();
@@ -143,55 +163,54 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, QStringLiteral("Tevra - Orvane 3 -
     LabelB1->setPalette(aqua);
     label(LabelB1, text(WeightText(0.0f, false)), 42, 48);
     ORVANE_CONTROL(ButtonB3, QPushButton, b);
-    button(ButtonB3, QStringLiteral("OK"), 7, 72, 160, 25);
+    button(ButtonB3, tr("OK"), 7, 72, 160, 25);
 
     ORVANE_CONTROL(GroupBoxC, QGroupBox, this);
-    QWidget* c = group(GroupBoxC, QStringLiteral("Fill Flask"), 25, 307, 184, 110);
+    QWidget* c = group(GroupBoxC, tr("Fill Flask"), 25, 307, 184, 110);
     ORVANE_CONTROL(ButtonC1, QPushButton, c);
-    button(ButtonC1, QStringLiteral("Add solvent"), 7, 12, 75, 25);
+    button(ButtonC1, tr("Add solvent"), 7, 12, 75, 25);
     ORVANE_CONTROL(ButtonC2, QPushButton, c);
-    button(ButtonC2, QStringLiteral("Stop"), 92, 12, 75, 25);
+    button(ButtonC2, tr("Stop"), 92, 12, 75, 25);
     ORVANE_CONTROL(LabelC1, QLabel, c);
     label(LabelC1, text(VolumeText(0.0f)), 45, 40);
     LabelC1->hide();
     ORVANE_CONTROL(ButtonC3, QPushButton, c);
-    button(ButtonC3, QStringLiteral("OK"), 7, 56, 160, 25);
+    button(ButtonC3, tr("OK"), 7, 56, 160, 25);
 
     // Dilution side.
     ORVANE_CONTROL(GroupBoxD, QGroupBox, this);
-    QWidget* d = group(GroupBoxD, QStringLiteral("Select Flask Size"), 414, 54, 184, 96);
+    QWidget* d = group(GroupBoxD, tr("Select Flask Size"), 414, 54, 184, 96);
     ORVANE_CONTROL(ComboBoxD1, QComboBox, d);
     list(ComboBoxD1, kFlaskItems);
     ORVANE_CONTROL(ButtonD1, QPushButton, d);
-    button(ButtonD1, QStringLiteral("OK"), 7, 42, 160, 25);
+    button(ButtonD1, tr("OK"), 7, 42, 160, 25);
 
     ORVANE_CONTROL(GroupBoxE, QGroupBox, this);
-    QWidget* e = group(GroupBoxE, QStringLiteral("Pipette Stock Solution"), 414, 164, 184, 96);
+    QWidget* e = group(GroupBoxE, tr("Pipette Stock Solution"), 414, 164, 184, 96);
     ORVANE_CONTROL(ComboBoxE1, QComboBox, e);
     list(ComboBoxE1, kPipetteItems);
     ORVANE_CONTROL(ButtonE1, QPushButton, e);
-    button(ButtonE1, QStringLiteral("OK"), 7, 42, 160, 25);
+    button(ButtonE1, tr("OK"), 7, 42, 160, 25);
 
     ORVANE_CONTROL(GroupBoxF, QGroupBox, this);
-    QWidget* f = group(GroupBoxF, QStringLiteral("Fill Flask"), 414, 280, 184, 110);
+    QWidget* f = group(GroupBoxF, tr("Fill Flask"), 414, 280, 184, 110);
     ORVANE_CONTROL(ButtonF1, QPushButton, f);
-    button(ButtonF1, QStringLiteral("Add solvent"), 8, 12, 75, 25);
+    button(ButtonF1, tr("Add solvent"), 8, 12, 75, 25);
     ORVANE_CONTROL(ButtonF2, QPushButton, f);
-    button(ButtonF2, QStringLiteral("Stop"), 92, 12, 75, 25);
+    button(ButtonF2, tr("Stop"), 92, 12, 75, 25);
     ORVANE_CONTROL(LabelF1, QLabel, f);
     label(LabelF1, text(VolumeText(0.0f)), 47, 42);
     for (QLabel* readout : {LabelB1, LabelC1, LabelF1})
         ElideLongText(readout);
     LabelF1->hide();
     ORVANE_CONTROL(ButtonF3, QPushButton, f);
-    button(ButtonF3, QStringLiteral("OK"), 7, 56, 160, 25);
+    button(ButtonF3, tr("OK"), 7, 56, 160, 25);
 
     // Flask view, heap and speed.
     ORVANE_CONTROL(Image1, PaintedPicture, this);
     Image1->setGeometry(234, 29, kFlaskViewWidth, kFlaskViewHeight);
     Image1->onPaint = [this](QPainter& painter) { Image1Paint(painter); };
-    Shape1 = new TriangleShape(this, Qt::white);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
+    ORVANE_CONTROL(Shape1, TriangleShape, this, Qt::white);
     Shape1->hide();
     ORVANE_CONTROL(TrackBar1, QSlider, this);
     TrackBar1->setOrientation(Qt::Horizontal);
@@ -204,19 +223,19 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, QStringLiteral("Tevra - Orvane 3 -
     TrackBar1->setValue(0);
     handCursor(TrackBar1);
     ORVANE_CONTROL(Label3, QLabel, this);
-    label(Label3, QStringLiteral("Slow"), 240, 459);
+    label(Label3, tr("Slow"), 240, 459);
     ORVANE_CONTROL(Label4, QLabel, this);
-    label(Label4, QStringLiteral("Fast"), 350, 459);
+    label(Label4, tr("Fast"), 350, 459);
 
     // Bottom row.
     ORVANE_CONTROL(ButtonM1, QPushButton, this);
-    button(ButtonM1, QStringLiteral("Restart"), 25, 448, 75, 25);
+    button(ButtonM1, tr("Restart"), 25, 448, 75, 25);
     ORVANE_CONTROL(ButtonM2, QPushButton, this);
-    button(ButtonM2, QStringLiteral("Repeat"), 134, 448, 75, 25);
+    button(ButtonM2, tr("Repeat"), 134, 448, 75, 25);
     ORVANE_CONTROL(ButtonM3, QPushButton, this);
-    button(ButtonM3, QStringLiteral("Return"), 416, 448, 75, 25);
+    button(ButtonM3, tr("Return"), 416, 448, 75, 25);
     ORVANE_CONTROL(ButtonM4, QPushButton, this);
-    button(ButtonM4, QStringLiteral("Save and Return"), 498, 447, 100, 25);
+    button(ButtonM4, tr("Save and Return"), 498, 447, 100, 25);
 
     ORVANE_CONTROL(Timer1, QTimer, this);
     Timer1->setInterval(100);
@@ -228,17 +247,17 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, QStringLiteral("Tevra - Orvane 3 -
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    nameForReaders(ComboBoxA1, QStringLiteral("Stock flask size"), GroupBoxA->title());
-    nameForReaders(ComboBoxD1, QStringLiteral("Dilution flask size"), GroupBoxD->title());
-    nameForReaders(ComboBoxE1, QStringLiteral("Pipette volume"), GroupBoxE->title());
-    nameForReaders(TrackBar1, QStringLiteral("Speed"),
-                   QStringLiteral("From %1 to %2; the arrow and page keys change it one step.")
-                       .arg(Label3->text(), Label4->text()));
-    nameForReaders(Image1, QStringLiteral("Flask view"),
-                   QStringLiteral("The volumetric flask on the bench, with its graduation mark; "
-                                  "the liquid rises in it while solvent is added."));
-    nameForReaders(Shape1, QStringLiteral("Solute heap"),
-                   QStringLiteral("The solute weighed into the flask; it grows while solute is added."));
+    nameForReaders(ComboBoxA1, tr("Stock flask size"), GroupBoxA->title());
+    nameForReaders(ComboBoxD1, tr("Dilution flask size"), GroupBoxD->title());
+    nameForReaders(ComboBoxE1, tr("Pipette volume"), GroupBoxE->title());
+    nameForReaders(
+        TrackBar1, tr("Speed"),
+        tr("From %1 to %2; the arrow and page keys change it one step.").arg(Label3->text(), Label4->text()));
+    nameForReaders(Image1, tr("Flask view"),
+                   tr("The volumetric flask on the bench, with its graduation mark; "
+                      "the liquid rises in it while solvent is added."));
+    nameForReaders(Shape1, tr("Solute heap"),
+                   tr("The solute weighed into the flask; it grows while solute is added."));
     nameCaptionedControls();
 
     connect(ComboBoxA1, &QComboBox::currentIndexChanged, this,
@@ -293,7 +312,7 @@ void TFRMMS::RefreshBench() {
     Label1->setFont(fontFittingWidth(m_titleFont, {Label1->text()}, Label1->width()));
     const int k =
         m >= 1 && m <= kMaterialCount ? Session().CurrentMeasurement[static_cast<std::size_t>(m)] : 0;
-    Label2->setText(QStringLiteral("Dilution - ") + QString::number(k));
+    Label2->setText(tr("Dilution - %1").arg(k));
     Label2->adjustSize();
 
     const bool stock = m_bench.layout().stockSide;
@@ -343,7 +362,7 @@ void TFRMMS::showBench() {
 
 void TFRMMS::afterConfirm(BenchMessage message) {
     if (message != BenchMessage::None) {
-        InfoBox(text(MessageText(message)));
+        InfoBox(translated(MessageText(message)));
         return;
     }
     TrackBar1->setValue(0);

@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -211,9 +212,9 @@ void drawCalibration(QPainter& painter, const QRect& area, const ResultsCalibrat
                          text(tick.label));
     }
     painter.drawText(QRect(plot.left() + 4, plot.top(), 40, 16), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("A"));
+                     TFRMRS::tr("A"));
     painter.drawText(QRect(plot.left(), plot.bottom() - 16, plot.width() - 2, 16),
-                     Qt::AlignRight | Qt::AlignBottom, QStringLiteral("c (µmol/L)"));
+                     Qt::AlignRight | Qt::AlignBottom, TFRMRS::tr("c (µmol/L)"));
 
     painter.setClipRect(plot.adjusted(0, -4, 4, 0));
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -256,12 +257,12 @@ std::vector<FitRow> fitRows(const CalibrationFits& fits, int usedPoints) {
         return readable(value, 5) + QStringLiteral(" ± ") + readable(error, 2);
     };
     std::vector<FitRow> rows;
-    for (const auto& [name, fit] : {std::pair{QStringLiteral("With intercept"), &fits.withIntercept},
-                                    std::pair{QStringLiteral("Through origin"), &fits.throughOrigin}}) {
+    for (const auto& [name, fit] : {std::pair{TFRMRS::tr("With intercept"), &fits.withIntercept},
+                                    std::pair{TFRMRS::tr("Through origin"), &fits.throughOrigin}}) {
         if (!*fit) {
-            rows.push_back(
-                {name, usedPoints >= 2 ? QStringLiteral("no spread in c") : QStringLiteral("too few points"),
-                 QString(), QString()});
+            rows.push_back({name,
+                            usedPoints >= 2 ? TFRMRS::tr("no spread in c") : TFRMRS::tr("too few points"),
+                            QString(), QString()});
             continue;
         }
         const LineFit& f = **fit;
@@ -276,16 +277,17 @@ std::vector<FitRow> fitRows(const CalibrationFits& fits, int usedPoints) {
 
 QString feedbackText(const ResultsCalibration& c) {
     QString line =
-        QStringLiteral("Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹")
+        TFRMRS::tr("Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹")
             .arg(text(FormatFixed(WavelengthOfIndex(c.index), 1, 0)), readable(c.libraryAbsorptivity, 5));
     QStringList differences;
-    for (const auto& [name, fit] : {std::pair{QStringLiteral("with intercept"), &c.fits.withIntercept},
-                                    std::pair{QStringLiteral("through origin"), &c.fits.throughOrigin}})
+    for (const auto& [name, fit] : {std::pair{TFRMRS::tr("with intercept"), &c.fits.withIntercept},
+                                    std::pair{TFRMRS::tr("through origin"), &c.fits.throughOrigin}})
         if (*fit)
             if (const auto d = PercentDifference((*fit)->slope, c.libraryAbsorptivity))
-                differences << QStringLiteral("%1 % %2").arg(readable(*d, 2), name);
+                differences << TFRMRS::tr("%1 % %2").arg(readable(*d, 2), name);
     if (!differences.isEmpty())
-        line += QStringLiteral("\nFit differs by ") + differences.join(QStringLiteral(", "));
+        line +=
+            QLatin1Char('\n') + TFRMRS::tr("Fit differs by %1").arg(differences.join(QStringLiteral(", ")));
     return line;
 }
 
@@ -298,15 +300,37 @@ QStringList unknownLines(const ResultsCalibration& c) {
     QStringList lines;
     if (!c.unknown)
         return lines;
-    for (const auto& [name, p] : {std::pair{QStringLiteral("With intercept"), &c.unknown->withIntercept},
-                                  std::pair{QStringLiteral("Through origin"), &c.unknown->throughOrigin}}) {
+    for (const auto& [name, p] : {std::pair{TFRMRS::tr("With intercept"), &c.unknown->withIntercept},
+                                  std::pair{TFRMRS::tr("Through origin"), &c.unknown->throughOrigin}}) {
         if (*p)
-            lines << QStringLiteral("%1: c = %2 ± %3 mol/L")
+            lines << TFRMRS::tr("%1: c = %2 ± %3 mol/L")
                          .arg(name, readable((*p)->x, 4), readable((*p)->uncertainty, 2));
         else
-            lines << QStringLiteral("%1: no line").arg(name);
+            lines << TFRMRS::tr("%1: no line").arg(name);
     }
     return lines;
+}
+
+// The instrument's note on a point, in the program's language. The analysis
+// gives these English texts; they are marked here so that a translation has them.
+constexpr const char* kLimitTexts[] = {
+    QT_TRANSLATE_NOOP("orvane::TFRMRS", "Not scanned here"),
+    QT_TRANSLATE_NOOP("orvane::TFRMRS", "Absorbance above 1.5"),
+    QT_TRANSLATE_NOOP("orvane::TFRMRS", "Near the noise floor"),
+};
+
+QString limitText(DetectorLimit limit) {
+    const std::string_view english = DetectorLimitText(limit);
+    for (const char* marked : kLimitTexts)
+        if (english == marked)
+            return QCoreApplication::translate("orvane::TFRMRS", marked);
+    return text(english);
+}
+
+// The unknown as the page names it: a measurement by its number, or the typed absorbance.
+QString unknownName(const ResultsModel& model) {
+    return model.unknown() == kTypedUnknown ? TFRMRS::tr("Typed absorbance")
+                                            : TFRMRS::tr("Measurement %1").arg(model.unknown());
 }
 
 TFRMRS::PrintDialogFunction& printDialog() {
@@ -372,18 +396,26 @@ void ResultsPlot::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- The screen -------------------------------------------------------------
 
-const QString TFRMRS::RangeRefused =
-    QStringLiteral("Enter a range of whole nanometres from 200 to 800,\r\nat least 10 nm wide.");
-const QString TFRMRS::WavelengthRefused = QStringLiteral("Enter a wavelength from 200 to 800 nm.");
-const QString TFRMRS::AbsorbanceRefused = QStringLiteral("Enter the unknown's absorbance as a number.");
-const QString TFRMRS::FileNotCreated = QStringLiteral(
-    "The file could not be created:\r\n%1\r\nCheck that the folder exists and that you may write to it.");
-const QString TFRMRS::FileNotWritten =
-    QStringLiteral("The file could not be written:\r\n%1\r\nNothing was saved.");
+QString TFRMRS::RangeRefused() {
+    return tr("Enter a range of whole nanometres from 200 to 800,\r\nat least 10 nm wide.");
+}
+QString TFRMRS::WavelengthRefused() {
+    return tr("Enter a wavelength from 200 to 800 nm.");
+}
+QString TFRMRS::AbsorbanceRefused() {
+    return tr("Enter the unknown's absorbance as a number.");
+}
+QString TFRMRS::FileNotCreated() {
+    return tr(
+        "The file could not be created:\r\n%1\r\nCheck that the folder exists and that you may write to it.");
+}
+QString TFRMRS::FileNotWritten() {
+    return tr("The file could not be written:\r\n%1\r\nNothing was saved.");
+}
 
 TFRMRS::TFRMRS()
-    : TvrForm(ResultsScreen, QStringLiteral("Tevra - Orvane 3 - Results")),
-      m_picturePath(QStringLiteral("results.png")), m_tablePath(QStringLiteral("calibration.csv")) {
+    : TvrForm(ResultsScreen, tr("Tevra - Orvane 3 - Results")), m_picturePath(QStringLiteral("results.png")),
+      m_tablePath(QStringLiteral("calibration.csv")) {
     setObjectName(QStringLiteral("FRMRS"));
 
     const auto edit = [this](QLineEdit* control, int left, int top, int width, void (TFRMRS::*handler)()) {
@@ -399,6 +431,11 @@ TFRMRS::TFRMRS()
         handCursor(control);
         connect(control, &QPushButton::clicked, this, handler);
     };
+    const auto label = [](QLabel* control, const QString& caption, int left, int top) {
+        control->setText(caption);
+        control->move(left, top);
+        control->adjustSize();
+    };
     const auto combo = [this](QComboBox* control, QRect place, void (TFRMRS::*handler)(int)) {
         control->setGeometry(place);
         handCursor(control);
@@ -406,13 +443,15 @@ TFRMRS::TFRMRS()
     };
 
     // Spectra side by side.
-    addLabel(LabelA1, "LabelA1", QStringLiteral("Material:"), 12, 14);
+    ORVANE_CONTROL(LabelA1, QLabel, this);
+    label(LabelA1, tr("Material:"), 12, 14);
     ORVANE_CONTROL(ComboBoxA1, QComboBox, this);
     combo(ComboBoxA1, {64, 10, 250, 21}, &TFRMRS::ComboBoxA1Change);
     ORVANE_CONTROL(ComboBoxA2, QComboBox, this);
-    ComboBoxA2->addItems({QStringLiteral("Absorbance"), QStringLiteral("Transmittance")});
+    ComboBoxA2->addItems({tr("Absorbance"), tr("Transmittance")});
     combo(ComboBoxA2, {322, 10, 104, 21}, &TFRMRS::ComboBoxA2Change);
-    addLabel(LabelA2, "LabelA2", QStringLiteral("Range (nm):"), 436, 14);
+    ORVANE_CONTROL(LabelA2, QLabel, this);
+    label(LabelA2, tr("Range (nm):"), 436, 14);
     ORVANE_CONTROL(EditA1, QLineEdit, this);
     edit(EditA1, 504, 10, 48, &TFRMRS::EditA1Exit);
     ORVANE_CONTROL(EditA2, QLineEdit, this);
@@ -437,20 +476,19 @@ TFRMRS::TFRMRS()
     LabelA3->setGeometry(206, 238, 402, 16);
 
     // Calibration.
-    addLabel(LabelB1, "LabelB1", QStringLiteral("Wavelength (nm):"), 12, 264);
+    ORVANE_CONTROL(LabelB1, QLabel, this);
+    label(LabelB1, tr("Wavelength (nm):"), 12, 264);
     ORVANE_CONTROL(EditB1, QLineEdit, this);
     edit(EditB1, 104, 260, 56, &TFRMRS::EditB1Exit);
     ORVANE_CONTROL(ButtonB1, QPushButton, this);
-    button(ButtonB1, QStringLiteral("Use Cursor"), {166, 258, 80, 25}, &TFRMRS::ButtonB1Click);
+    button(ButtonB1, tr("Use Cursor"), {166, 258, 80, 25}, &TFRMRS::ButtonB1Click);
     ORVANE_CONTROL(ButtonB2, QPushButton, this);
-    button(ButtonB2, QStringLiteral("Peak"), {252, 258, 78, 25}, &TFRMRS::ButtonB2Click);
+    button(ButtonB2, tr("Peak"), {252, 258, 78, 25}, &TFRMRS::ButtonB2Click);
 
     ORVANE_CONTROL(TableB1, QTableWidget, this);
     TableB1->setGeometry(12, 288, 318, 100);
     TableB1->setColumnCount(5);
-    TableB1->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("c (mol/L)"),
-                                        QStringLiteral("A"), QStringLiteral("Residual"),
-                                        QStringLiteral("Note")});
+    TableB1->setHorizontalHeaderLabels({tr("No."), tr("c (mol/L)"), tr("A"), tr("Residual"), tr("Note")});
     TableB1->verticalHeader()->hide();
     TableB1->verticalHeader()->setDefaultSectionSize(18);
     TableB1->horizontalHeader()->setMinimumSectionSize(20);
@@ -479,25 +517,26 @@ TFRMRS::TFRMRS()
     ORVANE_CONTROL(LabelB3, QLabel, this);
     LabelB3->setGeometry(338, 378, 270, 30);
     LabelB3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    addLabel(LabelB4, "LabelB4", QStringLiteral("Unknown:"), 338, 416);
+    ORVANE_CONTROL(LabelB4, QLabel, this);
+    label(LabelB4, tr("Unknown:"), 338, 416);
     ORVANE_CONTROL(ComboBoxB2, QComboBox, this);
     combo(ComboBoxB2, {392, 412, 130, 21}, &TFRMRS::ComboBoxB2Change);
     ORVANE_CONTROL(EditB2, QLineEdit, this);
     edit(EditB2, 528, 412, 80, &TFRMRS::EditB2Exit);
-    EditB2->setPlaceholderText(QStringLiteral("absorbance"));
+    EditB2->setPlaceholderText(tr("absorbance"));
 
     // Bottom row.
     ORVANE_CONTROL(ButtonM1, QPushButton, this);
-    button(ButtonM1, QStringLiteral("Save Picture"), {12, 448, 84, 25}, &TFRMRS::ButtonM1Click);
+    button(ButtonM1, tr("Save Picture"), {12, 448, 84, 25}, &TFRMRS::ButtonM1Click);
     ORVANE_CONTROL(ButtonM2, QPushButton, this);
-    button(ButtonM2, QStringLiteral("Save Table"), {102, 448, 84, 25}, &TFRMRS::ButtonM2Click);
+    button(ButtonM2, tr("Save Table"), {102, 448, 84, 25}, &TFRMRS::ButtonM2Click);
     ORVANE_CONTROL(ButtonM3, QPushButton, this);
-    button(ButtonM3, QStringLiteral("Print"), {192, 448, 64, 25}, &TFRMRS::ButtonM3Click);
+    button(ButtonM3, tr("Print"), {192, 448, 64, 25}, &TFRMRS::ButtonM3Click);
     ORVANE_CONTROL(LabelB5, QLabel, this);
     LabelB5->setGeometry(264, 444, 262, 32);
     LabelB5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ORVANE_CONTROL(ButtonM4, QPushButton, this);
-    button(ButtonM4, QStringLiteral("Return"), {533, 448, 75, 25}, &TFRMRS::ButtonM4Click);
+    button(ButtonM4, tr("Return"), {533, 448, 75, 25}, &TFRMRS::ButtonM4Click);
 
     const QList<QWidget*> tabOrder{ComboBoxA1, ComboBoxA2, EditA1,   EditA2,  ListA1,     PaintBoxA1,
                                    EditB1,     ButtonB1,   ButtonB2, TableB1, ComboBoxB2, EditB2,
@@ -506,29 +545,25 @@ TFRMRS::TFRMRS()
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     nameForReaders(ComboBoxA1, LabelA1->text());
-    nameForReaders(ComboBoxA2, QStringLiteral("Plot shows"));
-    nameForReaders(EditA1, QStringLiteral("Range start (nm)"));
-    nameForReaders(EditA2, QStringLiteral("Range end (nm)"));
-    nameForReaders(ListA1, QStringLiteral("Spectra"),
-                   QStringLiteral("Measured spectra of the material with their molar concentrations; "
-                                  "check a spectrum to show it and use it in the calibration."));
-    nameForReaders(PaintBoxA1, QStringLiteral("Spectra plot"));
+    nameForReaders(ComboBoxA2, tr("Plot shows"));
+    nameForReaders(EditA1, tr("Range start (nm)"));
+    nameForReaders(EditA2, tr("Range end (nm)"));
+    nameForReaders(ListA1, tr("Spectra"),
+                   tr("Measured spectra of the material with their molar concentrations; "
+                      "check a spectrum to show it and use it in the calibration."));
+    nameForReaders(PaintBoxA1, tr("Spectra plot"));
     nameForReaders(EditB1, LabelB1->text());
-    nameForReaders(TableB1, QStringLiteral("Calibration points"),
-                   QStringLiteral("Check a point to use it in the fit."));
-    nameForReaders(PaintBoxB1, QStringLiteral("Calibration plot"));
+    nameForReaders(TableB1, tr("Calibration points"), tr("Check a point to use it in the fit."));
+    nameForReaders(PaintBoxB1, tr("Calibration plot"));
     nameForReaders(ComboBoxB2, LabelB4->text());
-    nameForReaders(EditB2, QStringLiteral("Unknown absorbance"));
-    nameForReaders(ButtonB1, QStringLiteral("Use Cursor"),
-                   QStringLiteral("Calibrate at the cursor's wavelength"));
-    nameForReaders(ButtonB2, QStringLiteral("Peak"),
-                   QStringLiteral("Calibrate at the peak of the most concentrated spectrum"));
+    nameForReaders(EditB2, tr("Unknown absorbance"));
+    nameForReaders(ButtonB1, tr("Use Cursor"), tr("Calibrate at the cursor's wavelength"));
+    nameForReaders(ButtonB2, tr("Peak"), tr("Calibrate at the peak of the most concentrated spectrum"));
     // The parts of the list and the table that a screen reader meets on its own.
-    nameForReaders(TableB1->horizontalHeader(), QStringLiteral("Calibration point columns"));
+    nameForReaders(TableB1->horizontalHeader(), tr("Calibration point columns"));
     for (QAbstractScrollArea* area : std::initializer_list<QAbstractScrollArea*>{ListA1, TableB1}) {
-        nameForReaders(area->verticalScrollBar(), area->accessibleName() + QStringLiteral(" scroll bar"));
-        nameForReaders(area->horizontalScrollBar(),
-                       area->accessibleName() + QStringLiteral(" sideways scroll bar"));
+        nameForReaders(area->verticalScrollBar(), tr("%1 scroll bar").arg(area->accessibleName()));
+        nameForReaders(area->horizontalScrollBar(), tr("%1 sideways scroll bar").arg(area->accessibleName()));
     }
     nameCaptionedControls();
 }
@@ -554,10 +589,10 @@ void TFRMRS::showResults() {
     EditA2->setText(QString::number(m_model.rangeEndNm()));
 
     ComboBoxB2->clear();
-    ComboBoxB2->addItem(QStringLiteral("None"), kNoUnknown);
+    ComboBoxB2->addItem(tr("None"), kNoUnknown);
     for (int j : m_model.spectra())
-        ComboBoxB2->addItem(QStringLiteral("Measurement ") + measurementText(j), j);
-    ComboBoxB2->addItem(QStringLiteral("Typed absorbance"), kTypedUnknown);
+        ComboBoxB2->addItem(tr("Measurement %1").arg(measurementText(j)), j);
+    ComboBoxB2->addItem(tr("Typed absorbance"), kTypedUnknown);
     ComboBoxB2->setCurrentIndex(std::max(0, ComboBoxB2->findData(m_model.unknown())));
     m_filling = false;
 
@@ -576,16 +611,14 @@ void TFRMRS::showSpectraList() {
     for (int j : m_model.spectra()) {
         QPixmap swatch(12, 12);
         swatch.fill(colourOf(j));
-        auto* item = new QListWidgetItem(QIcon(swatch),
-                                         measurementText(j) + QStringLiteral("   ") +
-                                             readable(m_model.concentration(j), 4) + QStringLiteral(" mol/L"),
-                                         ListA1);
+        auto* item = new QListWidgetItem(
+            QIcon(swatch), tr("%1   %2 mol/L").arg(measurementText(j), readable(m_model.concentration(j), 4)),
+            ListA1);
         item->setData(Qt::UserRole, j);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(m_model.shown(j) ? Qt::Checked : Qt::Unchecked);
-        item->setData(
-            Qt::AccessibleTextRole,
-            QStringLiteral("Measurement %1, %2 mol/L").arg(j).arg(readable(m_model.concentration(j), 4)));
+        item->setData(Qt::AccessibleTextRole,
+                      tr("Measurement %1, %2 mol/L").arg(j).arg(readable(m_model.concentration(j), 4)));
     }
     m_filling = false;
 }
@@ -614,7 +647,7 @@ void TFRMRS::showCalibration() {
         if (p.used && c.fits.withIntercept && used < c.fits.withIntercept->residuals.size())
             residual = readable(c.fits.withIntercept->residuals[used], 2);
         TableB1->setItem(r, 3, new QTableWidgetItem(residual));
-        auto* note = new QTableWidgetItem(text(DetectorLimitText(p.limit)));
+        auto* note = new QTableWidgetItem(limitText(p.limit));
         note->setToolTip(note->text());
         if (p.limit != DetectorLimit::None)
             note->setForeground(Qt::darkRed);
@@ -628,13 +661,14 @@ void TFRMRS::showCalibration() {
         TableB1->setCurrentCell(currentRow, 0);
     m_filling = false;
 
-    QString rows = QStringLiteral("<tr><td></td><td>ε (L mol⁻¹ cm⁻¹)</td><td>Intercept</td><td>R²</td></tr>");
+    QString rows = QStringLiteral("<tr><td></td><td>%1</td><td>%2</td><td>%3</td></tr>")
+                       .arg(tr("ε (L mol⁻¹ cm⁻¹)"), tr("Intercept"), tr("R²"));
     for (const FitRow& row : fitRows(c.fits, usedCount(c)))
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>")
                     .arg(row.name, row.slope, row.intercept, row.rSquared);
     LabelB2->setText(any ? QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + rows +
                                QStringLiteral("</table>")
-                         : QStringLiteral("No spectrum has been measured yet."));
+                         : tr("No spectrum has been measured yet."));
 
     LabelB3->setVisible(m_feedbackShown);
     LabelB3->setText(any && m_feedbackShown ? feedbackText(c) : QString());
@@ -652,23 +686,20 @@ void TFRMRS::showCalibration() {
     computeFrame(m_model, Session(), PaintBoxA1->size(), frame);
     QStringList readings;
     for (const OverlayCurve& curve : frame.curves)
-        readings << QStringLiteral("measurement %1 %2")
+        readings << tr("measurement %1 %2")
                         .arg(curve.measurement)
-                        .arg(curve.reading.empty() ? QStringLiteral("not scanned") : text(curve.reading));
-    const QString cursor = any ? QStringLiteral("Cursor %1 nm").arg(text(frame.cursorWavelength)) : QString();
+                        .arg(curve.reading.empty() ? tr("not scanned") : text(curve.reading));
+    const QString cursor = any ? tr("Cursor %1 nm").arg(text(frame.cursorWavelength)) : QString();
     LabelA3->setText(cursor);
     PaintBoxA1->setAccessibleDescription(
-        QStringLiteral("%1 against wavelength, %2 to %3 nm. %4: %5.")
-            .arg(m_model.mode() == DisplayMode::Absorbance ? QStringLiteral("Absorbance")
-                                                           : QStringLiteral("Transmittance"))
+        tr("%1 against wavelength, %2 to %3 nm. %4: %5.")
+            .arg(m_model.mode() == DisplayMode::Absorbance ? tr("Absorbance") : tr("Transmittance"))
             .arg(m_model.rangeStartNm())
             .arg(m_model.rangeEndNm())
-            .arg(cursor, readings.isEmpty() ? QStringLiteral("no spectrum shown")
-                                            : readings.join(QStringLiteral(", "))));
-    PaintBoxB1->setAccessibleDescription(
-        QStringLiteral("Absorbance against concentration at %1 nm, %2 points used.")
-            .arg(EditB1->text())
-            .arg(static_cast<int>(used)));
+            .arg(cursor, readings.isEmpty() ? tr("no spectrum shown") : readings.join(QStringLiteral(", "))));
+    PaintBoxB1->setAccessibleDescription(tr("Absorbance against concentration at %1 nm, %2 points used.")
+                                             .arg(EditB1->text())
+                                             .arg(static_cast<int>(used)));
     PaintBoxA1->update();
     PaintBoxB1->update();
 }
@@ -694,7 +725,7 @@ void TFRMRS::EditA1Exit() {
         // Put the range shown back first: the message box takes the focus, which ends the edit again.
         EditA1->setText(QString::number(m_model.rangeStartNm()));
         EditA2->setText(QString::number(m_model.rangeEndNm()));
-        InfoBox(RangeRefused);
+        InfoBox(RangeRefused());
         return;
     }
     showCalibration();
@@ -726,7 +757,7 @@ void TFRMRS::EditB1Exit() {
         return; // unchanged
     if (!ParseReal(typed.toStdString(), nm) || !m_model.setCalibrationWavelength(nm)) {
         EditB1->setText(text(FormatFixed(WavelengthOfIndex(m_calibration.index), 1, 0)));
-        InfoBox(WavelengthRefused);
+        InfoBox(WavelengthRefused());
         return;
     }
     showCalibration();
@@ -763,7 +794,7 @@ void TFRMRS::EditB2Exit() {
         return;
     if (!ParseReal(typed.toStdString(), absorbance) || !m_model.setTypedAbsorbance(absorbance)) {
         EditB2->clear();
-        InfoBox(AbsorbanceRefused);
+        InfoBox(AbsorbanceRefused());
         return;
     }
     showCalibration();
@@ -775,19 +806,17 @@ void TFRMRS::writeFile(const QString& path, const QByteArray& bytes) {
     case FileWriteResult::Written:
         break;
     case FileWriteResult::CannotCreate:
-        InfoBox(FileNotCreated.arg(path));
+        InfoBox(FileNotCreated().arg(path));
         break;
     case FileWriteResult::CannotWrite:
-        InfoBox(FileNotWritten.arg(path));
+        InfoBox(FileNotWritten().arg(path));
         break;
     }
 }
 
 void TFRMRS::ButtonM1Click() {
     const SaveDialogRequest request{
-        m_picturePath,
-        {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG drawing (*.svg)")},
-        QStringLiteral("png")};
+        m_picturePath, {tr("PNG picture (*.png)"), tr("SVG drawing (*.svg)")}, QStringLiteral("png")};
     const QString path = RunSaveDialog(this, request);
     if (path.isEmpty())
         return;
@@ -797,7 +826,7 @@ void TFRMRS::ButtonM1Click() {
 
 void TFRMRS::ButtonM2Click() {
     const SaveDialogRequest request{
-        m_tablePath, {QStringLiteral("Spreadsheet / CSV file (*.csv)")}, QStringLiteral("csv")};
+        m_tablePath, {tr("Spreadsheet / CSV file (*.csv)")}, QStringLiteral("csv")};
     const QString path = RunSaveDialog(this, request);
     if (path.isEmpty())
         return;
@@ -808,7 +837,7 @@ void TFRMRS::ButtonM2Click() {
 
 void TFRMRS::ButtonM3Click() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Orvane 3 results"));
+    printer.setDocName(tr("Orvane 3 results"));
     printer.setPageOrientation(QPageLayout::Landscape);
     if (printDialog()(this, printer))
         PrintResults(printer);
@@ -831,23 +860,23 @@ void TFRMRS::DrawResultsPage(QPainter& painter, const QRect& area) const {
     painter.setFont(plotFont(15));
     const int left = area.left() + 10;
     const int width = area.width() - 20;
-    QString title = QStringLiteral("Orvane 3 results");
-    if (m_model.material() != 0)
-        title += QStringLiteral(" - ") + materialName(m_model.material());
+    const QString title = m_model.material() != 0
+                              ? tr("Orvane 3 results - %1").arg(materialName(m_model.material()))
+                              : tr("Orvane 3 results");
     painter.drawText(QRect(left, area.top() + 6, width, 22), Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.setFont(plotFont(11));
     painter.drawText(QRect(left, area.top() + 6, width, 22), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Session ") + text(Session().SessionReference));
+                     tr("Session %1").arg(text(Session().SessionReference)));
 
     const int top = area.top() + 34;
     const int spectraHeight = area.height() * 48 / 100;
     OverlayFrame frame;
     drawSpectra(painter, QRect(left, top, width, spectraHeight), m_model, Session(), c.index, frame);
-    painter.drawText(QRect(left, top + spectraHeight + 2, width, 16), Qt::AlignLeft | Qt::AlignTop,
-                     (m_model.mode() == DisplayMode::Absorbance ? QStringLiteral("Absorbance")
-                                                                : QStringLiteral("Transmittance")) +
-                         QStringLiteral(" against wavelength (nm); dashed: calibration wavelength ") +
-                         EditB1->text() + QStringLiteral(" nm"));
+    painter.drawText(
+        QRect(left, top + spectraHeight + 2, width, 16), Qt::AlignLeft | Qt::AlignTop,
+        tr("%1 against wavelength (nm); dashed: calibration wavelength %2 nm")
+            .arg(m_model.mode() == DisplayMode::Absorbance ? tr("Absorbance") : tr("Transmittance"),
+                 EditB1->text()));
 
     const int lower = top + spectraHeight + 24;
     const int lowerHeight = area.bottom() - lower - 8;
@@ -873,34 +902,29 @@ void TFRMRS::DrawResultsPage(QPainter& painter, const QRect& area) const {
                              Qt::AlignLeft | Qt::AlignVCenter, cells[i]);
         y += line;
     };
-    say(QStringLiteral("Calibration at %1 nm, 1 cm cell").arg(EditB1->text()), true);
+    say(tr("Calibration at %1 nm, 1 cm cell").arg(EditB1->text()), true);
     QFont plain = painter.font();
     plain.setBold(false);
     painter.setFont(plain);
-    sayColumns(
-        {QStringLiteral("No."), QStringLiteral("c (mol/L)"), QStringLiteral("A"), QStringLiteral("Note")});
+    sayColumns({tr("No."), tr("c (mol/L)"), tr("A"), tr("Note")});
     for (const CalibrationPoint& p : c.points)
         sayColumns({measurementText(p.measurement) + (p.used ? QString() : QStringLiteral("*")),
-                    readable(p.concentration_molPerL, 4), readable(p.absorbance, 4),
-                    text(DetectorLimitText(p.limit))});
+                    readable(p.concentration_molPerL, 4), readable(p.absorbance, 4), limitText(p.limit)});
     if (std::any_of(c.points.begin(), c.points.end(), [](const CalibrationPoint& p) { return !p.used; }))
-        say(QStringLiteral("* left out of the fit"));
+        say(tr("* left out of the fit"));
     y += line / 2;
-    say(QStringLiteral("ε in L mol⁻¹ cm⁻¹"), true);
+    say(tr("ε in L mol⁻¹ cm⁻¹"), true);
     for (const FitRow& row : fitRows(c.fits, usedCount(c)))
-        say(QStringLiteral("%1: ε = %2").arg(row.name, row.slope) +
-            (row.intercept.isEmpty()
-                 ? QString()
-                 : QStringLiteral(", intercept %1, R² %2").arg(row.intercept, row.rSquared)));
+        say(row.intercept.isEmpty() ? tr("%1: ε = %2").arg(row.name, row.slope)
+                                    : tr("%1: ε = %2, intercept %3, R² %4")
+                                          .arg(row.name, row.slope, row.intercept, row.rSquared));
     if (m_feedbackShown && m_model.material() != 0)
         for (const QString& s : feedbackText(c).split(QLatin1Char('\n')))
             say(s);
     const QStringList unknown = unknownLines(c);
     if (!unknown.isEmpty()) {
         y += line / 2;
-        say(QStringLiteral("Unknown (%1, A = %2)")
-                .arg(text(c.unknown->label), readable(c.unknown->absorbance, 4)),
-            true);
+        say(tr("Unknown (%1, A = %2)").arg(unknownName(m_model), readable(c.unknown->absorbance, 4)), true);
         for (const QString& s : unknown)
             say(s);
     }
@@ -917,7 +941,7 @@ QByteArray TFRMRS::PictureBytes(bool svg) const {
         generator.setOutputDevice(&buffer);
         generator.setSize(page.size());
         generator.setViewBox(page);
-        generator.setTitle(QStringLiteral("Orvane 3 results"));
+        generator.setTitle(tr("Orvane 3 results"));
         QPainter painter(&generator);
         DrawResultsPage(painter, page);
     } else {

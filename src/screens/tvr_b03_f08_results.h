@@ -130,11 +130,12 @@ public:
     using PrintDialogFunction = std::function<bool(QWidget* parent, QPrinter& printer)>;
     static PrintDialogFunction SetPrintDialog(PrintDialogFunction dialog);
 
-    static const QString RangeRefused;
-    static const QString WavelengthRefused;
-    static const QString AbsorbanceRefused;
-    static const QString FileNotCreated; // %1: the path
-    static const QString FileNotWritten; // %1: the path
+    // The screen's messages, in the program's language.
+    static QString RangeRefused();
+    static QString WavelengthRefused();
+    static QString AbsorbanceRefused();
+    static QString FileNotCreated(); // %1: the path
+    static QString FileNotWritten(); // %1: the path
 
 private:
     void showResults();

@@ -237,7 +237,7 @@ private slots:
         typeInto(edit, typed);
         const QStringList messages = GuiFixture::instance().takeMessages();
         if (refused) {
-            QCOMPARE(messages, QStringList{TFRMRS::WavelengthRefused});
+            QCOMPARE(messages, QStringList{TFRMRS::WavelengthRefused()});
             QCOMPARE(edit->text(), before);
         } else {
             QVERIFY(messages.isEmpty());
@@ -303,8 +303,8 @@ private slots:
         QTest::keyClick(target, Qt::Key_Return);
         const QStringList messages = GuiFixture::instance().takeMessages();
         if (shown.isEmpty()) {
-            QCOMPARE(messages, QStringList{edit == QStringLiteral("EditB1") ? TFRMRS::WavelengthRefused
-                                                                            : TFRMRS::AbsorbanceRefused});
+            QCOMPARE(messages, QStringList{edit == QStringLiteral("EditB1") ? TFRMRS::WavelengthRefused()
+                                                                            : TFRMRS::AbsorbanceRefused()});
             QCOMPARE(target->text(), before);
         } else {
             QCOMPARE(messages, QStringList{});
@@ -336,7 +336,7 @@ private slots:
         auto* to = control<QLineEdit>(results(), "EditA2");
         to->setText(end);
         typeInto(from, start);
-        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMRS::RangeRefused});
+        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMRS::RangeRefused()});
         QCOMPARE(from->text(), QStringLiteral("200"));
         QCOMPARE(to->text(), QStringLiteral("800"));
     }
@@ -396,7 +396,7 @@ private slots:
         auto* typed = control<QLineEdit>(results(), "EditB2");
         QVERIFY(typed->isEnabled());
         typeInto(typed, QStringLiteral("x1"));
-        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMRS::AbsorbanceRefused});
+        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMRS::AbsorbanceRefused()});
         typeInto(typed, QStringLiteral("0.5"));
         QVERIFY(results()->Model().calibration().unknown.has_value());
         QCOMPARE(results()->Model().calibration().unknown->absorbance, 0.5);
@@ -439,7 +439,7 @@ private slots:
             GuiFixture::instance().workingFolder() + QStringLiteral("/no/such/folder/t.csv");
         GuiFixture::instance().saveDialogAnswers.push_back(missing);
         QTest::mouseClick(control<QPushButton>(results(), "ButtonM2"), Qt::LeftButton);
-        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMRS::FileNotCreated.arg(missing)});
+        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMRS::FileNotCreated().arg(missing)});
     }
 
     void printsThroughTheDialogToPdf() {

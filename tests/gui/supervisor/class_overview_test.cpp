@@ -299,6 +299,72 @@ private slots:
         QVERIFY(QFile::exists(sessionsPath("CHEM-01.tvr")));
     }
 
+    // Each question is whole sentences with the session's parts in their places,
+    // whichever parts the session has; a name that looks like a placeholder stays as typed.
+    void theQuestionsAreWholeSentences_data() {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<bool>("openElsewhere");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("question"); // %1: where the session is open
+        const QString lost = "\r\nAll the work saved in it will be lost.";
+        const QString renew = "\r\nThe old password will no longer open it.";
+        QTest::newRow("delete, names") << "CHEM-02"
+                                       << "Bob Roe" << false << "ButtonDelete"
+                                       << "Delete the session file CHEM-02.tvr of Bob Roe?" + lost;
+        QTest::newRow("delete, no names") << "LAB-09"
+                                          << "" << false << "ButtonDelete"
+                                          << "Delete the session file LAB-09.tvr?" + lost;
+        QTest::newRow("delete, names like placeholders")
+            << "LAB-10"
+            << "Al %1 %2" << false << "ButtonDelete"
+            << "Delete the session file LAB-10.tvr of Al %1 %2?" + lost;
+        QTest::newRow("delete, open elsewhere")
+            << "CHEM-01"
+            << "Ann Lee" << true << "ButtonDelete"
+            << "Delete the session file CHEM-01.tvr of Ann Lee?" + lost + "\r\nIt is open now on %1.";
+        QTest::newRow("password") << "CHEM-01"
+                                  << "Ann Lee" << false << "ButtonPassword"
+                                  << "Give the session CHEM-01 a new password?" + renew;
+        QTest::newRow("password, open elsewhere")
+            << "CHEM-01"
+            << "Ann Lee" << true << "ButtonPassword"
+            << "Give the session CHEM-01 a new password?" + renew +
+                   "\r\nIt is open now on %1: ask the student to log out first.";
+    }
+    void theQuestionsAreWholeSentences() {
+        QFETCH(QString, reference);
+        QFETCH(QString, names);
+        QFETCH(bool, openElsewhere);
+        QFETCH(QString, button);
+        QFETCH(QString, question);
+        WriteWorkedSession(reference, names, 1);
+        if (openElsewhere) {
+            const LockHolder student{"alice", "lab-pc-12", 4711,
+                                     static_cast<std::int64_t>(std::time(nullptr))};
+            QCOMPARE(TakeSessionLock(SessionsFolder(), reference.toStdString(), student, false),
+                     LockResult::Taken);
+        }
+        ClassOverviewWindow* window = open();
+        selectRow(window, reference);
+        GuiFixture::instance().answer(false);
+        QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton);
+        const QString where = cell(window, reference, ClassOverviewWindow::ColOpen);
+        QCOMPARE(GuiFixture::instance().takeMessages(),
+                 QStringList{openElsewhere ? question.arg(where) : question});
+        QVERIFY(QFile::exists(sessionsPath(reference + ".tvr")));
+    }
+
+    void aFileHoldingAnotherSessionSaysWhich() {
+        QVERIFY(QFile::copy(sessionsPath("CHEM-01.tvr"), sessionsPath("MOVED.tvr")));
+        ClassOverviewWindow* window = open();
+        QCOMPARE(cell(window, "MOVED", ClassOverviewWindow::ColStatus),
+                 QString("MOVED.tvr: holds session CHEM-01"));
+        QCOMPARE(cell(window, "CHEM-01", ClassOverviewWindow::ColStatus), QString("CHEM-01.tvr"));
+        selectRow(window, "MOVED");
+        QVERIFY(!window->ButtonPassword->isEnabled());
+    }
+
     void newPasswordAsksFirstAndIsShownOnce_data() {
         QTest::addColumn<bool>("yes");
         QTest::newRow("no") << false;
