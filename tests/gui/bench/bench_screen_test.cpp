@@ -3,6 +3,7 @@
 
 #include "gui_fixture.h"
 #include "label_text.h"
+#include "marking_translator.h"
 #include "random.h"
 #include "session_file.h"
 #include "tvr_b03_f06_makesolution.h"
@@ -329,6 +330,36 @@ private slots:
         QCOMPARE(label("Label1")->text(), name);
         QCOMPARE(label("Label2")->text(), dilution);
         QVERIFY(label("Label2")->isVisible());
+    }
+
+    // Every word of the bench that a student reads comes from the translation, in
+    // the bench's own context, the model's refusals and the lists' "None" too;
+    // sizes and volumes stay as they are.
+    void theBenchsWordsComeFromTheTranslation() {
+        const orvane::testing::MarkingTranslator translation;
+        const auto marked = [](const char* text) {
+            return orvane::testing::MarkingTranslator::marked("orvane::TFRMMS", QString::fromUtf8(text));
+        };
+        {
+            const TFRMMS fresh; // made while the translation is in place
+            RegisterScreen(PreparationScreen, bench());
+            QCOMPARE(fresh.windowTitle(), marked("Tevra - Orvane 3 - Solutions Preparation"));
+            QCOMPARE(fresh.GroupBoxB->title(), marked("Weigh Solute (mg)"));
+            QCOMPARE(fresh.ButtonM4->text(), marked("Save and Return"));
+            QCOMPARE(fresh.Label4->text(), marked("Fast"));
+            QCOMPARE(fresh.ComboBoxA1->itemText(0), marked("None"));
+            QCOMPARE(fresh.ComboBoxA1->itemText(5), QString("100 ml"));
+            QCOMPARE(fresh.ComboBoxE1->itemText(0), marked("None"));
+            QCOMPARE(fresh.ComboBoxE1->itemText(8), QString::fromUtf8("200 µl"));
+            QCOMPARE(fresh.TrackBar1->accessibleDescription(),
+                     marked("From %1 to %2; the arrow and page keys change it one step.")
+                         .arg(marked("Slow"), marked("Fast")));
+        }
+        openBench(3, kFluoresceinInWater, 7);
+        QCOMPARE(label("Label2")->text(), marked("Dilution - %1").arg(7));
+        click("ButtonD1");
+        QCOMPARE(GuiFixture::instance().takeMessages(),
+                 QStringList{marked("You need to select a flask size.")});
     }
 
     // --- Stock --------------------------------------------------------------

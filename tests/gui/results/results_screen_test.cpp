@@ -6,6 +6,7 @@
 
 #include "calibration_table.h"
 #include "gui_fixture.h"
+#include "marking_translator.h"
 #include "numbertext.h"
 #include "session_file.h"
 #include "spectral_library.h"
@@ -378,6 +379,38 @@ private slots:
         table()->item(0, 0)->setCheckState(Qt::Unchecked);
         QCOMPARE(results()->Model().calibration().fits.withIntercept->pointCount, 3);
         QCOMPARE(table()->item(0, 3)->text(), QString()); // no residual for a point left out
+    }
+
+    // The words of the screen, its messages and its page come from the
+    // translation in the screen's own context; the numbers stay as they are.
+    void theScreensWordsComeFromTheTranslation() {
+        const orvane::testing::MarkingTranslator translation;
+        const auto marked = [](const char* text) {
+            return orvane::testing::MarkingTranslator::marked("orvane::TFRMRS", QString::fromUtf8(text));
+        };
+        openResults();
+        auto* unknown = control<QComboBox>(results(), "ComboBoxB2");
+        QCOMPARE(unknown->itemText(0), marked("None"));
+        QCOMPARE(unknown->itemText(1), marked("Measurement %1").arg("01"));
+        QCOMPARE(unknown->itemText(unknown->count() - 1), marked("Typed absorbance"));
+        const QString fit = control<QLabel>(results(), "LabelB2")->text();
+        QVERIFY2(fit.contains(marked("Intercept")) && fit.contains(marked("Through origin")),
+                 qPrintable(fit));
+
+        Session().AbsorbanceSpectrum[kMaterial][4][IndexOfWholeWavelength(300)] = 1.8f;
+        typeInto(control<QLineEdit>(results(), "EditB1"), QStringLiteral("300"));
+        QCOMPARE(table()->item(3, 4)->text(), marked("Absorbance above 1.5"));
+        typeInto(control<QLineEdit>(results(), "EditB1"), QStringLiteral("900"));
+        QCOMPARE(GuiFixture::instance().takeMessages(),
+                 QStringList{marked("Enter a wavelength from 200 to 800 nm.")});
+
+        chooseItem(unknown, unknown->findData(3));
+        const QString readBack = control<QLabel>(results(), "LabelB5")->text();
+        QVERIFY2(readBack.startsWith(marked("%1: c = ").arg(marked("With intercept"))), qPrintable(readBack));
+        const QByteArray page = results()->PictureBytes(true);
+        for (const QString& text : {marked("Orvane 3 results - %1").arg("Acenaphthene in cyclohexane"),
+                                    marked("Unknown (%1, A = ").arg(marked("Measurement %1").arg(3))})
+            QVERIFY2(page.contains(text.toUtf8()), qPrintable(text));
     }
 
     void unknownIsReadBackFromTheLine() {

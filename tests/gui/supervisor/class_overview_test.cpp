@@ -4,6 +4,7 @@
 
 #include "class_overview_window.h"
 #include "gui_fixture.h"
+#include "marking_translator.h"
 #include "overlay_plot.h"
 #include "password.h"
 #include "session_file.h"
@@ -363,6 +364,46 @@ private slots:
         QCOMPARE(cell(window, "CHEM-01", ClassOverviewWindow::ColStatus), QString("CHEM-01.tvr"));
         selectRow(window, "MOVED");
         QVERIFY(!window->ButtonPassword->isEnabled());
+    }
+
+    // The words of both windows come from the translation, each in its window's
+    // context; the class results file keeps its own English headings.
+    void theWindowsWordsComeFromTheTranslation() {
+        using orvane::testing::MarkingTranslator;
+        const MarkingTranslator translation;
+        const auto marked = [](const char* text) {
+            return MarkingTranslator::marked("orvane::ClassOverviewWindow", QString::fromUtf8(text));
+        };
+        ClassOverviewWindow window; // made while the translation is in place
+        QCOMPARE(window.windowTitle(), marked("Orvane 3 - Class Overview"));
+        QCOMPARE(window.TableSessions->horizontalHeaderItem(ClassOverviewWindow::ColNames)->text(),
+                 marked("Student names"));
+        QCOMPARE(window.ButtonRoster->text(), marked("Sessions from Roster..."));
+        window.Refresh();
+        while (window.FillTick()) {
+        }
+        QCOMPARE(window.LabelStatus->text(),
+                 marked("%1 files in %2.").arg(3).arg(QString::fromStdString(SessionsFolder().string())));
+
+        const QString target = GuiFixture::instance().workingFolder() + "/class.csv";
+        GuiFixture::instance().saveDialogAnswers.push_back(target);
+        QTest::mouseClick(window.ButtonResults, Qt::LeftButton);
+        QCOMPARE(GuiFixture::instance().takeMessages(),
+                 QStringList{marked("Class results written: %1 spectra of %2 sessions.").arg(7).arg(3)});
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("[orvane::"));
+
+        const auto spectraText = [](const char* text) {
+            return MarkingTranslator::marked("orvane::SessionSpectraWindow", QString::fromUtf8(text));
+        };
+        SessionSpectraWindow spectra;
+        QCOMPARE(spectra.ButtonClose->text(), spectraText("Close"));
+        QVERIFY(spectra.Open("BIO-07"));
+        QCOMPARE(spectra.windowTitle(), spectraText("Orvane 3 - Spectra of %1 (read only)").arg("BIO-07"));
+        QVERIFY2(spectra.LabelSpectra->text().startsWith(
+                     spectraText("Measurements %1").arg(spectraText("%1: ").arg("01"))),
+                 qPrintable(spectra.LabelSpectra->text()));
     }
 
     void newPasswordAsksFirstAndIsShownOnce_data() {
