@@ -52,9 +52,6 @@ QString savedText(std::int64_t seconds) {
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-// A class roster is a few kilobytes; this only keeps a wrong file from being read whole.
-constexpr std::size_t kMaxRosterBytes = 4 * 1024 * 1024;
-
 RosterFileDialog& rosterFileDialog() {
     static RosterFileDialog dialog = [](QWidget* parent) {
         return QFileDialog::getOpenFileName(
@@ -390,6 +387,8 @@ void ClassOverviewWindow::ButtonRosterClick() {
     const QString path = rosterFileDialog() ? rosterFileDialog()(this) : QString();
     if (path.isEmpty())
         return;
+    // A class roster is a few kilobytes; this only keeps a wrong file from being read whole.
+    constexpr std::size_t kMaxRosterBytes = 4 * 1024 * 1024;
     std::string text;
     int error = 0;
     if (ReadRegularFile(path.toStdString(), kMaxRosterBytes, text, &error) != OpenStatus::Opened) {
