@@ -10,6 +10,7 @@
 #include "tvr_form.h"
 #include "whole_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,6 +34,25 @@ namespace {
 
 QString qt(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The words of the class folder's model that the supervisor reads, a file's
+// state and a failed write: the model gives them in English; they are marked
+// here so that a translation has them.
+constexpr const char* kModelTexts[] = {
+    QT_TRANSLATE_NOOP("orvane::ClassOverviewWindow", "Short file"),
+    QT_TRANSLATE_NOOP("orvane::ClassOverviewWindow", "Not a regular file"),
+    QT_TRANSLATE_NOOP("orvane::ClassOverviewWindow", "Unreadable"),
+    QT_TRANSLATE_NOOP("orvane::ClassOverviewWindow", "Not a session"),
+    QT_TRANSLATE_NOOP("orvane::ClassOverviewWindow", "File creation failed."),
+};
+
+// A text of the model in the program's language.
+QString translated(std::string_view english) {
+    for (const char* marked : kModelTexts)
+        if (english == marked)
+            return QCoreApplication::translate("orvane::ClassOverviewWindow", marked);
+    return QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
 }
 
 // An item that sorts by number.
@@ -236,7 +256,7 @@ void ClassOverviewWindow::addRow(const OverviewRow& row) {
                            textItem(qt(LockText(row.lock, static_cast<std::int64_t>(std::time(nullptr))))));
     QString status = qt(row.fileName);
     if (!session)
-        status = tr("%1: %2").arg(qt(row.fileName), qt(HeadStatusText(row.status)));
+        status = tr("%1: %2").arg(qt(row.fileName), translated(HeadStatusText(row.status)));
     else if (!row.referenceMatches())
         status = tr("%1: holds session %2").arg(qt(row.fileName), qt(row.storedReference));
     TableSessions->setItem(r, ColStatus, textItem(status));
@@ -372,7 +392,7 @@ void ClassOverviewWindow::ButtonResultsClick() {
     const std::filesystem::path target(path.toStdString());
     options.temporaryStem = target.filename().string();
     if (!results.folderRead || !ReplaceFileWhole(target, results.csv, options).ok()) {
-        InfoBox(QString::fromLatin1(kFileCreationFailed));
+        InfoBox(translated(kFileCreationFailed));
         return;
     }
     QString told =
@@ -422,7 +442,7 @@ void ClassOverviewWindow::ButtonRosterClick() {
     const BatchCreation made = CreateSessionFiles(SessionsFolder(), headers);
     Refresh();
     if (!made.ok) {
-        QString told = QString::fromLatin1(kFileCreationFailed);
+        QString told = translated(kFileCreationFailed);
         if (!made.keptNew.empty()) {
             told += QStringLiteral("\r\n") + tr("These sessions were replaced and keep their new passwords:");
             for (const NewSessionHeader& header : headers)
@@ -503,7 +523,7 @@ bool ClassOverviewWindow::SavePasswordSlips(const std::vector<NewSessionHeader>&
     printer.setPageSize(QPageSize(QPageSize::A4));
     printSlips(sessions, printer);
     if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
-        InfoBox(QString::fromLatin1(kFileCreationFailed));
+        InfoBox(translated(kFileCreationFailed));
         return false;
     }
     return true;

@@ -393,6 +393,19 @@ private slots:
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("[orvane::"));
+        GuiFixture::instance().saveDialogAnswers.push_back(GuiFixture::instance().workingFolder() +
+                                                           "/no such folder/class.csv");
+        QTest::mouseClick(window.ButtonResults, Qt::LeftButton);
+        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{marked("File creation failed.")});
+        QFile shortFile(sessionsPath("BROKEN.tvr"));
+        QVERIFY(shortFile.open(QIODevice::WriteOnly));
+        shortFile.write("not a session");
+        shortFile.close();
+        window.Refresh();
+        while (window.FillTick()) {
+        }
+        QCOMPARE(cell(&window, "BROKEN", ClassOverviewWindow::ColStatus),
+                 marked("%1: %2").arg("BROKEN.tvr", marked("Short file")));
 
         const auto spectraText = [](const char* text) {
             return MarkingTranslator::marked("orvane::SessionSpectraWindow", QString::fromUtf8(text));
