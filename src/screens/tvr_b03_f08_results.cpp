@@ -693,13 +693,11 @@ void TFRMRS::showCalibration() {
     LabelA3->setText(cursor);
     PaintBoxA1->setAccessibleDescription(
         tr("%1 against wavelength, %2 to %3 nm. %4: %5.")
-            .arg(m_model.mode() == DisplayMode::Absorbance ? tr("Absorbance") : tr("Transmittance"))
-            .arg(m_model.rangeStartNm())
-            .arg(m_model.rangeEndNm())
-            .arg(cursor, readings.isEmpty() ? tr("no spectrum shown") : readings.join(QStringLiteral(", "))));
+            .arg(m_model.mode() == DisplayMode::Absorbance ? tr("Absorbance") : tr("Transmittance"),
+                 QString::number(m_model.rangeStartNm()), QString::number(m_model.rangeEndNm()), cursor,
+                 readings.isEmpty() ? tr("no spectrum shown") : readings.join(QStringLiteral(", "))));
     PaintBoxB1->setAccessibleDescription(tr("Absorbance against concentration at %1 nm, %2 points used.")
-                                             .arg(EditB1->text())
-                                             .arg(static_cast<int>(used)));
+                                             .arg(EditB1->text(), QString::number(used)));
     PaintBoxA1->update();
     PaintBoxB1->update();
 }
