@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "file_contents.h"
 #include "report_file.h"
+#include "scratch_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -21,22 +23,10 @@ namespace orvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadText;
 
 class WriteFileWholeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder =
-            fs::temp_directory_path() / ("orvane-report-test-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
-    static std::string read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     // Names in the folder, to see that nothing was left behind.
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
@@ -46,14 +36,15 @@ protected:
         return names;
     }
 
-    fs::path m_folder;
+    testing::TemporaryFolder m_scratch;
+    const fs::path m_folder = m_scratch.path();
 };
 
 TEST_F(WriteFileWholeTest, WritesTheBytesExactly) {
     const std::string bytes = std::string("a,b\r\n\0\xff\r\n", 9);
     const fs::path target = m_folder / "export.csv";
     ASSERT_EQ(WriteFileWhole(target.string(), bytes), FileWriteResult::Written);
-    EXPECT_EQ(read(target), bytes);
+    EXPECT_EQ(ReadText(target), bytes);
     EXPECT_EQ(entries(), std::vector<std::string>{"export.csv"});
 }
 
@@ -62,7 +53,7 @@ TEST_F(WriteFileWholeTest, ReplacesAnExistingFileAndKeepsItsPermissions) {
     std::ofstream(target) << std::string(5000, 'x');
     ::chmod(target.c_str(), 0640);
     ASSERT_EQ(WriteFileWhole(target.string(), "short"), FileWriteResult::Written);
-    EXPECT_EQ(read(target), "short");
+    EXPECT_EQ(ReadText(target), "short");
     struct stat info {};
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
@@ -75,7 +66,7 @@ TEST_F(WriteFileWholeTest, ARelativeNameLandsInTheWorkingFolder) {
     const FileWriteResult result = WriteFileWhole("plain.csv", "x");
     fs::current_path(previous);
     ASSERT_EQ(result, FileWriteResult::Written);
-    EXPECT_EQ(read(m_folder / "plain.csv"), "x");
+    EXPECT_EQ(ReadText(m_folder / "plain.csv"), "x");
 }
 
 TEST_F(WriteFileWholeTest, AMissingFolderOrAFolderAsTargetCannotBeCreated) {
@@ -105,7 +96,7 @@ TEST_F(WriteFileWholeTest, AReadOnlyFileIsNotReplaced) {
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(read(target), "old");
+    EXPECT_EQ(ReadText(target), "old");
 }
 
 TEST_F(WriteFileWholeTest, ANewFileFollowsTheUmaskAndAReplacedOneKeepsItsMode) {
@@ -132,7 +123,7 @@ TEST_F(WriteFileWholeTest, LongPathsAreUsedWhole) {
     const fs::path target = deep / (std::string(200, 'r') + ".csv");
     ASSERT_GT(target.string().size(), 255u);
     ASSERT_EQ(WriteFileWhole(target.string(), "long"), FileWriteResult::Written);
-    EXPECT_EQ(read(target), "long");
+    EXPECT_EQ(ReadText(target), "long");
 
     const fs::path tooLong = m_folder / (std::string(300, 'n') + ".csv");
     EXPECT_EQ(WriteFileWhole(tooLong.string(), "x"), FileWriteResult::CannotWrite);
@@ -160,7 +151,7 @@ TEST_F(WriteFileWholeTest, AFailedWriteLeavesNoPartialFile) {
 
     EXPECT_EQ(result, FileWriteResult::CannotWrite);
     EXPECT_EQ(fresh, FileWriteResult::CannotWrite);
-    EXPECT_EQ(read(target), "previous report");
+    EXPECT_EQ(ReadText(target), "previous report");
     EXPECT_EQ(entries(), std::vector<std::string>{"export.csv"});
 }
 
@@ -169,7 +160,7 @@ TEST_F(WriteFileWholeTest, ASymbolicLinkIsFollowed) {
     std::ofstream(real) << "old";
     fs::create_symlink(real, m_folder / "link.csv");
     ASSERT_EQ(WriteFileWhole((m_folder / "link.csv").string(), "new"), FileWriteResult::Written);
-    EXPECT_EQ(read(real), "new");
+    EXPECT_EQ(ReadText(real), "new");
     EXPECT_TRUE(fs::is_symlink(m_folder / "link.csv"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "report.h"
 #include "report_workbook.h"
+#include "scratch_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -129,14 +130,7 @@ TEST(ReportRows, HeadAndBlockTitlesAreOneTextCellAndDataAreNumbers) {
 
 class WorkbookFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder =
-            fs::temp_directory_path() / ("orvane-workbook-test-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder / "scratch");
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
+    void SetUp() override { fs::create_directories(m_folder / "scratch"); }
 
     // One member of the zip container, read by Python's zipfile.
     static std::string member(const fs::path& book, const std::string& name) {
@@ -154,7 +148,8 @@ protected:
         return out;
     }
 
-    fs::path m_folder;
+    testing::TemporaryFolder m_scratch;
+    const fs::path m_folder = m_scratch.path();
 };
 
 TEST_F(WorkbookFile, StoresNumbersAsNumbersAndTextsAsTexts) {

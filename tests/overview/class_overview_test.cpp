@@ -3,10 +3,13 @@
 // kind of file that is no session listed as such, never waited on.
 
 #include "class_overview.h"
+#include "file_contents.h"
 #include "password.h"
-#include "session_test_support.h"
+#include "scratch_folders.h"
+#include "session_fixtures.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

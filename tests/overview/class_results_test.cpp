@@ -4,9 +4,11 @@
 
 #include "class_results.h"
 #include "csv_text.h"
-#include "session_test_support.h"
+#include "session_fixtures.h"
 
 #include <clocale>
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace orvane {
 namespace {

@@ -2,9 +2,10 @@
 // Class rosters: which rows become sessions and which are refused, and why.
 
 #include "roster.h"
+#include "session_fixtures.h"
 #include "text_safety.h"
-#include "tool_test_support.h"
 
+#include <gtest/gtest.h>
 #include <regex>
 
 namespace orvane {

@@ -2,11 +2,13 @@
 // New sessions as the supervisor screen and the tool make them: the texts as
 // stored, the session file and the text record.
 
+#include "file_contents.h"
 #include "password.h"
+#include "scratch_folders.h"
 #include "session_creation.h"
 #include "session_file.h"
-#include "tool_test_support.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace orvane {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session_test_support.h"
+#include "file_contents.h"
+#include "scratch_folders.h"
+#include "session_fixtures.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace orvane {

@@ -4,8 +4,10 @@
 // number wherever it sits in a row, and the image no longer cleared in its
 // spectrum part is still the record's image whatever the buffer held before.
 
+#include "file_contents.h"
+#include "scratch_folders.h"
 #include "session_file.h"
-#include "session_test_support.h"
+#include "session_fixtures.h"
 
 #include <gtest/gtest.h>
 

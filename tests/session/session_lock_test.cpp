@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whose lock is it, and may it be taken over without asking.
 
+#include "scratch_folders.h"
 #include "session_lock.h"
-#include "session_test_support.h"
+
+#include <gtest/gtest.h>
 
 namespace orvane {
 namespace {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session_test_support.h"
+#include "session_fixtures.h"
+
+#include <gtest/gtest.h>
 
 namespace orvane {
 namespace {

@@ -2,10 +2,13 @@
 // A student is admitted only after their file was read whole; memory admits
 // only where the file is really missing.
 
+#include "file_contents.h"
 #include "password.h"
-#include "session_test_support.h"
+#include "scratch_folders.h"
+#include "session_fixtures.h"
 #include "student_login.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

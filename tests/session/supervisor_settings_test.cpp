@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The installation's supervisor login: its file and the login rule.
 
+#include "file_contents.h"
 #include "password.h"
+#include "scratch_folders.h"
 #include "supervisor_settings.h"
-#include "tool_test_support.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>

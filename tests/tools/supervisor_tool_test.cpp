@@ -2,17 +2,21 @@
 // The supervisor's command-line tool, run through its entry point with
 // scripted standard input and random bytes, in a scratch working folder.
 
+#include "child_process.h"
+#include "file_contents.h"
 #include "password.h"
+#include "scratch_folders.h"
 #include "session_file.h"
+#include "session_fixtures.h"
 #include "session_lock.h"
 #include "spectral_library.h"
 #include "supervisor_settings.h"
 #include "supervisor_tool.h"
-#include "tool_test_support.h"
 
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
@@ -396,17 +400,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, WrongUse,
 
 // --- A class on one shared folder ------------------------------------------------
 
-// Runs `body` in a child process (as another user where it drops root); its
-// exit code, or 100 + the signal that ended it.
+// Runs `body` in a child process (as another user where it drops root),
+// ended should it block for ten seconds; its exit code, or 100 + the signal.
 int InChild(const std::function<int()>& body) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(10);
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+    return testing::InChild(body, 10);
 }
 
 constexpr uid_t kStudent = 4242;

@@ -2,14 +2,19 @@
 // A session file is either the old image or the new one, whole: never short,
 // never mixed, whatever happens to the program or the disk during a save.
 
-#include "session_test_support.h"
+#include "child_process.h"
+#include "file_contents.h"
+#include "scratch_folders.h"
+#include "session_fixtures.h"
 
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <random>
 #include <thread>
 
 namespace orvane {
@@ -70,17 +75,6 @@ TEST(CrashSafeSave, KilledAtRandomMomentsTheFileIsAlwaysOneWholeImage) {
         const std::string name = entry.path().filename().string();
         EXPECT_TRUE(name == "KILLME.tvr" || name.rfind(".KILLME.tvr.", 0) == 0) << name;
     }
-}
-
-// Runs `body` in a child process and returns its exit code (the file-size limit
-// must not reach the test process itself).
-int InChild(const std::function<int()>& body) {
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(body());
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
 }
 
 TEST(FailingSave, DiskRunningOutOfRoomKeepsTheOldFileAndRecovers) {

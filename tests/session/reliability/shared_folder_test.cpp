@@ -4,9 +4,12 @@
 // take a save in place, killed saves leave nothing behind for long, and two
 // programs on one session never undo each other's work unasked.
 
+#include "child_process.h"
+#include "file_contents.h"
+#include "scratch_folders.h"
 #include "session_creation.h"
+#include "session_fixtures.h"
 #include "session_lock.h"
-#include "session_test_support.h"
 #include "student_login.h"
 #include "whole_file.h"
 
@@ -15,6 +18,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,14 +32,7 @@ namespace fs = std::filesystem;
 // Runs `body` in a child process that a blocked system call cannot keep
 // waiting for longer than five seconds; its exit code, or 100 + the signal.
 int InChild(const std::function<int()>& body) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(5);
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+    return testing::InChild(body, 5);
 }
 
 // Ids of users that exist nowhere: only the file system knows them.
