@@ -37,10 +37,7 @@ const QString kCreated = QStringLiteral("Session file created.");
 const QString kWavelengthError = QStringLiteral("Error in wavelength values.");
 
 template <typename T> T* control(QWidget* screen, const char* name) {
-    T* found = screen->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
+    return orvane::testing::FindControl<T>(screen, QString::fromLatin1(name));
 }
 
 // Types the text key by key as a keyboard would (any character, not only

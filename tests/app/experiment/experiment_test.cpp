@@ -50,10 +50,7 @@ void choose(QComboBox* list, int index) {
 }
 
 template <typename T> T* on(QWidget* screen, const char* name) {
-    T* found = screen->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("No control %s", name);
-    return found;
+    return orvane::testing::FindControl<T>(screen, QString::fromLatin1(name));
 }
 
 // Runs the bench timer at a speed until the quantity reaches a value.

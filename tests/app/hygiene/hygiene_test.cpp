@@ -40,10 +40,7 @@ const QString kRosterPassword = QStringLiteral("Pw-roster-given-4rc");
 const QString kNonAsciiPassword = QString::fromUtf8("Pässwört-ünïcødé");
 
 template <typename T> T* control(QWidget* screen, const char* name) {
-    T* found = screen->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
+    return orvane::testing::FindControl<T>(screen, QString::fromLatin1(name));
 }
 
 void type(QWidget* screen, const char* edit, const QString& text) {

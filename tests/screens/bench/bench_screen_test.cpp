@@ -36,10 +36,7 @@ TFRMMS* bench() {
 }
 
 template <typename T> T* control(const char* name) {
-    T* found = bench()->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("No control %s", name);
-    return found;
+    return orvane::testing::FindControl<T>(bench(), QString::fromLatin1(name));
 }
 
 QPushButton* button(const char* name) {

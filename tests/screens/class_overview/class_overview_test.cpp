@@ -70,10 +70,7 @@ ClassOverviewWindow* open() {
 }
 
 template <typename T = QWidget> T* control(ClassOverviewWindow* window, const QString& name) {
-    T* found = window->findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
+    return orvane::testing::FindControl<T>(window, name);
 }
 
 // The references of the visible rows, top to bottom.

@@ -43,10 +43,7 @@ TFRMRS* results() {
 }
 
 template <typename T> T* control(QWidget* screen, const char* name) {
-    T* found = screen->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
+    return orvane::testing::FindControl<T>(screen, QString::fromLatin1(name));
 }
 
 // Spectrum j of material m following Beer–Lambert exactly, scanned slowly over 200..800 nm.

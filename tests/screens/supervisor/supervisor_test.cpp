@@ -29,10 +29,7 @@ TFRMSU* screen() {
 }
 
 template <typename T = QWidget> T* control(const QString& name) {
-    T* found = screen()->findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
+    return orvane::testing::FindControl<T>(screen(), name);
 }
 
 QString sessionsPath(const QString& name) {

@@ -10,6 +10,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <deque>
 #include <memory>
@@ -64,6 +65,16 @@ private:
     GuiFixture();
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+// The control named `name` (its objectName) inside `parent`, as a test finds
+// the control a user clicks; a missing one ends the test program with its
+// name rather than letting a test go on with no control.
+template <typename T = QWidget> T* FindControl(QWidget* parent, const QString& name) {
+    T* found = parent->findChild<T*>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
 
 // Writes a fresh session (reset record, given header) straight to the Sessions folder.
 void WriteSessionFile(const QString& reference, const QString& password = {}, const QString& students = {});
