@@ -5,6 +5,7 @@
 // of readable absorbances on the bench; the installation setting's text picks
 // an edition, and the standard one is used until one is chosen.
 #include "bench.h"
+#include "file_contents.h"
 #include "materials.h"
 #include "spectra_generator.h"
 #include "spectral_library.h"
@@ -25,11 +26,9 @@
 namespace orvane {
 namespace {
 
+// A file of the committed spectral tables and their description.
 std::string ReadFile(const std::string& name) {
-    std::ifstream in(std::string(ORVANE_SPECTRA_DIR) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testing::ReadText(std::filesystem::path(ORVANE_SPECTRA_DIR) / name);
 }
 
 int Index(double nm) {

@@ -2,6 +2,7 @@
 // The committed CSV tables are exactly what the band description gives, and
 // the program holds exactly the committed values, so nobody edits numbers by
 // hand and the build cannot drift from the files.
+#include "file_contents.h"
 #include "materials.h"
 #include "spectra_generator.h"
 #include "spectral_library.h"
@@ -17,11 +18,9 @@
 namespace orvane {
 namespace {
 
+// A file of the committed spectral tables and their description.
 std::string ReadFile(const std::string& name) {
-    std::ifstream in(std::string(ORVANE_SPECTRA_DIR) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testing::ReadText(std::filesystem::path(ORVANE_SPECTRA_DIR) / name);
 }
 
 // The CSV as lines of fields.
