@@ -119,14 +119,11 @@ QImage formPicture() {
 }
 
 QByteArray sessionFile() {
-    QFile file(GuiFixture::instance().sessionsFolder() + QStringLiteral("/FIXTURE.tvr"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return orvane::testing::SessionFileBytes(QStringLiteral("FIXTURE"));
 }
 
 QByteArray image(const SessionRecord& record) {
-    QByteArray bytes(static_cast<qsizetype>(kSessionFileSize), '\0');
-    WriteSessionImage(record, reinterpret_cast<std::uint8_t*>(bytes.data()));
-    return bytes;
+    return orvane::testing::SessionImage(record);
 }
 
 // Something in every field of every material, so a stray write shows.

@@ -228,10 +228,7 @@ private slots:
 
     void spectraAreShownReadOnly() {
         ClassOverviewWindow* window = open();
-        const auto bytes = [] {
-            QFile file(sessionsPath("BIO-07.tvr"));
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        };
+        const auto bytes = [] { return orvane::testing::FileBytes(sessionsPath("BIO-07.tvr")); };
         const QByteArray before = bytes();
         selectRow(window, "BIO-07");
         QTest::mouseClick(window->ButtonSpectra, Qt::LeftButton);
@@ -304,10 +301,7 @@ private slots:
     void newPasswordAsksFirstAndIsShownOnce() {
         QFETCH(bool, yes);
         ClassOverviewWindow* window = open();
-        const QByteArray before = [] {
-            QFile file(sessionsPath("CHEM-01.tvr"));
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }();
+        const QByteArray before = orvane::testing::FileBytes(sessionsPath("CHEM-01.tvr"));
         selectRow(window, "CHEM-01");
         GuiFixture::instance().answer(yes);
         QTest::mouseClick(window->ButtonPassword, Qt::LeftButton);

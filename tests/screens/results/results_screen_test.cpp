@@ -79,14 +79,11 @@ void chooseItem(QComboBox* box, int index) {
 }
 
 QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return orvane::testing::FileBytes(path);
 }
 
 QByteArray sessionImage() {
-    std::vector<std::uint8_t> image(kSessionFileSize);
-    WriteSessionImage(Session(), image.data());
-    return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
+    return orvane::testing::SessionImage(Session());
 }
 
 } // namespace

@@ -52,8 +52,7 @@ template <typename T = QWidget> T* control(const QString& name) {
 }
 
 QByteArray fileBytes(const QString& reference) {
-    QFile file(GuiFixture::instance().sessionsFolder() + "/" + reference + ".tvr");
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return orvane::testing::SessionFileBytes(reference);
 }
 
 std::unique_ptr<SessionRecord> loadFile(const QString& reference) {

@@ -37,8 +37,7 @@ QString sessionsPath(const QString& name) {
 }
 
 QByteArray bytesOf(const QString& name) {
-    QFile file(sessionsPath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return orvane::testing::FileBytes(sessionsPath(name));
 }
 
 QStringList sessionsFolderContents() {
@@ -71,9 +70,7 @@ QByteArray expectedImage(const std::string& reference, const std::string& checkV
     record->SessionReference = reference;
     record->SessionPassword = checkValue;
     record->StudentNames = names;
-    QByteArray image(static_cast<qsizetype>(kSessionFileSize), '\0');
-    WriteSessionImage(*record, reinterpret_cast<std::uint8_t*>(image.data()));
-    return image;
+    return orvane::testing::SessionImage(*record);
 }
 
 // The stored password check value, straight from the file's bytes.

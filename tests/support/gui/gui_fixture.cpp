@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTest>
 
@@ -108,6 +109,22 @@ QStringList GuiFixture::takeMessages() {
         texts << message.text;
     boxes->shown.clear();
     return texts;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray SessionFileBytes(const QString& reference) {
+    return FileBytes(GuiFixture::instance().sessionsFolder() + QStringLiteral("/") + reference +
+                     QStringLiteral(".tvr"));
+}
+
+QByteArray SessionImage(const SessionRecord& record) {
+    QByteArray image(static_cast<qsizetype>(kSessionFileSize), '\0');
+    WriteSessionImage(record, reinterpret_cast<std::uint8_t*>(image.data()));
+    return image;
 }
 
 void WriteSessionFile(const QString& reference, const QString& password, const QString& students) {

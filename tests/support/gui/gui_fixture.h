@@ -8,6 +8,7 @@
 #include "program.h"
 #include "tvr_b03.h"
 
+#include <QByteArray>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -75,6 +76,13 @@ template <typename T = QWidget> T* FindControl(QWidget* parent, const QString& n
         qFatal("no control %s", qPrintable(name));
     return found;
 }
+
+// The whole contents of a file; empty when it cannot be read.
+QByteArray FileBytes(const QString& path);
+// The file of session `reference` in the fixture's Sessions folder, whole.
+QByteArray SessionFileBytes(const QString& reference);
+// The fixed-layout file image of `record`, byte for byte as a save writes it.
+QByteArray SessionImage(const SessionRecord& record);
 
 // Writes a fresh session (reset record, given header) straight to the Sessions folder.
 void WriteSessionFile(const QString& reference, const QString& password = {}, const QString& students = {});
