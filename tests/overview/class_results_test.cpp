@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The class results: a row per measured spectrum, its peak within its own
+// scan, and CSV text that reads the same in every spreadsheet and locale.
+
+#include "class_results.h"
+#include "csv_text.h"
+#include "session_fixtures.h"
+
+#include <clocale>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+using testing::FreshRecord;
+
+// Material 3 with stock; measurements 2 and 5 measured, 4 diluted only.
+std::unique_ptr<SessionRecord> MeasuredSession() {
+    auto record = FreshRecord("R1");
+    record->StudentNames = "Ann Lee";
+    record->StockPrepared[3] = true;
+    record->StockWeight[3] = 25.0f;
+    record->StockFlask[3] = 3; // 25 ml
+    record->StockFill[3] = 100.0f;
+    record->StockConcentration[3] = 1.0f; // mg/ml
+    for (const int j : {2, 4, 5}) {
+        record->DilutionPrepared[3][j] = true;
+        record->DilutionRatio[3][j] = 0.01f * static_cast<float>(j);
+    }
+    for (const int j : {2, 5}) {
+        record->SpectrumMeasured[3][j] = true;
+        record->ScanStart[3][j] = 400;
+        record->ScanEnd[3][j] = 700;
+        record->ScanSpeed[3][j] = j == 2 ? 2 : 3;
+        GridArray& a = record->AbsorbanceSpectrum[3][j];
+        a[IndexOfWholeWavelength(300)] = 2.0f; // outside the scan: ignored
+        a[IndexOfWholeWavelength(520) + 1] = 0.125f * static_cast<float>(j);
+        a[IndexOfWholeWavelength(800)] = 3.0f; // outside the scan: ignored
+    }
+    return record;
+}
+
+TEST(ClassResults, OneRowPerMeasuredSpectrumWithItsPeakInsideTheScan) {
+    const auto record = MeasuredSession();
+    const std::vector<ClassResultRow> rows = ClassResultRows(*record, "R1");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].measurement, 2);
+    EXPECT_EQ(rows[1].measurement, 5);
+    for (const ClassResultRow& row : rows) {
+        EXPECT_EQ(row.reference, "R1");
+        EXPECT_EQ(row.material, 3);
+        EXPECT_EQ(row.stockFlask_ml, 25);
+        EXPECT_DOUBLE_EQ(row.peakWavelength_nm, 520.5);
+        EXPECT_FLOAT_EQ(static_cast<float>(row.peakAbsorbance), 0.125f * static_cast<float>(row.measurement));
+        // mg/ml is g/L: ratio × g/L ÷ g/mol.
+        const double expected = static_cast<double>(record->DilutionRatio[3][row.measurement]) * 1.0 /
+                                static_cast<double>(Material(3).MolarMass);
+        EXPECT_NEAR(row.concentration_molPerL, expected, expected * 1e-6);
+    }
+}
+
+TEST(ClassResults, NoSpectraNoRows) {
+    auto record = FreshRecord();
+    record->StockPrepared[1] = true;
+    record->DilutionPrepared[1][1] = true;
+    EXPECT_TRUE(ClassResultRows(*record, "X").empty());
+}
+
+TEST(ClassResults, CsvRowsAreExactAndLocaleNeutral) {
+    // A locale with a decimal comma must change nothing (where it is installed).
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    const auto record = MeasuredSession();
+    std::vector<ClassResultRow> rows = ClassResultRows(*record, "R1");
+    rows.resize(1);
+    rows[0].concentration_molPerL = 1.25e-5;
+    const std::string csv = ClassResultsCsvHeading() + ClassResultsCsvRows(rows);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(csv,
+              "Reference,Student names,Material,Material name,Measurement,Stock weight (mg),Stock flask (ml),"
+              "Stock fill (%),Stock concentration (mg/ml),Dilution ratio,Concentration (mol/L),"
+              "Scan start (nm),Scan end (nm),Scan speed,Maximum at (nm),Maximum absorbance\r\n"
+              "R1,Ann Lee,3," +
+                  CsvField(Material(3).Name) +
+                  ",2,25.00,25,100.0,1.0000,0.02,1.25e-05,400,700,Medium,520.5,0.2500\r\n");
+}
+
+struct FieldCase {
+    const char* name;
+    std::string text;
+    std::string plain;
+    std::string asText;
+};
+
+class CsvFields : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(CsvFields, QuoteWhereNeededAndDisarmFormulas) {
+    EXPECT_EQ(CsvField(GetParam().text), GetParam().plain);
+    EXPECT_EQ(CsvTextField(GetParam().text), GetParam().asText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvFields,
+    ::testing::Values(FieldCase{"Plain", "Ann Lee", "Ann Lee", "Ann Lee"}, FieldCase{"Empty", "", "", ""},
+                      FieldCase{"Comma", "Lee, Ann", "\"Lee, Ann\"", "\"Lee, Ann\""},
+                      FieldCase{"Quote", "Sam \"Red\"", "\"Sam \"\"Red\"\"\"", "\"Sam \"\"Red\"\"\""},
+                      FieldCase{"LineBreak", "a\nb", "\"a\nb\"", "\"a\nb\""},
+                      FieldCase{"CarriageReturn", "a\rb", "\"a\rb\"", "\"a\rb\""},
+                      FieldCase{"Formula", "=1+2", "=1+2", "'=1+2"},
+                      FieldCase{"FormulaWithComma", "=SUM(A1,A2)", "\"=SUM(A1,A2)\"", "\"'=SUM(A1,A2)\""},
+                      FieldCase{"Plus", "+49", "+49", "'+49"}, FieldCase{"Minus", "-A", "-A", "'-A"},
+                      FieldCase{"At", "@x", "@x", "'@x"},
+                      FieldCase{"Unicode", "M\xC3\xBCller", "M\xC3\xBCller", "M\xC3\xBCller"}),
+    [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+
+struct NumberCase {
+    const char* name;
+    double value;
+    int digits;
+    std::string fixed;
+    std::string significant;
+};
+
+class CsvNumbers : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(CsvNumbers, PointAsSeparatorNoMinusZero) {
+    EXPECT_EQ(CsvFixed(GetParam().value, GetParam().digits), GetParam().fixed);
+    EXPECT_EQ(CsvSignificant(GetParam().value, GetParam().digits), GetParam().significant);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CsvNumbers,
+                         ::testing::Values(NumberCase{"Whole", 25.0, 2, "25.00", "25"},
+                                           NumberCase{"Fraction", 0.125, 3, "0.125", "0.125"},
+                                           NumberCase{"Small", 1.25e-5, 3, "0.000", "1.25e-05"},
+                                           NumberCase{"MinusZero", -0.0, 2, "0.00", "0"},
+                                           NumberCase{"RoundsToZero", -0.0004, 3, "0.000", "-0.0004"},
+                                           NumberCase{"Negative", -0.5, 1, "-0.5", "-0.5"},
+                                           NumberCase{"NotANumber", std::nan(""), 2, "", ""}),
+                         [](const ::testing::TestParamInfo<NumberCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+} // namespace orvane

@@ -1,0 +1,544 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The results screen used as a student uses it: opened from the session
+// control screen, spectra chosen in the list, the cursor clicked and keyed,
+// the calibration wavelength typed, points put in and out, an unknown picked,
+// and the picture, table and print-out written through the seams.
+
+#include "calibration_table.h"
+#include "gui_fixture.h"
+#include "marking_translator.h"
+#include "numbertext.h"
+#include "session_file.h"
+#include "spectral_library.h"
+#include "spectrum_plot.h"
+#include "tvr_b03_f03_session.h"
+#include "tvr_b03_f08_results.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+using namespace orvane;
+using orvane::testing::GuiFixture;
+
+namespace {
+
+constexpr int kMaterial = 1; // acenaphthene in cyclohexane
+constexpr int kOther = 6;
+
+const ProgramScreens& screens() {
+    return GuiFixture::instance().screens;
+}
+TFRMRS* results() {
+    return screens().FRMRS;
+}
+
+template <typename T> T* control(QWidget* screen, const char* name) {
+    return orvane::testing::FindControl<T>(screen, QString::fromLatin1(name));
+}
+
+// Spectrum j of material m following Beer–Lambert exactly, scanned slowly over 200..800 nm.
+void measure(int m, int j, float ratio) {
+    SessionRecord& r = Session();
+    r.StockPrepared[m] = true;
+    r.StockConcentration[m] = 0.5f;
+    r.DilutionPrepared[m][j] = true;
+    r.DilutionRatio[m][j] = ratio;
+    r.SpectrumMeasured[m][j] = true;
+    r.ScanStart[m][j] = 200;
+    r.ScanEnd[m][j] = 800;
+    r.ScanSpeed[m][j] = 3;
+    r.ScanMode[m][j] = 1;
+    const double c = MolarConcentration(r, m, j);
+    for (int k = 0; k < kGridPoints; ++k) {
+        const float a = static_cast<float>(c * MolarAbsorptivity(Material(m).Number, k));
+        r.AbsorbanceSpectrum[m][j][static_cast<std::size_t>(k)] = std::min(a, 2.0f);
+        r.TransmittanceSpectrum[m][j][static_cast<std::size_t>(k)] = std::pow(10.0f, -std::min(a, 2.0f));
+    }
+}
+
+void typeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void chooseItem(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+QByteArray fileBytes(const QString& path) {
+    return orvane::testing::FileBytes(path);
+}
+
+QByteArray sessionImage() {
+    return orvane::testing::SessionImage(Session());
+}
+
+} // namespace
+
+class ResultsScreenTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Four dilutions of material 1 and one of material 6; logged in on the
+    // session control screen, then "Results".
+    void openResults() {
+        GuiFixture::instance().reset();
+        for (int j = 1; j <= 4; ++j)
+            measure(kMaterial, j, 0.0005f * static_cast<float>(j));
+        measure(kOther, 2, 0.001f);
+        Session().CurrentMaterial = kMaterial;
+        Session().CurrentMeasurement[kMaterial] = 1;
+        QVERIFY(SaveSession());
+        LoggedIn = true;
+        ShowScreen(SessionScreen);
+        QTest::mouseClick(control<QPushButton>(screens().FRMSC, "ButtonM5"), Qt::LeftButton);
+        QVERIFY(results()->isVisible());
+        // The screen keeps its material from one visit to the next; start each test on the first.
+        chooseItem(control<QComboBox>(results(), "ComboBoxA1"), 0);
+    }
+
+    QTableWidget* table() { return control<QTableWidget>(results(), "TableB1"); }
+
+private slots:
+    void initTestCase() { GuiFixture::instance(); }
+    void cleanup() {
+        results()->SetFeedbackShown(true);
+        QVERIFY2(GuiFixture::instance().takeMessages().isEmpty(), "unexpected message");
+    }
+
+    void resultsButtonFollowsExport_data() {
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("logged out") << false;
+        QTest::newRow("logged in") << true;
+    }
+    void resultsButtonFollowsExport() {
+        QFETCH(bool, loggedIn);
+        GuiFixture::instance().reset();
+        LoggedIn = loggedIn;
+        ShowScreen(SessionScreen);
+        auto* exportButton = control<QPushButton>(screens().FRMSC, "ButtonM1");
+        auto* resultsButton = control<QPushButton>(screens().FRMSC, "ButtonM5");
+        QCOMPARE(resultsButton->text(), QStringLiteral("Results"));
+        QCOMPARE(resultsButton->isEnabled(), exportButton->isEnabled());
+        QCOMPARE(resultsButton->isEnabled(), loggedIn);
+        // In the free space of the bottom row, clear of every other control.
+        QCOMPARE(resultsButton->y(), exportButton->y());
+        for (QWidget* other : screens().FRMSC->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != resultsButton && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(resultsButton->geometry()),
+                         qPrintable(other->objectName()));
+    }
+
+    void opensAsScreenEightAndReturns() {
+        openResults();
+        QCOMPARE(results()->size(), QSize(620, 500));
+        QCOMPARE(results()->windowTitle(), QStringLiteral("Tevra - Orvane 3 - Results"));
+        QCOMPARE(ScreenAt(ResultsScreen), results());
+        QVERIFY(!screens().FRMSC->isVisible());
+        QTest::mouseClick(control<QPushButton>(results(), "ButtonM4"), Qt::LeftButton);
+        QVERIFY(screens().FRMSC->isVisible());
+        QVERIFY(!results()->isVisible());
+    }
+
+    void listsTheMaterialsSpectraWithTheirConcentrations() {
+        openResults();
+        auto* materials = control<QComboBox>(results(), "ComboBoxA1");
+        QCOMPARE(materials->count(), 2);
+        QCOMPARE(materials->currentText(), QString::fromUtf8(Material(kMaterial).Name.data()));
+        auto* list = control<QListWidget>(results(), "ListA1");
+        QCOMPARE(list->count(), 4);
+        const QString concentration =
+            QString::fromStdString(ReadableNumber(MolarConcentration(Session(), kMaterial, 3), 4));
+        QVERIFY2(list->item(2)->text().startsWith(QStringLiteral("03")), qPrintable(list->item(2)->text()));
+        QVERIFY2(list->item(2)->text().contains(concentration + QStringLiteral(" mol/L")),
+                 qPrintable(list->item(2)->text()));
+        QCOMPARE(table()->rowCount(), 4);
+
+        // Unchecking a spectrum takes it off the plot and out of the calibration.
+        list->item(1)->setCheckState(Qt::Unchecked);
+        QCOMPARE(table()->rowCount(), 3);
+        QCOMPARE(results()->Model().shownSpectra(), (std::vector<int>{1, 3, 4}));
+
+        chooseItem(materials, 1);
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(table()->rowCount(), 1);
+    }
+
+    // Exact Beer–Lambert data: the fitted slope is the library's ε at the
+    // default wavelength, and the feedback says so.
+    void fitsTheLibraryAbsorptivity() {
+        openResults();
+        const auto& c = results()->Model().calibration();
+        QVERIFY(c.fits.withIntercept.has_value());
+        const double library = LibraryAbsorptivity(kMaterial, c.index);
+        QVERIFY(std::abs(c.fits.withIntercept->slope - library) < library * 1e-5);
+        const QString shown = control<QLabel>(results(), "LabelB3")->text();
+        QVERIFY2(shown.contains(QString::fromStdString(ReadableNumber(library, 5))), qPrintable(shown));
+        QVERIFY2(control<QLabel>(results(), "LabelB2")->text().contains(QStringLiteral("With intercept")),
+                 "fit table");
+    }
+
+    void feedbackCanBeTurnedOff() {
+        openResults();
+        results()->SetFeedbackShown(false);
+        QVERIFY(!control<QLabel>(results(), "LabelB3")->isVisible());
+        GuiFixture::instance().saveDialogAnswers.push_back(GuiFixture::instance().workingFolder() +
+                                                           QStringLiteral("/quiet.csv"));
+        QTest::mouseClick(control<QPushButton>(results(), "ButtonM2"), Qt::LeftButton);
+        const QByteArray bytes =
+            fileBytes(GuiFixture::instance().workingFolder() + QStringLiteral("/quiet.csv"));
+        QVERIFY(bytes.startsWith("sep=,\r\n"));
+        QVERIFY(!bytes.contains("Library"));
+    }
+
+    void typedWavelength_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("whole") << "300"
+                               << "300.0" << false;
+        QTest::newRow("half") << "300.5"
+                              << "300.5" << false;
+        QTest::newRow("comma") << "310,5"
+                               << "310.5" << false;
+        QTest::newRow("off the grid") << "300.3"
+                                      << "300.5" << false;
+        QTest::newRow("too short") << "150"
+                                   << "" << true;
+        QTest::newRow("not a number") << "abc"
+                                      << "" << true;
+    }
+    void typedWavelength() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, refused);
+        openResults();
+        auto* edit = control<QLineEdit>(results(), "EditB1");
+        const QString before = edit->text();
+        typeInto(edit, typed);
+        const QStringList messages = GuiFixture::instance().takeMessages();
+        if (refused) {
+            QCOMPARE(messages, QStringList{TFRMRS::WavelengthRefused()});
+            QCOMPARE(edit->text(), before);
+        } else {
+            QVERIFY(messages.isEmpty());
+            QCOMPARE(edit->text(), shown);
+        }
+    }
+
+    // Hostile text typed or pasted into the calibration wavelength and the
+    // unknown's absorbance: read when it is a plain number in range, else the
+    // screen's own message with the old value back; never anything else.
+    void hostileText_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown"); // what the edit shows after Enter; empty when refused
+        const QString digits(1000, QLatin1Char('7'));
+        QTest::newRow("wavelength, 1000 digits") << "EditB1" << digits << "";
+        QTest::newRow("wavelength, Arabic-Indic digits") << "EditB1" << QString::fromUtf8("٤٥٠") << "";
+        QTest::newRow("wavelength, not a number") << "EditB1"
+                                                  << "nan"
+                                                  << "";
+        QTest::newRow("wavelength, infinite") << "EditB1"
+                                              << "inf"
+                                              << "";
+        QTest::newRow("wavelength, beyond double") << "EditB1"
+                                                   << "1e400"
+                                                   << "";
+        QTest::newRow("wavelength, outside the basic plane")
+            << "EditB1" << QString::fromUtf8("🧪𝔸") << "";
+        QTest::newRow("wavelength, tabs around") << "EditB1"
+                                                 << "\t450\t"
+                                                 << "450.0";
+        QTest::newRow("wavelength, exponent") << "EditB1"
+                                              << "4.5e2"
+                                              << "450.0";
+        QTest::newRow("absorbance, beyond double") << "EditB2"
+                                                   << "1e400"
+                                                   << "";
+        QTest::newRow("absorbance, not a number") << "EditB2"
+                                                  << "NaN"
+                                                  << "";
+        QTest::newRow("absorbance, control characters") << "EditB2"
+                                                        << "0.5\x01"
+                                                        << "";
+        QTest::newRow("absorbance, negative") << "EditB2"
+                                              << "-0.01"
+                                              << "-0.01";
+    }
+    void hostileText() {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        openResults();
+        const QByteArray image = sessionImage();
+        if (edit == QStringLiteral("EditB2")) {
+            auto* unknown = control<QComboBox>(results(), "ComboBoxB2");
+            chooseItem(unknown, unknown->findData(kTypedUnknown));
+        }
+        auto* target = control<QLineEdit>(results(), qPrintable(edit));
+        const QString before = target->text();
+        target->setFocus();
+        target->selectAll();
+        target->insert(text); // pasted whole
+        QTest::keyClick(target, Qt::Key_Return);
+        const QStringList messages = GuiFixture::instance().takeMessages();
+        if (shown.isEmpty()) {
+            QCOMPARE(messages, QStringList{edit == QStringLiteral("EditB1") ? TFRMRS::WavelengthRefused()
+                                                                            : TFRMRS::AbsorbanceRefused()});
+            QCOMPARE(target->text(), before);
+        } else {
+            QCOMPARE(messages, QStringList{});
+            if (edit == QStringLiteral("EditB1"))
+                QCOMPARE(target->text(), shown);
+            else
+                QCOMPARE(results()->Model().typedAbsorbance().value_or(99.0), shown.toDouble());
+        }
+        QCOMPARE(sessionImage(), image);
+    }
+
+    void refusesABadRange_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("below the grid") << "150"
+                                        << "400";
+        QTest::newRow("too narrow") << "300"
+                                    << "305";
+        QTest::newRow("reversed") << "500"
+                                  << "400";
+        QTest::newRow("not whole") << "300.5"
+                                   << "400";
+    }
+    void refusesABadRange() {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        openResults();
+        auto* from = control<QLineEdit>(results(), "EditA1");
+        auto* to = control<QLineEdit>(results(), "EditA2");
+        to->setText(end);
+        typeInto(from, start);
+        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMRS::RangeRefused()});
+        QCOMPARE(from->text(), QStringLiteral("200"));
+        QCOMPARE(to->text(), QStringLiteral("800"));
+    }
+
+    void cursorByClickAndKeysFeedsTheCalibration() {
+        openResults();
+        auto* plot = control<ResultsPlot>(results(), "PaintBoxA1");
+        QTest::mouseClick(plot, Qt::LeftButton, {}, QPoint(plot->width() / 2, plot->height() / 2));
+        const PlotGeometry geometry(plot->width(), plot->height(), 200, 800);
+        const int clicked = geometry.indexAtX(plot->width() / 2);
+        QCOMPARE(results()->Model().cursorIndex(), clicked);
+        plot->setFocus();
+        QTest::keyClick(plot, Qt::Key_Right);
+        QTest::keyClick(plot, Qt::Key_Right);
+        QCOMPARE(results()->Model().cursorIndex(), clicked + 2);
+        const QString wavelength = QString::fromStdString(FormatFixed(WavelengthOfIndex(clicked + 2), 1, 0));
+        QVERIFY2(control<QLabel>(results(), "LabelA3")->text().contains(wavelength),
+                 qPrintable(control<QLabel>(results(), "LabelA3")->text()));
+        QVERIFY2(plot->accessibleDescription().contains(QStringLiteral("measurement 4 ")),
+                 qPrintable(plot->accessibleDescription()));
+        QTest::mouseClick(control<QPushButton>(results(), "ButtonB1"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(results(), "EditB1")->text(), wavelength);
+        QTest::mouseClick(control<QPushButton>(results(), "ButtonB2"), Qt::LeftButton);
+        QVERIFY(!results()->Model().wavelengthChosen());
+    }
+
+    // A reading above 1.5 is marked, left out, and can be put back by hand.
+    void markedPointsAreLeftOutAndCanBePutBack() {
+        openResults();
+        typeInto(control<QLineEdit>(results(), "EditB1"), QStringLiteral("300"));
+        Session().AbsorbanceSpectrum[kMaterial][4][IndexOfWholeWavelength(300)] = 1.8f;
+        typeInto(control<QLineEdit>(results(), "EditB1"), QStringLiteral("310"));
+        typeInto(control<QLineEdit>(results(), "EditB1"), QStringLiteral("300"));
+        QCOMPARE(table()->item(3, 4)->text(), QStringLiteral("Absorbance above 1.5"));
+        QCOMPARE(table()->item(3, 0)->checkState(), Qt::Unchecked);
+        QCOMPARE(results()->Model().calibration().fits.withIntercept->pointCount, 3);
+        table()->item(3, 0)->setCheckState(Qt::Checked);
+        QCOMPARE(results()->Model().calibration().fits.withIntercept->pointCount, 4);
+        table()->item(0, 0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(results()->Model().calibration().fits.withIntercept->pointCount, 3);
+        QCOMPARE(table()->item(0, 3)->text(), QString()); // no residual for a point left out
+    }
+
+    // The words of the screen, its messages and its page come from the
+    // translation in the screen's own context; the numbers stay as they are.
+    void theScreensWordsComeFromTheTranslation() {
+        const orvane::testing::MarkingTranslator translation;
+        const auto marked = [](const char* text) {
+            return orvane::testing::MarkingTranslator::marked("orvane::TFRMRS", QString::fromUtf8(text));
+        };
+        openResults();
+        auto* unknown = control<QComboBox>(results(), "ComboBoxB2");
+        QCOMPARE(unknown->itemText(0), marked("None"));
+        QCOMPARE(unknown->itemText(1), marked("Measurement %1").arg("01"));
+        QCOMPARE(unknown->itemText(unknown->count() - 1), marked("Typed absorbance"));
+        const QString fit = control<QLabel>(results(), "LabelB2")->text();
+        QVERIFY2(fit.contains(marked("Intercept")) && fit.contains(marked("Through origin")),
+                 qPrintable(fit));
+
+        Session().AbsorbanceSpectrum[kMaterial][4][IndexOfWholeWavelength(300)] = 1.8f;
+        typeInto(control<QLineEdit>(results(), "EditB1"), QStringLiteral("300"));
+        QCOMPARE(table()->item(3, 4)->text(), marked("Absorbance above 1.5"));
+        typeInto(control<QLineEdit>(results(), "EditB1"), QStringLiteral("900"));
+        QCOMPARE(GuiFixture::instance().takeMessages(),
+                 QStringList{marked("Enter a wavelength from 200 to 800 nm.")});
+
+        chooseItem(unknown, unknown->findData(3));
+        const QString readBack = control<QLabel>(results(), "LabelB5")->text();
+        QVERIFY2(readBack.startsWith(marked("%1: c = ").arg(marked("With intercept"))), qPrintable(readBack));
+        const QByteArray page = results()->PictureBytes(true);
+        for (const QString& text : {marked("Orvane 3 results - %1").arg("Acenaphthene in cyclohexane"),
+                                    marked("Unknown (%1, A = ").arg(marked("Measurement %1").arg(3))})
+            QVERIFY2(page.contains(text.toUtf8()), qPrintable(text));
+    }
+
+    void unknownIsReadBackFromTheLine() {
+        openResults();
+        auto* unknown = control<QComboBox>(results(), "ComboBoxB2");
+        const int three = unknown->findData(3);
+        QVERIFY(three > 0);
+        chooseItem(unknown, three);
+        QCOMPARE(table()->rowCount(), 3);
+        const QString expected =
+            QString::fromStdString(ReadableNumber(MolarConcentration(Session(), kMaterial, 3), 4));
+        QVERIFY2(control<QLabel>(results(), "LabelB5")->text().contains(expected),
+                 qPrintable(control<QLabel>(results(), "LabelB5")->text()));
+
+        chooseItem(unknown, unknown->findData(kTypedUnknown));
+        auto* typed = control<QLineEdit>(results(), "EditB2");
+        QVERIFY(typed->isEnabled());
+        typeInto(typed, QStringLiteral("x1"));
+        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMRS::AbsorbanceRefused()});
+        typeInto(typed, QStringLiteral("0.5"));
+        QVERIFY(results()->Model().calibration().unknown.has_value());
+        QCOMPARE(results()->Model().calibration().unknown->absorbance, 0.5);
+    }
+
+    void savesTheTableAsTheCoreWritesIt() {
+        openResults();
+        const QString path = GuiFixture::instance().workingFolder() + QStringLiteral("/calibration.csv");
+        GuiFixture::instance().saveDialogAnswers.push_back(path);
+        QTest::mouseClick(control<QPushButton>(results(), "ButtonM2"), Qt::LeftButton);
+        const std::string expected = CalibrationTable(results()->Model().tableInput(true));
+        QCOMPARE(fileBytes(path), QByteArray::fromStdString(expected));
+        QCOMPARE(GuiFixture::instance().saveDialogRequests.back().defaultSuffix, QStringLiteral("csv"));
+    }
+
+    void savesPictures_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("opening");
+        QTest::newRow("png") << "plot.png" << QByteArray("\x89PNG\r\n", 6);
+        QTest::newRow("svg") << "plot.svg" << QByteArray("<?xml");
+    }
+    void savesPictures() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, opening);
+        openResults();
+        const QString path = GuiFixture::instance().workingFolder() + QLatin1Char('/') + name;
+        GuiFixture::instance().saveDialogAnswers.push_back(path);
+        QTest::mouseClick(control<QPushButton>(results(), "ButtonM1"), Qt::LeftButton);
+        const QByteArray bytes = fileBytes(path);
+        QVERIFY2(bytes.startsWith(opening), bytes.left(16).constData());
+        if (name.endsWith(QStringLiteral(".svg")))
+            QVERIFY(bytes.contains("<svg"));
+    }
+
+    void aCancelledOrRefusedSaveWritesNothing() {
+        openResults();
+        GuiFixture::instance().saveDialogAnswers.push_back(QString());
+        QTest::mouseClick(control<QPushButton>(results(), "ButtonM2"), Qt::LeftButton);
+        const QString missing =
+            GuiFixture::instance().workingFolder() + QStringLiteral("/no/such/folder/t.csv");
+        GuiFixture::instance().saveDialogAnswers.push_back(missing);
+        QTest::mouseClick(control<QPushButton>(results(), "ButtonM2"), Qt::LeftButton);
+        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMRS::FileNotCreated().arg(missing)});
+    }
+
+    void printsThroughTheDialogToPdf() {
+        openResults();
+        const QString path = GuiFixture::instance().workingFolder() + QStringLiteral("/results.pdf");
+        int asked = 0;
+        const auto previous = TFRMRS::SetPrintDialog([&](QWidget*, QPrinter& printer) {
+            ++asked;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        });
+        QTest::mouseClick(control<QPushButton>(results(), "ButtonM3"), Qt::LeftButton);
+        TFRMRS::SetPrintDialog(previous);
+        QCOMPARE(asked, 1);
+        QVERIFY(fileBytes(path).startsWith("%PDF"));
+    }
+
+    // Everything the screen does leaves the session as it was, in memory and on disk.
+    void changesNothingInTheSession() {
+        openResults();
+        const QByteArray image = sessionImage();
+        const QString file = QString::fromStdString(SessionFilePath(SessionsFolder(), "FIXTURE").string());
+        const QByteArray onDisk = fileBytes(file);
+        QVERIFY(!onDisk.isEmpty());
+        auto* list = control<QListWidget>(results(), "ListA1");
+        list->item(0)->setCheckState(Qt::Unchecked);
+        typeInto(control<QLineEdit>(results(), "EditB1"), QStringLiteral("320"));
+        chooseItem(control<QComboBox>(results(), "ComboBoxA2"), 1);
+        chooseItem(control<QComboBox>(results(), "ComboBoxB2"), 1);
+        table()->item(0, 0)->setCheckState(Qt::Unchecked);
+        QTest::mouseClick(control<QPushButton>(results(), "ButtonM4"), Qt::LeftButton);
+        QCOMPARE(sessionImage(), image);
+        QCOMPARE(fileBytes(file), onDisk);
+    }
+
+    // The list and the table work from the keyboard: the arrows move, Space
+    // ticks and unticks.
+    void listAndTableTickWithTheSpaceKey() {
+        openResults();
+        auto* list = control<QListWidget>(results(), "ListA1");
+        list->setFocus();
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(results()->Model().shownSpectra(), (std::vector<int>{1, 3, 4}));
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(results()->Model().shownSpectra(), (std::vector<int>{1, 2, 3, 4}));
+
+        table()->setFocus();
+        table()->setCurrentCell(2, 0);
+        QTest::keyClick(table(), Qt::Key_Space);
+        QCOMPARE(table()->item(2, 0)->checkState(), Qt::Unchecked);
+        QCOMPARE(results()->Model().calibration().fits.withIntercept->pointCount, 3);
+        QCOMPARE(table()->currentRow(), 2);
+        QTest::keyClick(table(), Qt::Key_Down);
+        QTest::keyClick(table(), Qt::Key_Space);
+        QCOMPARE(table()->item(3, 0)->checkState(), Qt::Unchecked);
+        QCOMPARE(results()->Model().calibration().fits.withIntercept->pointCount, 2);
+    }
+
+    void nothingMeasuredLeavesTheControlsOff() {
+        GuiFixture::instance().reset();
+        LoggedIn = true;
+        ShowScreen(ResultsScreen);
+        QVERIFY(!control<QComboBox>(results(), "ComboBoxA1")->isEnabled());
+        QVERIFY(!control<QPushButton>(results(), "ButtonM2")->isEnabled());
+        QVERIFY(control<QPushButton>(results(), "ButtonM4")->isEnabled());
+        QCOMPARE(control<QLabel>(results(), "LabelB2")->text(),
+                 QStringLiteral("No spectrum has been measured yet."));
+    }
+};
+
+QTEST_MAIN(ResultsScreenTest)
+#include "results_screen_test.moc"
