@@ -93,6 +93,7 @@ void ResetMeasurement(MeasurementState& state) {
     state.TargetTemperature = 2000;
     state.TemperatureMin = 10;
     state.TemperatureMax = 30;
+    state.Step = InstrumentStep::Empty;
 }
 
 double MolarConcentration(const SessionRecord& record, int m, int k) {
@@ -240,6 +241,7 @@ void AcceptReference(MeasurementState& state) {
     state.ReferenceMeasured = true;
     state.ReferenceStart = state.ScanRangeStart;
     state.ReferenceEnd = state.ScanRangeEnd;
+    state.Step = InstrumentStep::ReferenceAccepted;
 }
 
 void RememberRange(const MeasurementState& state) {
@@ -277,6 +279,7 @@ StoredScanSettings ViewStored(MeasurementState& state, const SessionRecord& reco
     state.ScanPosition = state.ScanRangeEnd;
     state.CursorIndex = std::clamp((state.ScanRangeStart - kGridFirstNm) * 2, 0, kGridPoints - 1);
     state.SampleLoaded = true;
+    state.Step = InstrumentStep::ViewingStored;
     return {record.ScanSpeed[m][k], record.ScanMode[m][k]};
 }
 

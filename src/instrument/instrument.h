@@ -27,6 +27,19 @@ inline constexpr float kLn10 = 2.3025851f;
 enum class ScanSpeed : std::int32_t { Fast = 1, Medium = 2, Slow = 3 };
 enum class DisplayMode : std::int32_t { Absorbance = 1, Transmittance = 2 };
 
+// Where the student is at the spectrometer. The first three show the main
+// panel, the others the scan view that covers it.
+enum class InstrumentStep : std::int32_t {
+    Empty,             // nothing in the beam yet: load a sample or the reference
+    CuvetteLoaded,     // a cuvette is in the beam: open the wavelength scan
+    ReferenceAccepted, // the baseline is kept: load the sample
+    ScanReady,         // scan view, range, speed and mode can be set
+    Scanning,          // the scan is being revealed
+    ScanStopped,       // stopped before its end
+    ScanComplete,      // revealed to the range end, can be read and saved
+    ViewingStored,     // a spectrum saved earlier, read-only
+};
+
 // Detector resolution of a speed code 1..3: 1024, 4096, 16384.
 // A code outside 1..3 is taken as the nearest of them.
 std::int32_t DetectorLevels(int speed);
@@ -63,6 +76,7 @@ struct MeasurementState {
     std::int32_t TargetTemperature = 2000;  // 1/100 °C
     std::int32_t TemperatureMin = 10;       // °C
     std::int32_t TemperatureMax = 30;       // °C
+    InstrumentStep Step = InstrumentStep::Empty;
 };
 
 // The program-wide instrument and the range of the last scan saved; the range
@@ -71,7 +85,7 @@ MeasurementState& Measurement();
 extern std::int32_t LastScanStart;
 extern std::int32_t LastScanEnd;
 
-// Every field to its value after reset; the scan range, scan position and
+// Every field to its value after reset (Step Empty); the scan range, scan position and
 // cursor start from LastScanStart and LastScanEnd.
 void ResetMeasurement(MeasurementState& state);
 
@@ -123,7 +137,8 @@ Reading DetectorReading(float lampSignal, float cuvetteTransmittance, float r, i
 // Sets back to A 0, T 1 the arrays a scan would write now (sample arrays with
 // the sample loaded, else the reference arrays).
 void ClearScan(MeasurementState& state);
-// The last reference scan becomes the baseline, with the range now set.
+// The last reference scan becomes the baseline, with the range now set;
+// Step := ReferenceAccepted.
 void AcceptReference(MeasurementState& state);
 // LastScanStart/LastScanEnd := the range now set.
 void RememberRange(const MeasurementState& state);
@@ -139,8 +154,9 @@ struct StoredScanSettings {
     std::int32_t speed;
     std::int32_t mode;
 };
-// Loads stored spectrum k of material m for display and returns its speed and
-// mode. m or k out of range leaves the state as it is and returns Fast, Absorbance.
+// Loads stored spectrum k of material m for display (Step := ViewingStored) and
+// returns its speed and mode. m or k out of range leaves the state as it is and
+// returns Fast, Absorbance.
 StoredScanSettings ViewStored(MeasurementState& state, const SessionRecord& record, int m, int k);
 
 } // namespace orvane

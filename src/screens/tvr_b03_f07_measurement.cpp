@@ -5,6 +5,7 @@
 #include "label_text.h"
 #include "materials.h"
 #include "numbertext.h"
+#include "scan_control.h"
 #include "session_file.h"
 #include "tvr_b03.h"
 
@@ -507,12 +508,12 @@ QString TFRMME::SampleCaption() const {
            QStringLiteral(" - ") + integerText(Session().CurrentMeasurement[static_cast<std::size_t>(m)]);
 }
 
-int TFRMME::checkedSpeed() const {
+ScanSpeed TFRMME::checkedSpeed() const {
     if (RadioButtonS3->isChecked())
-        return 3;
+        return ScanSpeed::Slow;
     if (RadioButtonS2->isChecked())
-        return 2;
-    return 1;
+        return ScanSpeed::Medium;
+    return ScanSpeed::Fast;
 }
 
 DisplayMode TFRMME::checkedMode() const {
@@ -559,53 +560,88 @@ void TFRMME::RefreshMeasurementScreen() {
     ResetMeasurement(state);
     Panel1->hide();
     Panel2->hide();
-    for (QPushButton* button : {ButtonT1, ButtonT2, ButtonT3, ButtonT4, ButtonM1, ButtonM2})
-        button->setEnabled(false);
+    // As the instrument resets every main panel button goes off; the step's
+    // table then says which come back.
+    showMainPanelControls(MainPanelControls{});
 
     EditT1->setText(QStringLiteral("20"));
     LabelT2->setText(QStringLiteral("DegC = 20"));
     LabelT3->setText(QStringLiteral("Min: 10    Max: 30"));
     ShapeT1->setBrushColour(kGreen);
-
-    EditW1->setText(integerText(state.ScanRangeStart));
-    EditW2->setText(integerText(state.ScanRangeEnd));
-    UpDown1->setMinimum(IndexOfWholeWavelength(state.ScanRangeStart));
-    UpDown1->setMaximum(IndexOfWholeWavelength(state.ScanRangeEnd));
-    UpDown1->setPosition(state.CursorIndex);
+    showScanRange();
 
     LabelM1->setText(SampleCaption());
     Label3->setText(SampleCaption());
     Label5->setText(helpText(m));
 
     if (!spectrumStored(m, k)) {
-        Panel1->show();
-        for (QPushButton* button : {ButtonT1, ButtonT2, ButtonM1, ButtonM2})
-            button->setEnabled(true);
+        showStep();
     } else {
-        Panel2->show();
-        ButtonS1->setEnabled(false);
-        ButtonS2->setEnabled(true);
-        ButtonS3->setEnabled(false);
-        EditW1->setEnabled(false);
-        EditW2->setEnabled(false);
-        RadioGroup1->setEnabled(false);
-        RadioGroup2->setEnabled(true);
-        // A stored spectrum can always be read with the cursor.
-        EditC1->setEnabled(true);
-        UpDown1->setEnabled(true);
-        PaintBox1->setEnabled(true);
-
         const StoredScanSettings stored = ViewStored(state, Session(), m, k);
+        showStep();
         QRadioButton* const speeds[] = {RadioButtonS1, RadioButtonS2, RadioButtonS3};
         speeds[std::clamp(stored.speed, 1, 3) - 1]->setChecked(true);
         (stored.mode == 2 ? RadioButtonM2 : RadioButtonM1)->setChecked(true);
-        UpDown1->setMinimum(IndexOfWholeWavelength(state.ScanRangeStart));
-        UpDown1->setMaximum(IndexOfWholeWavelength(state.ScanRangeEnd));
-        UpDown1->setPosition(state.CursorIndex);
-        EditW1->setText(integerText(state.ScanRangeStart));
-        EditW2->setText(integerText(state.ScanRangeEnd));
+        showScanRange();
     }
     DrawSpectrumPlot();
+}
+
+void TFRMME::showStep() {
+    const InstrumentControls controls = EnabledControls(Measurement().Step);
+    if (controls.scanViewShown) {
+        Panel1->hide();
+        Panel2->show();
+        showScanViewControls(controls.scanView);
+    } else {
+        Panel2->hide();
+        Panel1->show();
+        showMainPanelControls(controls.mainPanel);
+    }
+    switch (controls.caption) {
+    case ScanCaption::Keep:
+        break;
+    case ScanCaption::Scan:
+        setScanCaption(QStringLiteral("Scan"));
+        break;
+    case ScanCaption::Stop:
+        setScanCaption(QStringLiteral("Stop"));
+        break;
+    case ScanCaption::Clear:
+        setScanCaption(QStringLiteral("Clear"));
+        break;
+    }
+}
+
+void TFRMME::showMainPanelControls(const MainPanelControls& enabled) {
+    ButtonT1->setEnabled(enabled.loadSample);
+    ButtonT2->setEnabled(enabled.loadReference);
+    ButtonT3->setEnabled(enabled.wavelengthScan);
+    ButtonT4->setEnabled(enabled.singleWavelength);
+    ButtonM1->setEnabled(enabled.restart);
+    ButtonM2->setEnabled(enabled.leave);
+}
+
+void TFRMME::showScanViewControls(const ScanViewControls& enabled) {
+    ButtonS1->setEnabled(enabled.scan);
+    EditW1->setEnabled(enabled.range);
+    EditW2->setEnabled(enabled.range);
+    RadioGroup1->setEnabled(enabled.speed);
+    RadioGroup2->setEnabled(enabled.mode);
+    EditC1->setEnabled(enabled.cursor);
+    UpDown1->setEnabled(enabled.cursor);
+    ButtonS2->setEnabled(enabled.leave);
+    ButtonS3->setEnabled(enabled.save);
+    PaintBox1->setEnabled(enabled.plot);
+}
+
+void TFRMME::showScanRange() {
+    const MeasurementState& state = Measurement();
+    EditW1->setText(integerText(state.ScanRangeStart));
+    EditW2->setText(integerText(state.ScanRangeEnd));
+    UpDown1->setMinimum(IndexOfWholeWavelength(state.ScanRangeStart));
+    UpDown1->setMaximum(IndexOfWholeWavelength(state.ScanRangeEnd));
+    UpDown1->setPosition(state.CursorIndex);
 }
 
 // ---- Main panel -------------------------------------------------------------
@@ -615,22 +651,16 @@ void TFRMME::ButtonT1Click() {
     if (!state.ReferenceMeasured &&
         !ConfirmBox(QStringLiteral("Reference not measured.\r\nAre you sure you want to continue?")))
         return;
-    ButtonT1->setEnabled(false);
-    ButtonT2->setEnabled(false);
-    ButtonT3->setEnabled(true);
-    ButtonT4->setEnabled(true);
-    ButtonT3->setFocus(Qt::OtherFocusReason); // the next step, for the keyboard
     const int m = validMaterialOrZero();
-    LoadSample(state, Session(), m, currentMeasurement(m));
+    LoadSampleCuvette(state, Session(), m, currentMeasurement(m));
+    showStep();
+    ButtonT3->setFocus(Qt::OtherFocusReason); // the next step, for the keyboard
 }
 
 void TFRMME::ButtonT2Click() {
-    ButtonT1->setEnabled(false);
-    ButtonT2->setEnabled(false);
-    ButtonT3->setEnabled(true);
-    ButtonT4->setEnabled(true);
+    const Solvent solvent = LoadReferenceCuvette(Measurement(), validMaterialOrZero());
+    showStep();
     ButtonT3->setFocus(Qt::OtherFocusReason);
-    const Solvent solvent = LoadReference(Measurement(), validMaterialOrZero());
     const std::string_view label = ReferenceLabel(solvent);
     const QString caption = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
     LabelM1->setText(caption);
@@ -641,20 +671,9 @@ void TFRMME::ButtonT3Click() {
     if (!(CheckBoxL1->isChecked() && CheckBoxL2->isChecked()) &&
         !ConfirmBox(QStringLiteral("One or more lamps is off.\r\nAre you sure you want to continue?")))
         return;
-    MeasurementState& state = Measurement();
-    Panel1->hide();
-    Panel2->show();
-    ButtonS1->setEnabled(true);
-    setScanCaption(QStringLiteral("Scan"));
-    for (QWidget* control : std::initializer_list<QWidget*>{EditW1, EditW2, RadioGroup1, RadioGroup2})
-        control->setEnabled(true);
-    EditC1->setEnabled(false);
-    UpDown1->setEnabled(false);
-    ButtonS2->setEnabled(true);
-    ButtonS3->setEnabled(false);
-    PaintBox1->setEnabled(false);
-    state.ScanPosition = state.ScanRangeStart;
-    moveCursorTo(IndexOfWholeWavelength(state.ScanRangeStart));
+    OpenScanView(Measurement());
+    showStep();
+    UpDown1->setPosition(Measurement().CursorIndex);
     DrawSpectrumPlot();
 }
 
@@ -678,39 +697,23 @@ void TFRMME::ButtonS1Click() {
         return;
     }
     MeasurementState& state = Measurement();
-    const QString caption = ButtonS1->text();
-    if (caption == QStringLiteral("Scan")) {
-        for (QWidget* control : std::initializer_list<QWidget*>{EditW1, EditW2, RadioGroup1, RadioGroup2,
-                                                                EditC1, UpDown1, ButtonS2, ButtonS3})
-            control->setEnabled(false);
-        state.Scanning = true;
-        state.ScanPosition = state.ScanRangeStart;
-        const int speed = checkedSpeed();
-        state.ScanStep = ScanStep(speed);
-        ComputeScan(state, CheckBoxL1->isChecked(), CheckBoxL2->isChecked(), speed);
-        DrawSpectrumPlot();
-        setScanCaption(QStringLiteral("Stop"));
-    } else if (caption == QStringLiteral("Stop")) {
-        state.Scanning = false;
-        DrawSpectrumPlot();
-        setScanCaption(QStringLiteral("Clear"));
-        ButtonS2->setEnabled(true);
-    } else if (caption == QStringLiteral("Clear")) {
-        for (QWidget* control : std::initializer_list<QWidget*>{EditW1, EditW2, RadioGroup1, RadioGroup2})
-            control->setEnabled(true);
-        EditC1->setEnabled(false);
-        UpDown1->setEnabled(false);
-        PaintBox1->setEnabled(false);
-        ButtonS2->setEnabled(true);
-        ButtonS3->setEnabled(false);
-        state.Scanning = false;
-        state.ScanPosition = state.ScanRangeStart;
-        moveCursorTo(IndexOfWholeWavelength(state.ScanRangeStart));
-        state.ScanStep = 1;
-        DrawSpectrumPlot();
-        setScanCaption(QStringLiteral("Scan"));
-        ClearScan(state);
+    switch (state.Step) {
+    case InstrumentStep::ScanReady:
+        StartScan(state, CheckBoxL1->isChecked(), CheckBoxL2->isChecked(), checkedSpeed());
+        break;
+    case InstrumentStep::Scanning:
+        StopScan(state);
+        break;
+    case InstrumentStep::ScanStopped:
+    case InstrumentStep::ScanComplete:
+        ClearScanView(state);
+        UpDown1->setPosition(state.CursorIndex);
+        break;
+    default:
+        return;
     }
+    showStep();
+    DrawSpectrumPlot();
 }
 
 void TFRMME::ButtonS2Click() {
@@ -726,20 +729,13 @@ void TFRMME::ButtonS3Click() {
     RememberRange(state);
     if (state.SampleLoaded) {
         const int m = validMaterialOrZero();
-        StoreSampleAndSave(state, m, currentMeasurement(m), checkedSpeed(),
-                           checkedMode() == DisplayMode::Absorbance ? 1 : 2);
+        StoreSampleAndSave(state, m, currentMeasurement(m), static_cast<int>(checkedSpeed()),
+                           static_cast<int>(checkedMode()));
         ShowScreen(SessionScreen);
         return;
     }
-    Panel2->hide();
-    Panel1->show();
-    ButtonT1->setEnabled(true);
-    ButtonT2->setEnabled(false);
-    ButtonT3->setEnabled(false);
-    ButtonT4->setEnabled(false);
-    ButtonM1->setEnabled(true);
-    ButtonM2->setEnabled(true);
     AcceptReference(state);
+    showStep();
     LabelM1->setText(SampleCaption());
     Label3->setText(SampleCaption());
     ButtonT1->setFocus(Qt::OtherFocusReason);
@@ -751,38 +747,20 @@ void TFRMME::Timer1Timer() {
     Timer1->stop();
     MeasurementState& state = Measurement();
 
-    if (state.TemperatureChanging) {
-        ShapeT1->setBrushColour(ShapeT1->brushColour() == kRed ? kMaroon : kRed);
-        // One hundredth of a degree per 100 ms tick: 0.1 °C per second.
-        if (state.CurrentTemperature < state.TargetTemperature)
-            ++state.CurrentTemperature;
-        else if (state.CurrentTemperature > state.TargetTemperature)
-            --state.CurrentTemperature;
-        const double degrees = state.CurrentTemperature / 100.0;
-        std::string reading;
-        if (state.CurrentTemperature == state.TargetTemperature) {
-            state.TemperatureChanging = false;
-            reading = FormatFixed(degrees, 0, 2);
+    const HolderTick holder = StepTemperature(state);
+    if (holder != HolderTick::Still) {
+        if (holder == HolderTick::Arrived)
             ShapeT1->setBrushColour(kGreen);
-        } else {
-            reading = FormatFixed(degrees, 1, 3);
-        }
-        LabelT2->setText(QStringLiteral("DegC: ") + text(reading));
+        else
+            ShapeT1->setBrushColour(ShapeT1->brushColour() == kRed ? kMaroon : kRed);
+        LabelT2->setText(QStringLiteral("DegC: ") + text(HolderReading(state)));
     }
 
-    if (state.Scanning) {
-        state.ScanPosition += state.ScanStep;
-        if (state.ScanPosition >= state.ScanRangeEnd) {
-            state.ScanPosition = state.ScanRangeEnd;
-            state.Scanning = false;
-            for (QWidget* control : std::initializer_list<QWidget*>{EditC1, UpDown1, ButtonS2, ButtonS3})
-                control->setEnabled(true);
-            setScanCaption(QStringLiteral("Clear"));
-            PaintBox1->setEnabled(true);
-            RadioGroup2->setEnabled(true);
-        }
+    const ScanTick scan = AdvanceScan(state);
+    if (scan == ScanTick::Completed)
+        showStep();
+    if (scan != ScanTick::Idle)
         DrawSpectrumPlot();
-    }
 
     Timer1->start();
 }
@@ -791,78 +769,49 @@ void TFRMME::Timer1Timer() {
 
 void TFRMME::EditW1Exit() {
     MeasurementState& state = Measurement();
-    int value = 0;
-    if (!ParseInteger(EditW1->text().toStdString(), value)) {
+    const RangeEdit edit = SetScanStart(state, EditW1->text().toStdString());
+    if (edit.outcome == RangeOutcome::NotANumber) {
         EditW1->setText(kErrorText);
         return;
     }
-    if (value > state.ScanRangeEnd - 10)
-        value = state.ScanRangeEnd - 10;
-    if (value < kGridFirstNm)
-        value = kGridFirstNm;
-    auto setStart = [&](int start) {
-        EditW1->setText(integerText(start));
-        state.ScanRangeStart = start;
-        UpDown1->setMinimum(IndexOfWholeWavelength(start));
-        moveCursorTo(IndexOfWholeWavelength(start));
-    };
-    setStart(value);
-    if (state.SampleLoaded && state.ReferenceMeasured && value < state.ReferenceStart) {
+    if (edit.outcome == RangeOutcome::BelowReference) {
+        EditW1->setText(integerText(edit.withinLimits));
         InfoBox(QStringLiteral("Can't measure lower than wavelength range of reference."));
-        setStart(state.ReferenceStart);
     }
+    EditW1->setText(integerText(state.ScanRangeStart));
+    UpDown1->setMinimum(IndexOfWholeWavelength(state.ScanRangeStart));
+    UpDown1->setPosition(state.CursorIndex);
     DrawSpectrumPlot();
 }
 
 void TFRMME::EditW2Exit() {
     MeasurementState& state = Measurement();
-    int value = 0;
-    if (!ParseInteger(EditW2->text().toStdString(), value)) {
+    const RangeEdit edit = SetScanEnd(state, EditW2->text().toStdString());
+    if (edit.outcome == RangeOutcome::NotANumber) {
         EditW2->setText(kErrorText);
         return;
     }
-    if (value < state.ScanRangeStart + 10)
-        value = state.ScanRangeStart + 10;
-    if (value > kGridLastNm)
-        value = kGridLastNm;
-    auto setEnd = [&](int end) {
-        EditW2->setText(integerText(end));
-        state.ScanRangeEnd = end;
-        UpDown1->setMaximum(IndexOfWholeWavelength(end));
-    };
-    setEnd(value);
-    if (state.SampleLoaded && state.ReferenceMeasured && value > state.ReferenceEnd) {
+    if (edit.outcome == RangeOutcome::AboveReference) {
+        EditW2->setText(integerText(edit.withinLimits));
         InfoBox(QStringLiteral("Can't measure higher than wavelength range of reference."));
-        setEnd(state.ReferenceEnd);
     }
+    EditW2->setText(integerText(state.ScanRangeEnd));
+    UpDown1->setMaximum(IndexOfWholeWavelength(state.ScanRangeEnd));
     DrawSpectrumPlot();
 }
 
 void TFRMME::EditC1Exit() {
-    MeasurementState& state = Measurement();
-    double wavelength = 0.0;
-    if (!ParseReal(EditC1->text().toStdString(), wavelength) || wavelength < state.ScanRangeStart)
-        wavelength = state.ScanRangeStart;
-    if (wavelength > state.ScanRangeEnd)
-        wavelength = state.ScanRangeEnd;
-    // Nearest grid point, a tie going to the even index (the default rounding mode).
-    moveCursorTo(static_cast<int>(std::nearbyint((wavelength - kGridFirstNm) * 2.0)));
+    SetCursorFromText(Measurement(), EditC1->text().toStdString());
+    UpDown1->setPosition(Measurement().CursorIndex);
     DrawSpectrumPlot();
 }
 
 void TFRMME::EditT1Exit() {
-    MeasurementState& state = Measurement();
-    int value = 0;
-    if (!ParseInteger(EditT1->text().toStdString(), value)) {
+    const TargetEdit edit = SetTargetTemperature(Measurement(), EditT1->text().toStdString());
+    if (!edit.number)
         EditT1->setText(kErrorText);
-        return;
-    }
-    const int limited = std::clamp(value, state.TemperatureMin, state.TemperatureMax);
-    if (limited != value)
-        EditT1->setText(integerText(limited));
-    state.TargetTemperature = limited * 100;
-    if (state.TargetTemperature != state.CurrentTemperature)
-        state.TemperatureChanging = true;
+    else if (edit.limited)
+        EditT1->setText(integerText(edit.degrees));
 }
 
 void TFRMME::EditW1KeyPress(char key) {

@@ -24,6 +24,9 @@ class QTimer;
 
 namespace orvane {
 
+struct MainPanelControls;
+struct ScanViewControls;
+
 // A circle in a brush colour, centred in its box (the holder's status lamp).
 class ShapeCircle final : public QWidget {
     Q_OBJECT
@@ -210,7 +213,14 @@ private:
     // it by and the focus moves onto the view; back on the main panel they take
     // the focus again.
     void followCoveringPanel();
-    int checkedSpeed() const;
+    // Panels, enabled controls and the scan button's caption of the
+    // instrument's step, from the one table of the instrument model.
+    void showStep();
+    void showMainPanelControls(const MainPanelControls& enabled);
+    void showScanViewControls(const ScanViewControls& enabled);
+    // The range edits and the up-down's bounds and position from the instrument.
+    void showScanRange();
+    ScanSpeed checkedSpeed() const;
     DisplayMode checkedMode() const;
 
     std::unique_ptr<PlotFrame> m_frame;

@@ -528,6 +528,8 @@ private slots:
         QCOMPARE(state().Scanning, path == "scanning");
     }
 
+    // The reveal as the student sees it; every speed and range end is a case of
+    // the instrument's reveal table (tests/core/instrument).
     void fullScanTicks_data() {
         QTest::addColumn<QString>("speed");
         QTest::addColumn<int>("start");
@@ -535,10 +537,7 @@ private slots:
         QTest::addColumn<int>("ticks");
         QTest::addColumn<int>("beforeLast"); // scan position after ticks - 1
         QTest::newRow("Fast 200-800") << "RadioButtonS1" << 200 << 800 << 24 << 775;
-        QTest::newRow("Medium 200-800") << "RadioButtonS2" << 200 << 800 << 120 << 795;
         QTest::newRow("Slow 200-800") << "RadioButtonS3" << 200 << 800 << 600 << 799;
-        // The last step stops at the range end: 775 to 790, not to 800.
-        QTest::newRow("Fast 200-790") << "RadioButtonS1" << 200 << 790 << 24 << 775;
         QTest::newRow("Medium 300-312") << "RadioButtonS2" << 300 << 312 << 3 << 310;
     }
 
@@ -572,6 +571,7 @@ private slots:
         QVERIFY(s->Timer1->isActive());
     }
 
+    // What the range edits show; every limit is a case of the instrument's range table.
     void rangeEdits_data() {
         // clang-format off
         QTest::addColumn<QString>("edit");
@@ -581,12 +581,8 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("end");
         QTest::newRow("start below 200") << "EditW1" << 800 << "150" << "200" << 200 << 800;
-        QTest::newRow("start within 10 of the end") << "EditW1" << 505 << "500" << "495" << 495 << 505;
-        QTest::newRow("start 200 accepted") << "EditW1" << 800 << "200" << "200" << 200 << 800;
         QTest::newRow("start letters") << "EditW1" << 800 << "abc" << "Error" << 200 << 800;
-        QTest::newRow("start with a decimal") << "EditW1" << 800 << "250.5" << "Error" << 200 << 800;
         QTest::newRow("end above 800") << "EditW2" << 800 << "805" << "800" << 200 << 800;
-        QTest::newRow("end below start + 10") << "EditW2" << 800 << "205" << "210" << 200 << 210;
         QTest::newRow("end letters") << "EditW2" << 800 << "x1" << "Error" << 200 << 800;
         // clang-format on
     }
@@ -689,13 +685,12 @@ private slots:
         QCOMPARE(state().ScanRangeEnd, 650);
     }
 
+    // What the cursor edit shows; the rounding is a case of the instrument's cursor table.
     void cursorEdit_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("shown");
         QTest::newRow("300.25 ties to the even index") << "300.25" << 200 << "300.0";
-        QTest::newRow("300.75 ties to the even index") << "300.75" << 202 << "301.0";
-        QTest::newRow("300.3 rounds to the nearest") << "300.3" << 201 << "300.5";
         QTest::newRow("not a number: the start") << "abc" << 100 << "250.0";
         QTest::newRow("below the range: the start") << "240" << 100 << "250.0";
         QTest::newRow("above the range: the end") << "777" << 1000 << "700.0";
@@ -857,6 +852,8 @@ private slots:
         QVERIFY(uncovered > 0);
     }
 
+    // What the temperature edit and reading show; each limit is a case of the
+    // instrument's target table.
     void temperatureEdit_data() {
         // clang-format off
         QTest::addColumn<QString>("typed");
@@ -867,7 +864,6 @@ private slots:
         QTest::addColumn<QString>("reading");
         QTest::newRow("letters") << "warm" << "Error" << 2000 << false << 2000 << "DegC = 20";
         QTest::newRow("above the maximum") << "35" << "30" << 3000 << true << 2001 << "DegC: 20.0";
-        QTest::newRow("below the minimum") << "5" << "10" << 1000 << true << 1999 << "DegC: 20.0";
         QTest::newRow("inside the limits") << "25" << "25" << 2500 << true << 2001 << "DegC: 20.0";
         QTest::newRow("equal to the present temperature") << "20" << "20" << 2000 << false << 2000 << "DegC = 20";
         // clang-format on
