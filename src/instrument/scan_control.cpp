@@ -44,8 +44,8 @@ void OpenScanView(MeasurementState& state) {
 void StartScan(MeasurementState& state, bool ultravioletOn, bool visibleOn, ScanSpeed speed) {
     state.Scanning = true;
     state.ScanPosition = state.ScanRangeStart;
-    state.ScanStep = ScanStep(static_cast<int>(speed));
-    ComputeScan(state, ultravioletOn, visibleOn, static_cast<int>(speed));
+    state.ScanStep = ScanStep(speed);
+    ComputeScan(state, ultravioletOn, visibleOn, speed);
     state.Step = InstrumentStep::Scanning;
 }
 

@@ -580,8 +580,8 @@ void TFRMME::RefreshMeasurementScreen() {
         const StoredScanSettings stored = ViewStored(state, Session(), m, k);
         showStep();
         QRadioButton* const speeds[] = {RadioButtonS1, RadioButtonS2, RadioButtonS3};
-        speeds[std::clamp(stored.speed, 1, 3) - 1]->setChecked(true);
-        (stored.mode == 2 ? RadioButtonM2 : RadioButtonM1)->setChecked(true);
+        speeds[CodeOf(stored.speed) - 1]->setChecked(true);
+        (stored.mode == DisplayMode::Transmittance ? RadioButtonM2 : RadioButtonM1)->setChecked(true);
         showScanRange();
     }
     DrawSpectrumPlot();
@@ -729,8 +729,7 @@ void TFRMME::ButtonS3Click() {
     RememberRange(state);
     if (state.SampleLoaded) {
         const int m = validMaterialOrZero();
-        StoreSampleAndSave(state, m, currentMeasurement(m), static_cast<int>(checkedSpeed()),
-                           static_cast<int>(checkedMode()));
+        StoreSampleAndSave(state, m, currentMeasurement(m), checkedSpeed(), checkedMode());
         ShowScreen(SessionScreen);
         return;
     }
