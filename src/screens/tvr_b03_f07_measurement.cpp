@@ -16,11 +16,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOption>
 #include <QTimer>
 #include <QVarLengthArray>
 
@@ -57,54 +55,28 @@ const char* const kHelpText =
     "you to monitor a single wavelength and  examine the absorbance and the transmittance.\r\nYou can select "
     "different integration times to improve the precision of the measurements.";
 
-template <typename Control> Control* named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-// Children of a group box are placed in its client area, below the caption,
-// so their positions count from there.
-QWidget* clientArea(QGroupBox* box) {
+// A group box with its title at its place, and the panel below the title that
+// holds its controls: their positions count from there.
+QWidget* groupClient(QGroupBox* box, const QString& title, QRect place) {
+    box->setTitle(title);
+    box->setGeometry(place);
     auto* client = new QWidget(box);
     client->setObjectName(box->objectName() + QStringLiteral("Client"));
     client->setGeometry(2, 14, box->width() - 4, box->height() - 16);
     return client;
 }
 
-QLabel* autoSizeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* label = named(new QLabel(TvrForm::labelText(text), parent), name);
+// A label sized to its text, with its top left corner at (x, y).
+void autoSizeLabel(QLabel* label, const QString& text, int x, int y) {
+    label->setText(TvrForm::labelText(text));
     label->move(x, y);
     label->adjustSize();
-    return label;
 }
 
 QString text(const std::string& value) {
     return QString::fromStdString(value);
 }
 
-// −1 for the left and down arrows, +1 for the right and up arrows, 0 for other keys.
-int arrowKeyDirection(int key) {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Down:
-        return -1;
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
-// The style's focus frame inside `area`, drawn whenever the control has the
-// focus: the custom controls get it from the keyboard only.
-void drawFocusFrame(QPainter& painter, const QWidget* control, const QRect& area) {
-    QStyleOptionFocusRect frame;
-    frame.initFrom(control);
-    frame.rect = area.adjusted(1, 1, -2, -2);
-    frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
-    control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, control);
-}
 QString integerText(int value) {
     return QString::number(value);
 }
@@ -135,148 +107,6 @@ bool spectrumStored(int m, int k) {
 
 } // namespace
 
-// ---- Small controls ---------------------------------------------------------
-
-ShapeCircle::ShapeCircle(QWidget* parent) : QWidget(parent) {}
-
-void ShapeCircle::setBrushColour(const QColor& colour) {
-    if (colour == m_brush)
-        return;
-    m_brush = colour;
-    update();
-}
-
-void ShapeCircle::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int diameter = std::min(width(), height()) - 1;
-    const QRect circle((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter);
-    painter.setPen(Qt::black);
-    painter.setBrush(m_brush);
-    painter.drawEllipse(circle);
-}
-
-UpDownControl::UpDownControl(QWidget* parent) : QWidget(parent), m_repeat(new QTimer(this)) {
-    // Reached with Tab only: a click must leave the focus (and the edit beside it) alone.
-    setFocusPolicy(Qt::TabFocus);
-    // Held down, an arrow repeats: first after 400 ms, then every 50 ms.
-    m_repeat->setInterval(400);
-    connect(m_repeat, &QTimer::timeout, this, [this] {
-        m_repeat->setInterval(50);
-        step();
-    });
-}
-
-void UpDownControl::setMinimum(int minimum) {
-    m_minimum = minimum;
-    m_maximum = std::max(m_maximum, m_minimum);
-    setPosition(m_position);
-}
-
-void UpDownControl::setMaximum(int maximum) {
-    m_maximum = maximum;
-    m_minimum = std::min(m_minimum, m_maximum);
-    setPosition(m_position);
-}
-
-void UpDownControl::setPosition(int position) {
-    m_position = std::clamp(position, m_minimum, m_maximum);
-}
-
-void UpDownControl::step() {
-    stepBy(m_pressedDirection);
-}
-
-void UpDownControl::stepBy(int direction) {
-    setPosition(m_position + direction);
-    emit clicked();
-}
-
-void UpDownControl::keyPressEvent(QKeyEvent* event) {
-    const int direction = arrowKeyDirection(event->key());
-    if (direction == 0) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    stepBy(direction);
-}
-
-void UpDownControl::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const int half = width() / 2;
-    const QRect halves[2] = {QRect(0, 0, half, height()), QRect(half, 0, width() - half, height())};
-    const QStyle::PrimitiveElement arrows[2] = {QStyle::PE_IndicatorArrowLeft,
-                                                QStyle::PE_IndicatorArrowRight};
-    for (int i = 0; i < 2; ++i) {
-        QStyleOptionButton button;
-        button.initFrom(this);
-        button.rect = halves[i];
-        const bool pressed = m_pressedDirection == (i == 0 ? -1 : 1);
-        button.state |= pressed ? QStyle::State_Sunken : QStyle::State_Raised;
-        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &painter, this);
-        QStyleOption arrow;
-        arrow.initFrom(this);
-        arrow.rect = halves[i].adjusted(3, 4, -3, -4);
-        style()->drawPrimitive(arrows[i], &arrow, &painter, this);
-    }
-    if (hasFocus())
-        drawFocusFrame(painter, this, rect());
-}
-
-void UpDownControl::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_pressedDirection = event->position().x() < width() / 2 ? -1 : 1;
-    update();
-    step();
-    m_repeat->setInterval(400);
-    m_repeat->start();
-}
-
-void UpDownControl::mouseReleaseEvent(QMouseEvent*) {
-    m_repeat->stop();
-    m_pressedDirection = 0;
-    update();
-}
-
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::TabFocus); // a click sets the cursor, it does not take the focus
-}
-
-void PaintBox::keyPressEvent(QKeyEvent* event) {
-    const int direction = arrowKeyDirection(event->key());
-    if (direction == 0) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    emit stepped(direction);
-}
-
-void PaintBox::copyPicture(const QImage& picture) {
-    m_picture = picture;
-    if (!m_painting)
-        update();
-}
-
-void PaintBox::paintEvent(QPaintEvent*) {
-    m_painting = true;
-    if (onPaint)
-        onPaint();
-    m_painting = false;
-    QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
-    if (hasFocus())
-        drawFocusFrame(painter, this, rect());
-}
-
-void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
-        return;
-    m_clickX = static_cast<int>(event->position().x());
-    emit clicked();
-}
-
 // ---- The screen -------------------------------------------------------------
 
 TFRMME::TFRMME()
@@ -292,7 +122,7 @@ TFRMME::TFRMME()
     nameControls();
     Panel2->installEventFilter(this);
 
-    Timer1 = named(new QTimer(this), "Timer1");
+    ORVANE_CONTROL(Timer1, QTimer, this);
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TFRMME::Timer1Timer);
     Timer1->start();
@@ -301,75 +131,83 @@ TFRMME::TFRMME()
 TFRMME::~TFRMME() = default;
 
 void TFRMME::createMainPanel() {
-    auto button = [this](const char* name, const QString& caption, QRect place, void (TFRMME::*handler)()) {
-        auto* control = named(new QPushButton(caption, this), name);
+    const auto button = [this](QPushButton* control, const QString& caption, QRect place,
+                               void (TFRMME::*handler)()) {
+        control->setText(caption);
         control->setGeometry(place);
         handCursor(control);
         connect(control, &QPushButton::clicked, this, handler);
-        return control;
     };
-    ButtonT1 = button("ButtonT1", QStringLiteral("Load Sample"), {9, 8, 80, 25}, &TFRMME::ButtonT1Click);
-    ButtonT2 = button("ButtonT2", QStringLiteral("Load Reference"), {93, 8, 85, 25}, &TFRMME::ButtonT2Click);
+    const auto checkBox = [](QCheckBox* control, const QString& caption, QRect place) {
+        control->setText(caption);
+        control->setGeometry(place);
+    };
+    ORVANE_CONTROL(ButtonT1, QPushButton, this);
+    button(ButtonT1, QStringLiteral("Load Sample"), {9, 8, 80, 25}, &TFRMME::ButtonT1Click);
+    ORVANE_CONTROL(ButtonT2, QPushButton, this);
+    button(ButtonT2, QStringLiteral("Load Reference"), {93, 8, 85, 25}, &TFRMME::ButtonT2Click);
 
     QFont bold = font();
     bold.setBold(true);
-    LabelM1 = named(new QLabel(this), "LabelM1");
+    ORVANE_CONTROL(LabelM1, QLabel, this);
     LabelM1->setGeometry(182, 8, 220, 25);
     // Centred in its height, so that it reads on one line with the captions beside it.
     LabelM1->setAlignment(Qt::AlignCenter);
     LabelM1->setFont(bold);
     LabelM1->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
 
-    ButtonT3 =
-        button("ButtonT3", QStringLiteral("Wavelength Scan"), {406, 8, 100, 25}, &TFRMME::ButtonT3Click);
-    ButtonT4 =
-        button("ButtonT4", QStringLiteral("Single Wavelength"), {512, 8, 100, 25}, &TFRMME::ButtonT4Click);
+    ORVANE_CONTROL(ButtonT3, QPushButton, this);
+    button(ButtonT3, QStringLiteral("Wavelength Scan"), {406, 8, 100, 25}, &TFRMME::ButtonT3Click);
+    ORVANE_CONTROL(ButtonT4, QPushButton, this);
+    button(ButtonT4, QStringLiteral("Single Wavelength"), {512, 8, 100, 25}, &TFRMME::ButtonT4Click);
     // Both captions of the pair in one font that leaves a margin inside the bevel.
     const QFont captions = fontFittingWidth(ButtonT3->font(), {ButtonT3->text(), ButtonT4->text()},
                                             ButtonT4->width() - kCaptionMargin);
     ButtonT3->setFont(captions);
     ButtonT4->setFont(captions);
 
-    Panel1 = named(new QFrame(this), "Panel1");
+    ORVANE_CONTROL(Panel1, QFrame, this);
     Panel1->setGeometry(8, 40, 604, 350);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Label5 = named(new QLabel(helpText(validMaterialOrZero()), Panel1), "Label5");
+    ORVANE_CONTROL(Label5, QLabel, Panel1);
+    Label5->setText(helpText(validMaterialOrZero()));
     Label5->setGeometry(10, 8, 588, 334);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    CheckGroup1 = named(new QGroupBox(QStringLiteral("Lamps On/Off"), this), "CheckGroup1");
-    CheckGroup1->setGeometry(9, 400, 100, 73);
-    QWidget* lamps = clientArea(CheckGroup1);
-    CheckBoxL1 = named(new QCheckBox(QStringLiteral(" Ultraviolet"), lamps), "CheckBoxL1");
-    CheckBoxL1->setGeometry(6, 6, 88, 20);
-    CheckBoxL2 = named(new QCheckBox(QStringLiteral(" Visible"), lamps), "CheckBoxL2");
-    CheckBoxL2->setGeometry(6, 30, 88, 20);
+    ORVANE_CONTROL(CheckGroup1, QGroupBox, this);
+    QWidget* lamps = groupClient(CheckGroup1, QStringLiteral("Lamps On/Off"), {9, 400, 100, 73});
+    ORVANE_CONTROL(CheckBoxL1, QCheckBox, lamps);
+    checkBox(CheckBoxL1, QStringLiteral(" Ultraviolet"), {6, 6, 88, 20});
+    ORVANE_CONTROL(CheckBoxL2, QCheckBox, lamps);
+    checkBox(CheckBoxL2, QStringLiteral(" Visible"), {6, 30, 88, 20});
     handCursor(CheckBoxL1);
     handCursor(CheckBoxL2);
 
-    GroupBox1 = named(new QGroupBox(QStringLiteral("Temperature Control"), this), "GroupBox1");
-    GroupBox1->setGeometry(131, 400, 189, 73);
-    QWidget* holder = clientArea(GroupBox1);
-    LabelT1 = autoSizeLabel(holder, "LabelT1", QStringLiteral("Target"), 11, 11);
-    EditT1 = named(new QLineEdit(holder), "EditT1");
+    ORVANE_CONTROL(GroupBox1, QGroupBox, this);
+    QWidget* holder = groupClient(GroupBox1, QStringLiteral("Temperature Control"), {131, 400, 189, 73});
+    ORVANE_CONTROL(LabelT1, QLabel, holder);
+    autoSizeLabel(LabelT1, QStringLiteral("Target"), 11, 11);
+    ORVANE_CONTROL(EditT1, QLineEdit, holder);
     EditT1->setGeometry(63, 8, 40, 21);
     handCursor(EditT1);
-    LabelT2 = named(new QLabel(holder), "LabelT2");
+    ORVANE_CONTROL(LabelT2, QLabel, holder);
     LabelT2->setGeometry(115, 11, 70, 13);
-    ShapeT1 = named(new ShapeCircle(holder), "ShapeT1");
+    ORVANE_CONTROL(ShapeT1, ShapeCircle, holder);
     ShapeT1->setGeometry(130, 22, 15, 29);
     ShapeT1->setBrushColour(kGreen);
-    LabelT3 = named(new QLabel(holder), "LabelT3");
+    ORVANE_CONTROL(LabelT3, QLabel, holder);
     LabelT3->setGeometry(11, 35, 110, 13);
 
-    ButtonM1 = button("ButtonM1", QStringLiteral("Restart"), {532, 414, 80, 25}, &TFRMME::ButtonM1Click);
-    ButtonM2 = button("ButtonM2", QStringLiteral("Return"), {532, 448, 80, 25}, &TFRMME::ButtonM2Click);
+    ORVANE_CONTROL(ButtonM1, QPushButton, this);
+    button(ButtonM1, QStringLiteral("Restart"), {532, 414, 80, 25}, &TFRMME::ButtonM1Click);
+    ORVANE_CONTROL(ButtonM2, QPushButton, this);
+    button(ButtonM2, QStringLiteral("Return"), {532, 448, 80, 25}, &TFRMME::ButtonM2Click);
 
     EditT1->installEventFilter(this);
 }
 
 void TFRMME::createScanView() {
-    Panel2 = named(new QFrame(this), "Panel2");
+    ORVANE_CONTROL(Panel2, QFrame, this);
     Panel2->setGeometry(0, 0, 620, 480);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setAutoFillBackground(true); // covers every control of the main panel
@@ -377,80 +215,85 @@ void TFRMME::createScanView() {
 
     QFont bold = font();
     bold.setBold(true);
-    Label3 = named(new QLabel(Panel2), "Label3");
+    ORVANE_CONTROL(Label3, QLabel, Panel2);
     Label3->setGeometry(178, 1, 229, 20);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setFont(bold);
     Label3->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
 
-    GroupBox2 = named(new QGroupBox(QStringLiteral("Wavelength Scan Control (nm)"), Panel2), "GroupBox2");
-    GroupBox2->setGeometry(8, 4, 167, 94);
-    QWidget* range = clientArea(GroupBox2);
-    EditW1 = named(new QLineEdit(range), "EditW1");
+    ORVANE_CONTROL(GroupBox2, QGroupBox, Panel2);
+    QWidget* range = groupClient(GroupBox2, QStringLiteral("Wavelength Scan Control (nm)"), {8, 4, 167, 94});
+    ORVANE_CONTROL(EditW1, QLineEdit, range);
     EditW1->setGeometry(5, 10, 40, 21);
-    Label1 = autoSizeLabel(range, "Label1", QStringLiteral("nm  to"), 54, 14);
-    EditW2 = named(new QLineEdit(range), "EditW2");
+    ORVANE_CONTROL(Label1, QLabel, range);
+    autoSizeLabel(Label1, QStringLiteral("nm  to"), 54, 14);
+    ORVANE_CONTROL(EditW2, QLineEdit, range);
     EditW2->setGeometry(93, 10, 40, 21);
-    Label2 = autoSizeLabel(range, "Label2", QStringLiteral("nm."), 141, 14);
-    Label6 = autoSizeLabel(range, "Label6", QStringLiteral("Wavelength scan range\r\nMin = 200,  Max = 800."),
-                           8, 41);
+    ORVANE_CONTROL(Label2, QLabel, range);
+    autoSizeLabel(Label2, QStringLiteral("nm."), 141, 14);
+    ORVANE_CONTROL(Label6, QLabel, range);
+    autoSizeLabel(Label6, QStringLiteral("Wavelength scan range\r\nMin = 200,  Max = 800."), 8, 41);
 
-    auto radio = [](QWidget* parent, const char* name, const QString& caption, QRect place) {
-        auto* control = named(new QRadioButton(caption, parent), name);
+    const auto radio = [](QRadioButton* control, const QString& caption, QRect place) {
+        control->setText(caption);
         control->setGeometry(place);
         handCursor(control);
-        return control;
     };
-    RadioGroup1 = named(new QGroupBox(QStringLiteral("Scan Speed"), Panel2), "RadioGroup1");
-    RadioGroup1->setGeometry(182, 20, 220, 38);
-    QWidget* speeds = clientArea(RadioGroup1);
-    RadioButtonS1 = radio(speeds, "RadioButtonS1", QStringLiteral("Fast"), {6, 2, 66, 18});
-    RadioButtonS2 = radio(speeds, "RadioButtonS2", QStringLiteral("Medium"), {78, 2, 66, 18});
-    RadioButtonS3 = radio(speeds, "RadioButtonS3", QStringLiteral("Slow"), {150, 2, 62, 18});
+    ORVANE_CONTROL(RadioGroup1, QGroupBox, Panel2);
+    QWidget* speeds = groupClient(RadioGroup1, QStringLiteral("Scan Speed"), {182, 20, 220, 38});
+    ORVANE_CONTROL(RadioButtonS1, QRadioButton, speeds);
+    radio(RadioButtonS1, QStringLiteral("Fast"), {6, 2, 66, 18});
+    ORVANE_CONTROL(RadioButtonS2, QRadioButton, speeds);
+    radio(RadioButtonS2, QStringLiteral("Medium"), {78, 2, 66, 18});
+    ORVANE_CONTROL(RadioButtonS3, QRadioButton, speeds);
+    radio(RadioButtonS3, QStringLiteral("Slow"), {150, 2, 62, 18});
     RadioButtonS1->setChecked(true);
 
-    RadioGroup2 = named(new QGroupBox(QStringLiteral("Measurement Mode"), Panel2), "RadioGroup2");
-    RadioGroup2->setGeometry(182, 60, 220, 38);
-    QWidget* modes = clientArea(RadioGroup2);
-    RadioButtonM1 = radio(modes, "RadioButtonM1", QStringLiteral("Absorbance"), {6, 2, 100, 18});
-    RadioButtonM2 = radio(modes, "RadioButtonM2", QStringLiteral("Transmittance"), {112, 2, 100, 18});
+    ORVANE_CONTROL(RadioGroup2, QGroupBox, Panel2);
+    QWidget* modes = groupClient(RadioGroup2, QStringLiteral("Measurement Mode"), {182, 60, 220, 38});
+    ORVANE_CONTROL(RadioButtonM1, QRadioButton, modes);
+    radio(RadioButtonM1, QStringLiteral("Absorbance"), {6, 2, 100, 18});
+    ORVANE_CONTROL(RadioButtonM2, QRadioButton, modes);
+    radio(RadioButtonM2, QStringLiteral("Transmittance"), {112, 2, 100, 18});
     RadioButtonM1->setChecked(true);
     connect(RadioButtonM1, &QRadioButton::toggled, this, &TFRMME::RadioButtonM1Change);
     connect(RadioButtonM2, &QRadioButton::toggled, this, &TFRMME::RadioButtonM2Change);
 
-    GroupBox3 = named(new QGroupBox(QStringLiteral("Cursor (nm)"), Panel2), "GroupBox3");
-    GroupBox3->setGeometry(409, 4, 96, 94);
-    QWidget* cursor = clientArea(GroupBox3);
-    EditC1 = named(new QLineEdit(cursor), "EditC1");
+    ORVANE_CONTROL(GroupBox3, QGroupBox, Panel2);
+    QWidget* cursor = groupClient(GroupBox3, QStringLiteral("Cursor (nm)"), {409, 4, 96, 94});
+    ORVANE_CONTROL(EditC1, QLineEdit, cursor);
     EditC1->setGeometry(6, 10, 40, 21);
     handCursor(EditC1);
-    UpDown1 = named(new UpDownControl(cursor), "UpDown1");
+    ORVANE_CONTROL(UpDown1, UpDownControl, cursor);
     UpDown1->setGeometry(50, 10, 38, 21);
     handCursor(UpDown1);
     connect(UpDown1, &UpDownControl::clicked, this, &TFRMME::UpDown1Click);
     // Readouts: a huge stored value ends in "…" and shows whole as the tooltip.
-    auto readout = [cursor](const char* name, const QString& initial, int top) {
-        QLabel* label = autoSizeLabel(cursor, name, initial, 12, top);
+    const auto readout = [](QLabel* label, const QString& initial, int top) {
+        autoSizeLabel(label, initial, 12, top);
         label->resize(80, label->height());
         ElideLongText(label);
-        return label;
     };
-    LabelC1 = readout("LabelC1", QStringLiteral("Abs = 0.0000"), 41);
-    LabelC2 = readout("LabelC2", QStringLiteral("Tra = 0.0000"), 59);
+    ORVANE_CONTROL(LabelC1, QLabel, cursor);
+    readout(LabelC1, QStringLiteral("Abs = 0.0000"), 41);
+    ORVANE_CONTROL(LabelC2, QLabel, cursor);
+    readout(LabelC2, QStringLiteral("Tra = 0.0000"), 59);
 
-    auto button = [this](const char* name, const QString& caption, QRect place, void (TFRMME::*handler)()) {
-        auto* control = named(new QPushButton(caption, Panel2), name);
+    const auto button = [this](QPushButton* control, const QString& caption, QRect place,
+                               void (TFRMME::*handler)()) {
+        control->setText(caption);
         control->setGeometry(place);
         handCursor(control);
         connect(control, &QPushButton::clicked, this, handler);
-        return control;
     };
-    ButtonS1 = button("ButtonS1", QStringLiteral("Scan"), {514, 4, 100, 25}, &TFRMME::ButtonS1Click);
-    ButtonS2 = button("ButtonS2", QStringLiteral("Return"), {514, 39, 100, 25}, &TFRMME::ButtonS2Click);
-    ButtonS3 =
-        button("ButtonS3", QStringLiteral("Save and Return"), {514, 73, 100, 25}, &TFRMME::ButtonS3Click);
+    ORVANE_CONTROL(ButtonS1, QPushButton, Panel2);
+    button(ButtonS1, QStringLiteral("Scan"), {514, 4, 100, 25}, &TFRMME::ButtonS1Click);
+    ORVANE_CONTROL(ButtonS2, QPushButton, Panel2);
+    button(ButtonS2, QStringLiteral("Return"), {514, 39, 100, 25}, &TFRMME::ButtonS2Click);
+    ORVANE_CONTROL(ButtonS3, QPushButton, Panel2);
+    button(ButtonS3, QStringLiteral("Save and Return"), {514, 73, 100, 25}, &TFRMME::ButtonS3Click);
 
-    PaintBox1 = named(new PaintBox(Panel2), "PaintBox1");
+    ORVANE_CONTROL(PaintBox1, PaintBox, Panel2);
     PaintBox1->setGeometry(3, 101, kPlotWidth, kPlotHeight);
     PaintBox1->setCursor(Qt::CrossCursor);
     PaintBox1->onPaint = [this] { PaintBox1Paint(); };
