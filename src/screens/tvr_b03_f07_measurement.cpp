@@ -34,12 +34,15 @@ const QColor kMaroon(128, 0, 0);
 const QColor kLime(0, 255, 0);
 const QColor kGrey(128, 128, 128);
 
-const QString kErrorText = QStringLiteral("Error");
+// What an edit shows for a value that is not a whole number.
+const char* const kErrorText = QT_TRANSLATE_NOOP("orvane::TFRMME", "Error");
 constexpr int kValueLabelLeft = 9; // pixels; the value ticks run from x = 1 to 4
 constexpr int kCaptionMargin = 14; // pixels a button's caption leaves free, both sides together
 
-// The help panel's text; %1 is the solvent of the material measured, in lower case.
-const char* const kHelpText =
+// The help panel's text, translated where it is shown; %1 is the solvent of the material measured, in lower
+// case.
+const char* const kHelpText = QT_TRANSLATE_NOOP(
+    "orvane::TFRMME",
     "Load Sample / Load Reference:\r\n\r\nThese buttons allow you to place a cuvette containing liquid into "
     "the "
     "absorption spectrometer.\r\nIn the case of \"Load Reference\" the cuvette contains the solvent, which "
@@ -53,7 +56,7 @@ const char* const kHelpText =
     "will be zero,\r\nwhich is equivalent to using air as a reference.\r\n\r\nSingle Wavelength:\r\n\r\nThis "
     "allows "
     "you to monitor a single wavelength and  examine the absorbance and the transmittance.\r\nYou can select "
-    "different integration times to improve the precision of the measurements.";
+    "different integration times to improve the precision of the measurements.");
 
 // A group box with its title at its place, and the panel below the title that
 // holds its controls: their positions count from there.
@@ -96,7 +99,7 @@ int currentMeasurement(int m) {
 // The help text naming the solvent of material m (toluene when no material is chosen).
 QString helpText(int m) {
     const std::string_view solvent = m == 0 ? std::string_view("Toluene") : SolventName(Material(m).Solvent);
-    return TvrForm::labelText(QString::fromUtf8(kHelpText).arg(
+    return TvrForm::labelText(TFRMME::tr(kHelpText).arg(
         QString::fromUtf8(solvent.data(), static_cast<qsizetype>(solvent.size())).toLower()));
 }
 
@@ -110,7 +113,7 @@ bool spectrumStored(int m, int k) {
 // ---- The screen -------------------------------------------------------------
 
 TFRMME::TFRMME()
-    : TvrForm(MeasurementScreen, QStringLiteral("Tevra - Orvane 3 - Measurement")),
+    : TvrForm(MeasurementScreen, tr("Tevra - Orvane 3 - Measurement")),
       m_frame(std::make_unique<PlotFrame>()) {
     setObjectName(QStringLiteral("FRMME"));
     // Settings shown in disabled controls (the range, speed and mode of a scan)
@@ -143,9 +146,9 @@ void TFRMME::createMainPanel() {
         control->setGeometry(place);
     };
     ORVANE_CONTROL(ButtonT1, QPushButton, this);
-    button(ButtonT1, QStringLiteral("Load Sample"), {9, 8, 80, 25}, &TFRMME::ButtonT1Click);
+    button(ButtonT1, tr("Load Sample"), {9, 8, 80, 25}, &TFRMME::ButtonT1Click);
     ORVANE_CONTROL(ButtonT2, QPushButton, this);
-    button(ButtonT2, QStringLiteral("Load Reference"), {93, 8, 85, 25}, &TFRMME::ButtonT2Click);
+    button(ButtonT2, tr("Load Reference"), {93, 8, 85, 25}, &TFRMME::ButtonT2Click);
 
     QFont bold = font();
     bold.setBold(true);
@@ -157,9 +160,9 @@ void TFRMME::createMainPanel() {
     LabelM1->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
 
     ORVANE_CONTROL(ButtonT3, QPushButton, this);
-    button(ButtonT3, QStringLiteral("Wavelength Scan"), {406, 8, 100, 25}, &TFRMME::ButtonT3Click);
+    button(ButtonT3, tr("Wavelength Scan"), {406, 8, 100, 25}, &TFRMME::ButtonT3Click);
     ORVANE_CONTROL(ButtonT4, QPushButton, this);
-    button(ButtonT4, QStringLiteral("Single Wavelength"), {512, 8, 100, 25}, &TFRMME::ButtonT4Click);
+    button(ButtonT4, tr("Single Wavelength"), {512, 8, 100, 25}, &TFRMME::ButtonT4Click);
     // Both captions of the pair in one font that leaves a margin inside the bevel.
     const QFont captions = fontFittingWidth(ButtonT3->font(), {ButtonT3->text(), ButtonT4->text()},
                                             ButtonT4->width() - kCaptionMargin);
@@ -175,18 +178,18 @@ void TFRMME::createMainPanel() {
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     ORVANE_CONTROL(CheckGroup1, QGroupBox, this);
-    QWidget* lamps = groupClient(CheckGroup1, QStringLiteral("Lamps On/Off"), {9, 400, 100, 73});
+    QWidget* lamps = groupClient(CheckGroup1, tr("Lamps On/Off"), {9, 400, 100, 73});
     ORVANE_CONTROL(CheckBoxL1, QCheckBox, lamps);
-    checkBox(CheckBoxL1, QStringLiteral(" Ultraviolet"), {6, 6, 88, 20});
+    checkBox(CheckBoxL1, tr(" Ultraviolet"), {6, 6, 88, 20});
     ORVANE_CONTROL(CheckBoxL2, QCheckBox, lamps);
-    checkBox(CheckBoxL2, QStringLiteral(" Visible"), {6, 30, 88, 20});
+    checkBox(CheckBoxL2, tr(" Visible"), {6, 30, 88, 20});
     handCursor(CheckBoxL1);
     handCursor(CheckBoxL2);
 
     ORVANE_CONTROL(GroupBox1, QGroupBox, this);
-    QWidget* holder = groupClient(GroupBox1, QStringLiteral("Temperature Control"), {131, 400, 189, 73});
+    QWidget* holder = groupClient(GroupBox1, tr("Temperature Control"), {131, 400, 189, 73});
     ORVANE_CONTROL(LabelT1, QLabel, holder);
-    autoSizeLabel(LabelT1, QStringLiteral("Target"), 11, 11);
+    autoSizeLabel(LabelT1, tr("Target"), 11, 11);
     ORVANE_CONTROL(EditT1, QLineEdit, holder);
     EditT1->setGeometry(63, 8, 40, 21);
     handCursor(EditT1);
@@ -199,9 +202,9 @@ void TFRMME::createMainPanel() {
     LabelT3->setGeometry(11, 35, 110, 13);
 
     ORVANE_CONTROL(ButtonM1, QPushButton, this);
-    button(ButtonM1, QStringLiteral("Restart"), {532, 414, 80, 25}, &TFRMME::ButtonM1Click);
+    button(ButtonM1, tr("Restart"), {532, 414, 80, 25}, &TFRMME::ButtonM1Click);
     ORVANE_CONTROL(ButtonM2, QPushButton, this);
-    button(ButtonM2, QStringLiteral("Return"), {532, 448, 80, 25}, &TFRMME::ButtonM2Click);
+    button(ButtonM2, tr("Return"), {532, 448, 80, 25}, &TFRMME::ButtonM2Click);
 
     EditT1->installEventFilter(this);
 }
@@ -222,17 +225,17 @@ void TFRMME::createScanView() {
     Label3->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
 
     ORVANE_CONTROL(GroupBox2, QGroupBox, Panel2);
-    QWidget* range = groupClient(GroupBox2, QStringLiteral("Wavelength Scan Control (nm)"), {8, 4, 167, 94});
+    QWidget* range = groupClient(GroupBox2, tr("Wavelength Scan Control (nm)"), {8, 4, 167, 94});
     ORVANE_CONTROL(EditW1, QLineEdit, range);
     EditW1->setGeometry(5, 10, 40, 21);
     ORVANE_CONTROL(Label1, QLabel, range);
-    autoSizeLabel(Label1, QStringLiteral("nm  to"), 54, 14);
+    autoSizeLabel(Label1, tr("nm  to"), 54, 14);
     ORVANE_CONTROL(EditW2, QLineEdit, range);
     EditW2->setGeometry(93, 10, 40, 21);
     ORVANE_CONTROL(Label2, QLabel, range);
-    autoSizeLabel(Label2, QStringLiteral("nm."), 141, 14);
+    autoSizeLabel(Label2, tr("nm."), 141, 14);
     ORVANE_CONTROL(Label6, QLabel, range);
-    autoSizeLabel(Label6, QStringLiteral("Wavelength scan range\r\nMin = 200,  Max = 800."), 8, 41);
+    autoSizeLabel(Label6, tr("Wavelength scan range\r\nMin = 200,  Max = 800."), 8, 41);
 
     const auto radio = [](QRadioButton* control, const QString& caption, QRect place) {
         control->setText(caption);
@@ -240,27 +243,27 @@ void TFRMME::createScanView() {
         handCursor(control);
     };
     ORVANE_CONTROL(RadioGroup1, QGroupBox, Panel2);
-    QWidget* speeds = groupClient(RadioGroup1, QStringLiteral("Scan Speed"), {182, 20, 220, 38});
+    QWidget* speeds = groupClient(RadioGroup1, tr("Scan Speed"), {182, 20, 220, 38});
     ORVANE_CONTROL(RadioButtonS1, QRadioButton, speeds);
-    radio(RadioButtonS1, QStringLiteral("Fast"), {6, 2, 66, 18});
+    radio(RadioButtonS1, tr("Fast"), {6, 2, 66, 18});
     ORVANE_CONTROL(RadioButtonS2, QRadioButton, speeds);
-    radio(RadioButtonS2, QStringLiteral("Medium"), {78, 2, 66, 18});
+    radio(RadioButtonS2, tr("Medium"), {78, 2, 66, 18});
     ORVANE_CONTROL(RadioButtonS3, QRadioButton, speeds);
-    radio(RadioButtonS3, QStringLiteral("Slow"), {150, 2, 62, 18});
+    radio(RadioButtonS3, tr("Slow"), {150, 2, 62, 18});
     RadioButtonS1->setChecked(true);
 
     ORVANE_CONTROL(RadioGroup2, QGroupBox, Panel2);
-    QWidget* modes = groupClient(RadioGroup2, QStringLiteral("Measurement Mode"), {182, 60, 220, 38});
+    QWidget* modes = groupClient(RadioGroup2, tr("Measurement Mode"), {182, 60, 220, 38});
     ORVANE_CONTROL(RadioButtonM1, QRadioButton, modes);
-    radio(RadioButtonM1, QStringLiteral("Absorbance"), {6, 2, 100, 18});
+    radio(RadioButtonM1, tr("Absorbance"), {6, 2, 100, 18});
     ORVANE_CONTROL(RadioButtonM2, QRadioButton, modes);
-    radio(RadioButtonM2, QStringLiteral("Transmittance"), {112, 2, 100, 18});
+    radio(RadioButtonM2, tr("Transmittance"), {112, 2, 100, 18});
     RadioButtonM1->setChecked(true);
     connect(RadioButtonM1, &QRadioButton::toggled, this, &TFRMME::RadioButtonM1Change);
     connect(RadioButtonM2, &QRadioButton::toggled, this, &TFRMME::RadioButtonM2Change);
 
     ORVANE_CONTROL(GroupBox3, QGroupBox, Panel2);
-    QWidget* cursor = groupClient(GroupBox3, QStringLiteral("Cursor (nm)"), {409, 4, 96, 94});
+    QWidget* cursor = groupClient(GroupBox3, tr("Cursor (nm)"), {409, 4, 96, 94});
     ORVANE_CONTROL(EditC1, QLineEdit, cursor);
     EditC1->setGeometry(6, 10, 40, 21);
     handCursor(EditC1);
@@ -275,9 +278,9 @@ void TFRMME::createScanView() {
         ElideLongText(label);
     };
     ORVANE_CONTROL(LabelC1, QLabel, cursor);
-    readout(LabelC1, QStringLiteral("Abs = 0.0000"), 41);
+    readout(LabelC1, tr("Abs = 0.0000"), 41);
     ORVANE_CONTROL(LabelC2, QLabel, cursor);
-    readout(LabelC2, QStringLiteral("Tra = 0.0000"), 59);
+    readout(LabelC2, tr("Tra = 0.0000"), 59);
 
     const auto button = [this](QPushButton* control, const QString& caption, QRect place,
                                void (TFRMME::*handler)()) {
@@ -287,11 +290,11 @@ void TFRMME::createScanView() {
         connect(control, &QPushButton::clicked, this, handler);
     };
     ORVANE_CONTROL(ButtonS1, QPushButton, Panel2);
-    button(ButtonS1, QStringLiteral("Scan"), {514, 4, 100, 25}, &TFRMME::ButtonS1Click);
+    button(ButtonS1, tr("Scan"), {514, 4, 100, 25}, &TFRMME::ButtonS1Click);
     ORVANE_CONTROL(ButtonS2, QPushButton, Panel2);
-    button(ButtonS2, QStringLiteral("Return"), {514, 39, 100, 25}, &TFRMME::ButtonS2Click);
+    button(ButtonS2, tr("Return"), {514, 39, 100, 25}, &TFRMME::ButtonS2Click);
     ORVANE_CONTROL(ButtonS3, QPushButton, Panel2);
-    button(ButtonS3, QStringLiteral("Save and Return"), {514, 73, 100, 25}, &TFRMME::ButtonS3Click);
+    button(ButtonS3, tr("Save and Return"), {514, 73, 100, 25}, &TFRMME::ButtonS3Click);
 
     ORVANE_CONTROL(PaintBox1, PaintBox, Panel2);
     PaintBox1->setGeometry(3, 101, kPlotWidth, kPlotHeight);
@@ -304,18 +307,16 @@ void TFRMME::createScanView() {
 }
 
 void TFRMME::nameControls() {
-    nameForReaders(EditT1, QStringLiteral("Target temperature"),
-                   QStringLiteral("In degrees Celsius, from 10 to 30; Enter sets it."));
-    nameForReaders(
-        ShapeT1, QStringLiteral("Temperature lamp"),
-        QStringLiteral("Green at the target temperature; blinks red while the holder heats or cools."));
-    nameForReaders(EditW1, QStringLiteral("Scan start"), GroupBox2->title());
-    nameForReaders(EditW2, QStringLiteral("Scan end"), GroupBox2->title());
-    nameForReaders(EditC1, QStringLiteral("Cursor wavelength"), GroupBox3->title());
-    nameForReaders(UpDown1, QStringLiteral("Move cursor"),
-                   QStringLiteral("The left and right arrow keys move the cursor by one point, 0.5 nm."));
-    nameForReaders(PaintBox1, QStringLiteral("Spectrum plot"),
-                   QStringLiteral("The measured spectrum against wavelength, with the cursor line."));
+    nameForReaders(EditT1, tr("Target temperature"), tr("In degrees Celsius, from 10 to 30; Enter sets it."));
+    nameForReaders(ShapeT1, tr("Temperature lamp"),
+                   tr("Green at the target temperature; blinks red while the holder heats or cools."));
+    nameForReaders(EditW1, tr("Scan start"), GroupBox2->title());
+    nameForReaders(EditW2, tr("Scan end"), GroupBox2->title());
+    nameForReaders(EditC1, tr("Cursor wavelength"), GroupBox3->title());
+    nameForReaders(UpDown1, tr("Move cursor"),
+                   tr("The left and right arrow keys move the cursor by one point, 0.5 nm."));
+    nameForReaders(PaintBox1, tr("Spectrum plot"),
+                   tr("The measured spectrum against wavelength, with the cursor line."));
     nameCaptionedControls();
     connect(PaintBox1, &PaintBox::stepped, this, [this](int direction) {
         UpDown1->setPosition(UpDown1->position() + direction);
@@ -347,8 +348,9 @@ QString TFRMME::SampleCaption() const {
     const int m = validMaterialOrZero();
     if (m == 0)
         return {};
-    return QString::fromUtf8(Material(m).Name.data(), static_cast<qsizetype>(Material(m).Name.size())) +
-           QStringLiteral(" - ") + integerText(Session().CurrentMeasurement[static_cast<std::size_t>(m)]);
+    return tr("%1 - %2").arg(
+        QString::fromUtf8(Material(m).Name.data(), static_cast<qsizetype>(Material(m).Name.size())),
+        integerText(Session().CurrentMeasurement[static_cast<std::size_t>(m)]));
 }
 
 ScanSpeed TFRMME::checkedSpeed() const {
@@ -408,8 +410,8 @@ void TFRMME::RefreshMeasurementScreen() {
     showMainPanelControls(MainPanelControls{});
 
     EditT1->setText(QStringLiteral("20"));
-    LabelT2->setText(QStringLiteral("DegC = 20"));
-    LabelT3->setText(QStringLiteral("Min: 10    Max: 30"));
+    LabelT2->setText(tr("DegC = 20"));
+    LabelT3->setText(tr("Min: 10    Max: 30"));
     ShapeT1->setBrushColour(kGreen);
     showScanRange();
 
@@ -445,13 +447,13 @@ void TFRMME::showStep() {
     case ScanCaption::Keep:
         break;
     case ScanCaption::Scan:
-        setScanCaption(QStringLiteral("Scan"));
+        setScanCaption(tr("Scan"));
         break;
     case ScanCaption::Stop:
-        setScanCaption(QStringLiteral("Stop"));
+        setScanCaption(tr("Stop"));
         break;
     case ScanCaption::Clear:
-        setScanCaption(QStringLiteral("Clear"));
+        setScanCaption(tr("Clear"));
         break;
     }
 }
@@ -492,7 +494,7 @@ void TFRMME::showScanRange() {
 void TFRMME::ButtonT1Click() {
     MeasurementState& state = Measurement();
     if (!state.ReferenceMeasured &&
-        !ConfirmBox(QStringLiteral("Reference not measured.\r\nAre you sure you want to continue?")))
+        !ConfirmBox(tr("Reference not measured.\r\nAre you sure you want to continue?")))
         return;
     const int m = validMaterialOrZero();
     LoadSampleCuvette(state, Session(), m, currentMeasurement(m));
@@ -512,7 +514,7 @@ void TFRMME::ButtonT2Click() {
 
 void TFRMME::ButtonT3Click() {
     if (!(CheckBoxL1->isChecked() && CheckBoxL2->isChecked()) &&
-        !ConfirmBox(QStringLiteral("One or more lamps is off.\r\nAre you sure you want to continue?")))
+        !ConfirmBox(tr("One or more lamps is off.\r\nAre you sure you want to continue?")))
         return;
     OpenScanView(Measurement());
     showStep();
@@ -521,7 +523,7 @@ void TFRMME::ButtonT3Click() {
 }
 
 void TFRMME::ButtonT4Click() {
-    InfoBox(QStringLiteral("Not available for this experiment"));
+    InfoBox(tr("Not available for this experiment"));
 }
 
 void TFRMME::ButtonM1Click() {
@@ -535,8 +537,8 @@ void TFRMME::ButtonM2Click() {
 // ---- Scan view --------------------------------------------------------------
 
 void TFRMME::ButtonS1Click() {
-    if (EditW1->text() == kErrorText || EditW2->text() == kErrorText) {
-        InfoBox(QStringLiteral("Error in wavelength values."));
+    if (EditW1->text() == tr(kErrorText) || EditW2->text() == tr(kErrorText)) {
+        InfoBox(tr("Error in wavelength values."));
         return;
     }
     MeasurementState& state = Measurement();
@@ -595,7 +597,7 @@ void TFRMME::Timer1Timer() {
             ShapeT1->setBrushColour(kGreen);
         else
             ShapeT1->setBrushColour(ShapeT1->brushColour() == kRed ? kMaroon : kRed);
-        LabelT2->setText(QStringLiteral("DegC: ") + text(HolderReading(state)));
+        LabelT2->setText(tr("DegC: %1").arg(text(HolderReading(state))));
     }
 
     const ScanTick scan = AdvanceScan(state);
@@ -613,12 +615,12 @@ void TFRMME::EditW1Exit() {
     MeasurementState& state = Measurement();
     const RangeEdit edit = SetScanStart(state, EditW1->text().toStdString());
     if (edit.outcome == RangeOutcome::NotANumber) {
-        EditW1->setText(kErrorText);
+        EditW1->setText(tr(kErrorText));
         return;
     }
     if (edit.outcome == RangeOutcome::BelowReference) {
         EditW1->setText(integerText(edit.withinLimits));
-        InfoBox(QStringLiteral("Can't measure lower than wavelength range of reference."));
+        InfoBox(tr("Can't measure lower than wavelength range of reference."));
     }
     EditW1->setText(integerText(state.ScanRangeStart));
     UpDown1->setMinimum(IndexOfWholeWavelength(state.ScanRangeStart));
@@ -630,12 +632,12 @@ void TFRMME::EditW2Exit() {
     MeasurementState& state = Measurement();
     const RangeEdit edit = SetScanEnd(state, EditW2->text().toStdString());
     if (edit.outcome == RangeOutcome::NotANumber) {
-        EditW2->setText(kErrorText);
+        EditW2->setText(tr(kErrorText));
         return;
     }
     if (edit.outcome == RangeOutcome::AboveReference) {
         EditW2->setText(integerText(edit.withinLimits));
-        InfoBox(QStringLiteral("Can't measure higher than wavelength range of reference."));
+        InfoBox(tr("Can't measure higher than wavelength range of reference."));
     }
     EditW2->setText(integerText(state.ScanRangeEnd));
     UpDown1->setMaximum(IndexOfWholeWavelength(state.ScanRangeEnd));
@@ -651,7 +653,7 @@ void TFRMME::EditC1Exit() {
 void TFRMME::EditT1Exit() {
     const TargetEdit edit = SetTargetTemperature(Measurement(), EditT1->text().toStdString());
     if (!edit.number)
-        EditT1->setText(kErrorText);
+        EditT1->setText(tr(kErrorText));
     else if (edit.limited)
         EditT1->setText(integerText(edit.degrees));
 }
@@ -758,9 +760,8 @@ void TFRMME::DrawSpectrumPlot() {
     LabelC2->setText(transmittance);
     EditC1->setText(text(frame.readout.wavelength));
     const QString description =
-        QStringLiteral("%1 against wavelength; cursor at %2 nm, %3, %4.")
-            .arg(checkedMode() == DisplayMode::Absorbance ? QStringLiteral("Absorbance")
-                                                          : QStringLiteral("Transmittance"),
+        tr("%1 against wavelength; cursor at %2 nm, %3, %4.")
+            .arg(checkedMode() == DisplayMode::Absorbance ? tr("Absorbance") : tr("Transmittance"),
                  EditC1->text(), absorbance, transmittance);
     if (PaintBox1->accessibleDescription() != description)
         PaintBox1->setAccessibleDescription(description);

@@ -16,9 +16,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -98,6 +100,37 @@ bool hasGreyTick(const QImage& picture) {
             return true;
     return false;
 }
+
+// Marks every text asked for in the screen's translation context as
+// "«text»", and notes every context a text of this program was asked for in.
+class MarkingTranslator final : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                      int = -1) const override {
+        const QString name = QString::fromLatin1(context);
+        if (name.contains(QStringLiteral("TFRMME")))
+            screenContexts.insert(name);
+        if (name != QLatin1String(TFRMME::staticMetaObject.className()))
+            return {};
+        return QStringLiteral("«") + QString::fromUtf8(sourceText) + QStringLiteral("»");
+    }
+    bool isEmpty() const override { return false; }
+    mutable QSet<QString> screenContexts;
+};
+
+// Installs a translator for the length of a test.
+class InstalledTranslator {
+public:
+    explicit InstalledTranslator(QTranslator* translator) : m_translator(translator) {
+        QCoreApplication::installTranslator(m_translator);
+    }
+    ~InstalledTranslator() { QCoreApplication::removeTranslator(m_translator); }
+    InstalledTranslator(const InstalledTranslator&) = delete;
+    InstalledTranslator& operator=(const InstalledTranslator&) = delete;
+
+private:
+    QTranslator* m_translator;
+};
 
 struct Enabled {
     bool S1, S2, S3, rangeEdits, speed, mode, cursor, plot;
@@ -1026,6 +1059,33 @@ private slots:
         QVERIFY(ScreenAt(SessionScreen)->isVisible());
         ShowScreen(MeasurementScreen);
         checkSettings();
+    }
+
+    // The screen's texts, those set in its routines and those kept outside
+    // them (the help text, "Error"), go through one translation context: that
+    // of the screen's class.
+    void textsAreTranslatedInTheScreensContext() {
+        MarkingTranslator marking;
+        const InstalledTranslator installed(&marking);
+        openMeasurement();
+        TFRMME* s = screen();
+        QVERIFY2(s->Label5->text().startsWith(QStringLiteral("«Load Sample / Load Reference:\n\nThese")),
+                 qPrintable(s->Label5->text().left(40)));
+        QVERIFY(s->Label5->text().contains(QStringLiteral("experiment is\nwater. In the case")));
+        QCOMPARE(s->LabelM1->text(), QStringLiteral("«Congo red in water - 3»"));
+        QCOMPARE(s->LabelT2->text(), QStringLiteral("«DegC = 20»"));
+        click(s->ButtonT2);
+        openScanView();
+        QCOMPARE(s->ButtonS1->text(), QStringLiteral("«Scan»"));
+        typeAndEnter(s->EditW1, QStringLiteral("abc"));
+        QCOMPARE(s->EditW1->text(), QStringLiteral("«Error»"));
+        // The edit's error is recognised in its translated form.
+        click(s->ButtonS1);
+        QCOMPARE(GuiFixture::instance().takeMessages(),
+                 QStringList{QStringLiteral("«Error in wavelength values.»")});
+        QVERIFY(!state().Scanning);
+        QCOMPARE(marking.screenContexts,
+                 QSet<QString>{QString::fromLatin1(TFRMME::staticMetaObject.className())});
     }
 
     void closingTheWindowEndsTheProgram() {
