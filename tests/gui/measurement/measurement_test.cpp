@@ -859,6 +859,23 @@ private slots:
         QCOMPARE(s->LabelC1->text(), QStringLiteral("Abs = 2.0000"));
     }
 
+    // Clear empties the scan before the plot redraws: the readouts show the
+    // emptied scan at once, not the cleared one's values until a repaint.
+    void clearShowsTheEmptiedScanAtOnce() {
+        openMeasurement();
+        TFRMME* s = screen();
+        setLamps(false, false); // dark: the reference reads absorbance 2 everywhere
+        click(s->ButtonT2);
+        GuiFixture::instance().answer(true);
+        click(s->ButtonT3);
+        scanToTheEnd();
+        QCOMPARE(s->LabelC1->text(), QStringLiteral("Abs = 2.0000"));
+        click(s->ButtonS1); // "Clear"
+        QCOMPARE(s->LabelC1->text(), QStringLiteral("Abs = 0.0000"));
+        QCOMPARE(s->LabelC2->text(), QStringLiteral("Tra = 1.0000"));
+        QCOMPARE(s->PaintBox1->picture().pixelColor(300, 18), QColor(Qt::white)); // no curve left
+    }
+
     // A dark reference reads 2.0 everywhere: the curve lies on the row of the
     // "2.0" tick, and the cursor a few nanometres into the range crosses the
     // value labels. Both pass behind the labels.
