@@ -4,7 +4,6 @@
 #include "instrument.h"
 #include "label_text.h"
 #include "materials.h"
-#include "numbertext.h"
 #include "scan_control.h"
 #include "session_file.h"
 #include "tvr_b03.h"
@@ -21,8 +20,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVarLengthArray>
-
-#include <cmath>
 
 namespace orvane {
 namespace {
