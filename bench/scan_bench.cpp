@@ -39,7 +39,7 @@ MeasurementState& sampleAgainstReference() {
         auto* s = new MeasurementState();
         ResetMeasurement(*s);
         LoadReference(*s, 11);
-        ComputeScan(*s, true, true, 3);
+        ComputeScan(*s, true, true, ScanSpeed::Slow);
         AcceptReference(*s);
         auto record = std::make_unique<SessionRecord>();
         record->StockConcentration[11] = 0.1f;
@@ -84,7 +84,7 @@ void BM_ComputeScan(benchmark::State& bench) {
     const double baseline = baselineNanoseconds();
     const double start = threadCpuNanoseconds();
     for (auto _ : bench) {
-        ComputeScan(state, true, true, static_cast<int>(ScanSpeed::Slow));
+        ComputeScan(state, true, true, ScanSpeed::Slow);
         benchmark::ClobberMemory();
     }
     const double elapsed = threadCpuNanoseconds() - start;

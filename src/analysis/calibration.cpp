@@ -86,7 +86,7 @@ std::optional<int> DefaultCalibrationIndex(const SessionRecord& record, int m,
     return PeakIndex(record.AbsorbanceSpectrum[m][strongest], from, to);
 }
 
-double EstimatedCounts(double absorbance, Solvent solvent, int index, int speed) {
+double EstimatedCounts(double absorbance, Solvent solvent, int index, ScanSpeed speed) {
     if (!validIndex(index))
         return 0.0;
     const double lamps = static_cast<double>(UltravioletLampIntensity(index)) + VisibleLampIntensity(index);
@@ -103,7 +103,8 @@ DetectorLimit DetectorLimitAt(const SessionRecord& record, int m, int j, int ind
     const double a = record.AbsorbanceSpectrum[m][j][static_cast<std::size_t>(index)];
     if (!std::isfinite(a) || a > kHighAbsorbanceLimit)
         return DetectorLimit::HighAbsorbance;
-    if (EstimatedCounts(a, Material(m).Solvent, index, record.ScanSpeed[m][j]) < kNoiseFloorCounts)
+    if (EstimatedCounts(a, Material(m).Solvent, index, ScanSpeedFromCode(record.ScanSpeed[m][j])) <
+        kNoiseFloorCounts)
         return DetectorLimit::NoiseFloor;
     return DetectorLimit::None;
 }

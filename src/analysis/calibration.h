@@ -8,6 +8,7 @@
 // absorptivity ε. Readings where the detector was near a limit of its range
 // bend that line and are marked, so that the fit leaves them out by default.
 
+#include "instrument.h"
 #include "line_fit.h"
 #include "session_record.h"
 
@@ -51,7 +52,7 @@ DetectorLimit DetectorLimitAt(const SessionRecord& record, int m, int j, int ind
 std::string_view DetectorLimitText(DetectorLimit limit);
 // The detector counts a reading of absorbance `absorbance` (against the
 // solvent) got at grid index `index`: levels × lamps × 10^−(A + A_solvent) ÷ full scale.
-double EstimatedCounts(double absorbance, Solvent solvent, int index, int speed);
+double EstimatedCounts(double absorbance, Solvent solvent, int index, ScanSpeed speed);
 
 // One point of the calibration: a measured spectrum read at one wavelength.
 struct CalibrationPoint {

@@ -25,8 +25,8 @@ struct SpeedRow {
 // Fast, Medium, Slow.
 constexpr std::array<SpeedRow, 3> kSpeeds{{{1024, 25}, {4096, 5}, {16384, 1}}};
 
-const SpeedRow& speedRow(int speed) {
-    return kSpeeds[static_cast<std::size_t>(std::clamp(speed, 1, 3) - 1)];
+const SpeedRow& speedRow(ScanSpeed speed) {
+    return kSpeeds[static_cast<std::size_t>(std::clamp(CodeOf(speed), 1, 3) - 1)];
 }
 
 bool validMaterial(int m) {
@@ -64,10 +64,10 @@ MeasurementState& Measurement() {
     return *state;
 }
 
-std::int32_t DetectorLevels(int speed) {
+std::int32_t DetectorLevels(ScanSpeed speed) {
     return speedRow(speed).levels;
 }
-std::int32_t ScanStep(int speed) {
+std::int32_t ScanStep(ScanSpeed speed) {
     return speedRow(speed).stepPerTick;
 }
 
@@ -93,6 +93,7 @@ void ResetMeasurement(MeasurementState& state) {
     state.TargetTemperature = 2000;
     state.TemperatureMin = 10;
     state.TemperatureMax = 30;
+    state.Step = InstrumentStep::Empty;
 }
 
 double MolarConcentration(const SessionRecord& record, int m, int k) {
@@ -170,7 +171,7 @@ std::int32_t RoundHalfEven(float x) {
     return static_cast<std::int32_t>(std::min<std::int64_t>(n, std::numeric_limits<std::int32_t>::max()));
 }
 
-Reading DetectorReading(float lampSignal, float cuvetteTransmittance, float r, int speed) {
+Reading DetectorReading(float lampSignal, float cuvetteTransmittance, float r, ScanSpeed speed) {
     const float levels = static_cast<float>(DetectorLevels(speed));
     float e = lampSignal;
     const float s = e * cuvetteTransmittance;
@@ -188,7 +189,7 @@ Reading DetectorReading(float lampSignal, float cuvetteTransmittance, float r, i
 }
 
 void ComputeScan(MeasurementState& state, GridSpan ultravioletLamp, GridSpan visibleLamp, bool ultravioletOn,
-                 bool visibleOn, int speed) {
+                 bool visibleOn, ScanSpeed speed) {
     const bool corrected = state.SampleLoaded && state.ReferenceMeasured;
     GridArray& outA = state.SampleLoaded ? state.SampleAbsorbance : state.ReferenceAbsorbance;
     GridArray& outT = state.SampleLoaded ? state.SampleTransmittance : state.ReferenceTransmittance;
@@ -221,7 +222,7 @@ void ComputeScan(MeasurementState& state, GridSpan ultravioletLamp, GridSpan vis
     }
 }
 
-void ComputeScan(MeasurementState& state, bool ultravioletOn, bool visibleOn, int speed) {
+void ComputeScan(MeasurementState& state, bool ultravioletOn, bool visibleOn, ScanSpeed speed) {
     ComputeScan(state, gridRow(UltravioletLampRow()), gridRow(VisibleLampRow()), ultravioletOn, visibleOn,
                 speed);
 }
@@ -240,6 +241,7 @@ void AcceptReference(MeasurementState& state) {
     state.ReferenceMeasured = true;
     state.ReferenceStart = state.ScanRangeStart;
     state.ReferenceEnd = state.ScanRangeEnd;
+    state.Step = InstrumentStep::ReferenceAccepted;
 }
 
 void RememberRange(const MeasurementState& state) {
@@ -247,19 +249,20 @@ void RememberRange(const MeasurementState& state) {
     LastScanEnd = state.ScanRangeEnd;
 }
 
-void StoreSample(const MeasurementState& state, SessionRecord& record, int m, int k, int speed, int mode) {
+void StoreSample(const MeasurementState& state, SessionRecord& record, int m, int k, ScanSpeed speed,
+                 DisplayMode mode) {
     if (!validMeasurement(m, k))
         return;
     record.ScanStart[m][k] = state.ScanRangeStart;
     record.ScanEnd[m][k] = state.ScanRangeEnd;
-    record.ScanSpeed[m][k] = speed;
-    record.ScanMode[m][k] = mode;
+    record.ScanSpeed[m][k] = CodeOf(speed);
+    record.ScanMode[m][k] = CodeOf(mode);
     record.AbsorbanceSpectrum[m][k] = state.SampleAbsorbance;
     record.TransmittanceSpectrum[m][k] = state.SampleTransmittance;
     record.SpectrumMeasured[m][k] = true;
 }
 
-bool StoreSampleAndSave(const MeasurementState& state, int m, int k, int speed, int mode) {
+bool StoreSampleAndSave(const MeasurementState& state, int m, int k, ScanSpeed speed, DisplayMode mode) {
     if (!validMeasurement(m, k))
         return false;
     StoreSample(state, Session(), m, k, speed, mode);
@@ -268,8 +271,7 @@ bool StoreSampleAndSave(const MeasurementState& state, int m, int k, int speed, 
 
 StoredScanSettings ViewStored(MeasurementState& state, const SessionRecord& record, int m, int k) {
     if (!validMeasurement(m, k))
-        return {static_cast<std::int32_t>(ScanSpeed::Fast),
-                static_cast<std::int32_t>(DisplayMode::Absorbance)};
+        return {ScanSpeed::Fast, DisplayMode::Absorbance};
     state.ScanRangeStart = record.ScanStart[m][k];
     state.ScanRangeEnd = record.ScanEnd[m][k];
     state.SampleAbsorbance = record.AbsorbanceSpectrum[m][k];
@@ -277,7 +279,8 @@ StoredScanSettings ViewStored(MeasurementState& state, const SessionRecord& reco
     state.ScanPosition = state.ScanRangeEnd;
     state.CursorIndex = std::clamp((state.ScanRangeStart - kGridFirstNm) * 2, 0, kGridPoints - 1);
     state.SampleLoaded = true;
-    return {record.ScanSpeed[m][k], record.ScanMode[m][k]};
+    state.Step = InstrumentStep::ViewingStored;
+    return {ScanSpeedFromCode(record.ScanSpeed[m][k]), DisplayModeFromCode(record.ScanMode[m][k])};
 }
 
 } // namespace orvane

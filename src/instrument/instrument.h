@@ -24,14 +24,43 @@ inline constexpr float DetectorFullScale = 1.61f;
 // ln 10 as the single-precision value the transmittance is computed with.
 inline constexpr float kLn10 = 2.3025851f;
 
+// The values are the codes the session record keeps (ScanSpeed, ScanMode).
 enum class ScanSpeed : std::int32_t { Fast = 1, Medium = 2, Slow = 3 };
 enum class DisplayMode : std::int32_t { Absorbance = 1, Transmittance = 2 };
 
-// Detector resolution of a speed code 1..3: 1024, 4096, 16384.
-// A code outside 1..3 is taken as the nearest of them.
-std::int32_t DetectorLevels(int speed);
-// nm the scan reveal moves per 100 ms tick for a speed code 1..3: 25, 5, 1.
-std::int32_t ScanStep(int speed);
+// The speed of a stored code: a code outside 1..3 (a damaged record) is taken
+// as the nearest speed.
+constexpr ScanSpeed ScanSpeedFromCode(std::int32_t code) {
+    return code <= 1 ? ScanSpeed::Fast : code == 2 ? ScanSpeed::Medium : ScanSpeed::Slow;
+}
+// The mode of a stored code: 2 is Transmittance, every other code Absorbance.
+constexpr DisplayMode DisplayModeFromCode(std::int32_t code) {
+    return code == 2 ? DisplayMode::Transmittance : DisplayMode::Absorbance;
+}
+constexpr std::int32_t CodeOf(ScanSpeed speed) {
+    return static_cast<std::int32_t>(speed);
+}
+constexpr std::int32_t CodeOf(DisplayMode mode) {
+    return static_cast<std::int32_t>(mode);
+}
+
+// Where the student is at the spectrometer. The first three show the main
+// panel, the others the scan view that covers it.
+enum class InstrumentStep : std::int32_t {
+    Empty,             // nothing in the beam yet: load a sample or the reference
+    CuvetteLoaded,     // a cuvette is in the beam: open the wavelength scan
+    ReferenceAccepted, // the baseline is kept: load the sample
+    ScanReady,         // scan view, range, speed and mode can be set
+    Scanning,          // the scan is being revealed
+    ScanStopped,       // stopped before its end
+    ScanComplete,      // revealed to the range end, can be read and saved
+    ViewingStored,     // a spectrum saved earlier, read-only
+};
+
+// Detector resolution of Fast, Medium, Slow: 1024, 4096, 16384.
+std::int32_t DetectorLevels(ScanSpeed speed);
+// nm the scan reveal moves per 100 ms tick at Fast, Medium, Slow: 25, 5, 1.
+std::int32_t ScanStep(ScanSpeed speed);
 
 // Returns a grid array with every value v.
 constexpr GridArray FilledGrid(float v) {
@@ -63,6 +92,7 @@ struct MeasurementState {
     std::int32_t TargetTemperature = 2000;  // 1/100 °C
     std::int32_t TemperatureMin = 10;       // °C
     std::int32_t TemperatureMax = 30;       // °C
+    InstrumentStep Step = InstrumentStep::Empty;
 };
 
 // The program-wide instrument and the range of the last scan saved; the range
@@ -71,7 +101,7 @@ MeasurementState& Measurement();
 extern std::int32_t LastScanStart;
 extern std::int32_t LastScanEnd;
 
-// Every field to its value after reset; the scan range, scan position and
+// Every field to its value after reset (Step Empty); the scan range, scan position and
 // cursor start from LastScanStart and LastScanEnd.
 void ResetMeasurement(MeasurementState& state);
 
@@ -96,10 +126,10 @@ void LoadSolvent(MeasurementState& state, GridSpan solventAbsorbance);
 
 // Computes the whole grid and writes the reference or the sample arrays.
 // Draws one random number per point whose cuvette absorbance is below 1.99.
-void ComputeScan(MeasurementState& state, bool ultravioletOn, bool visibleOn, int speed);
+void ComputeScan(MeasurementState& state, bool ultravioletOn, bool visibleOn, ScanSpeed speed);
 // The same with given lamp rows instead of the built-in ones.
 void ComputeScan(MeasurementState& state, GridSpan ultravioletLamp, GridSpan visibleLamp, bool ultravioletOn,
-                 bool visibleOn, int speed);
+                 bool visibleOn, ScanSpeed speed);
 
 // One point of a scan, in the steps the whole-grid scan takes them.
 // The noise value r of a uniform draw u in [0, 1): (u − 0.5) × 2, in [−1, 1].
@@ -118,29 +148,33 @@ struct Reading {
 };
 // lampSignal E is the sum of the lamps switched on; r is the noise value
 // (0 where no noise is drawn).
-Reading DetectorReading(float lampSignal, float cuvetteTransmittance, float r, int speed);
+Reading DetectorReading(float lampSignal, float cuvetteTransmittance, float r, ScanSpeed speed);
 
 // Sets back to A 0, T 1 the arrays a scan would write now (sample arrays with
 // the sample loaded, else the reference arrays).
 void ClearScan(MeasurementState& state);
-// The last reference scan becomes the baseline, with the range now set.
+// The last reference scan becomes the baseline, with the range now set;
+// Step := ReferenceAccepted.
 void AcceptReference(MeasurementState& state);
 // LastScanStart/LastScanEnd := the range now set.
 void RememberRange(const MeasurementState& state);
 // Copies the sample result into the record (no file is written here: the
 // caller saves the session, see StoreSampleAndSave). m or k outside 1..25,
 // 1..10 changes nothing.
-void StoreSample(const MeasurementState& state, SessionRecord& record, int m, int k, int speed, int mode);
+void StoreSample(const MeasurementState& state, SessionRecord& record, int m, int k, ScanSpeed speed,
+                 DisplayMode mode);
 // StoreSample on the program-wide record, then SaveSession. Returns the save's
 // result (false without saving for m or k out of range).
-bool StoreSampleAndSave(const MeasurementState& state, int m, int k, int speed, int mode);
+bool StoreSampleAndSave(const MeasurementState& state, int m, int k, ScanSpeed speed, DisplayMode mode);
 
 struct StoredScanSettings {
-    std::int32_t speed;
-    std::int32_t mode;
+    ScanSpeed speed;
+    DisplayMode mode;
 };
-// Loads stored spectrum k of material m for display and returns its speed and
-// mode. m or k out of range leaves the state as it is and returns Fast, Absorbance.
+// Loads stored spectrum k of material m for display (Step := ViewingStored) and
+// returns its speed and mode (from the stored codes, see ScanSpeedFromCode and
+// DisplayModeFromCode). m or k out of range leaves the state as it is and
+// returns Fast, Absorbance.
 StoredScanSettings ViewStored(MeasurementState& state, const SessionRecord& record, int m, int k);
 
 } // namespace orvane

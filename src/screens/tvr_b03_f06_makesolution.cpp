@@ -13,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
-#include <QPolygon>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -58,24 +57,6 @@ QString translated(std::string_view english) {
 }
 
 } // namespace
-
-void PaintedPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (onPaint)
-        onPaint(painter);
-}
-
-TriangleShape::TriangleShape(QWidget* parent, const QColor& brush) : QWidget(parent), m_brush(brush) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void TriangleShape::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_brush);
-    const QPolygon apexUp{QPoint(width() / 2, 0), QPoint(width(), height()), QPoint(0, height())};
-    painter.drawPolygon(apexUp);
-}
 
 TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions Preparation")) {
     setObjectName(QStringLiteral("FRMMS"));

@@ -4,14 +4,13 @@
 // with its animated flask view and speed control.
 
 #include "bench.h"
+#include "controls.h"
 #include "flask.h"
 #include "tvr_form.h"
 
 #include <QFont>
 #include <QImage>
 #include <QWidget>
-
-#include <functional>
 
 class QComboBox;
 class QFrame;
@@ -23,30 +22,6 @@ class QSlider;
 class QTimer;
 
 namespace orvane {
-
-// A picture whose painting is done by its owner.
-class PaintedPicture final : public QWidget {
-    Q_OBJECT
-public:
-    explicit PaintedPicture(QWidget* parent) : QWidget(parent) {}
-    std::function<void(QPainter&)> onPaint;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// A triangle with its apex up, filled with one colour, without outline.
-class TriangleShape final : public QWidget {
-    Q_OBJECT
-public:
-    TriangleShape(QWidget* parent, const QColor& brush);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor m_brush;
-};
 
 class TFRMMS final : public TvrForm {
     Q_OBJECT

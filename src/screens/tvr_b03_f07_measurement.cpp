@@ -4,7 +4,7 @@
 #include "instrument.h"
 #include "label_text.h"
 #include "materials.h"
-#include "numbertext.h"
+#include "scan_control.h"
 #include "session_file.h"
 #include "tvr_b03.h"
 
@@ -15,15 +15,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOption>
 #include <QTimer>
 #include <QVarLengthArray>
-
-#include <cmath>
 
 namespace orvane {
 namespace {
@@ -35,12 +31,15 @@ const QColor kMaroon(128, 0, 0);
 const QColor kLime(0, 255, 0);
 const QColor kGrey(128, 128, 128);
 
-const QString kErrorText = QStringLiteral("Error");
+// What an edit shows for a value that is not a whole number.
+const char* const kErrorText = QT_TRANSLATE_NOOP("orvane::TFRMME", "Error");
 constexpr int kValueLabelLeft = 9; // pixels; the value ticks run from x = 1 to 4
 constexpr int kCaptionMargin = 14; // pixels a button's caption leaves free, both sides together
 
-// The help panel's text; %1 is the solvent of the material measured, in lower case.
-const char* const kHelpText =
+// The help panel's text, translated where it is shown; %1 is the solvent of the material measured, in lower
+// case.
+const char* const kHelpText = QT_TRANSLATE_NOOP(
+    "orvane::TFRMME",
     "Load Sample / Load Reference:\r\n\r\nThese buttons allow you to place a cuvette containing liquid into "
     "the "
     "absorption spectrometer.\r\nIn the case of \"Load Reference\" the cuvette contains the solvent, which "
@@ -54,56 +53,30 @@ const char* const kHelpText =
     "will be zero,\r\nwhich is equivalent to using air as a reference.\r\n\r\nSingle Wavelength:\r\n\r\nThis "
     "allows "
     "you to monitor a single wavelength and  examine the absorbance and the transmittance.\r\nYou can select "
-    "different integration times to improve the precision of the measurements.";
+    "different integration times to improve the precision of the measurements.");
 
-template <typename Control> Control* named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-// Children of a group box are placed in its client area, below the caption,
-// so their positions count from there.
-QWidget* clientArea(QGroupBox* box) {
+// A group box with its title at its place, and the panel below the title that
+// holds its controls: their positions count from there.
+QWidget* groupClient(QGroupBox* box, const QString& title, QRect place) {
+    box->setTitle(title);
+    box->setGeometry(place);
     auto* client = new QWidget(box);
     client->setObjectName(box->objectName() + QStringLiteral("Client"));
     client->setGeometry(2, 14, box->width() - 4, box->height() - 16);
     return client;
 }
 
-QLabel* autoSizeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* label = named(new QLabel(TvrForm::labelText(text), parent), name);
+// A label sized to its text, with its top left corner at (x, y).
+void autoSizeLabel(QLabel* label, const QString& text, int x, int y) {
+    label->setText(TvrForm::labelText(text));
     label->move(x, y);
     label->adjustSize();
-    return label;
 }
 
 QString text(const std::string& value) {
     return QString::fromStdString(value);
 }
 
-// −1 for the left and down arrows, +1 for the right and up arrows, 0 for other keys.
-int arrowKeyDirection(int key) {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Down:
-        return -1;
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
-// The style's focus frame inside `area`, drawn whenever the control has the
-// focus: the custom controls get it from the keyboard only.
-void drawFocusFrame(QPainter& painter, const QWidget* control, const QRect& area) {
-    QStyleOptionFocusRect frame;
-    frame.initFrom(control);
-    frame.rect = area.adjusted(1, 1, -2, -2);
-    frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
-    control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, control);
-}
 QString integerText(int value) {
     return QString::number(value);
 }
@@ -123,7 +96,7 @@ int currentMeasurement(int m) {
 // The help text naming the solvent of material m (toluene when no material is chosen).
 QString helpText(int m) {
     const std::string_view solvent = m == 0 ? std::string_view("Toluene") : SolventName(Material(m).Solvent);
-    return TvrForm::labelText(QString::fromUtf8(kHelpText).arg(
+    return TvrForm::labelText(TFRMME::tr(kHelpText).arg(
         QString::fromUtf8(solvent.data(), static_cast<qsizetype>(solvent.size())).toLower()));
 }
 
@@ -134,152 +107,10 @@ bool spectrumStored(int m, int k) {
 
 } // namespace
 
-// ---- Small controls ---------------------------------------------------------
-
-ShapeCircle::ShapeCircle(QWidget* parent) : QWidget(parent) {}
-
-void ShapeCircle::setBrushColour(const QColor& colour) {
-    if (colour == m_brush)
-        return;
-    m_brush = colour;
-    update();
-}
-
-void ShapeCircle::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int diameter = std::min(width(), height()) - 1;
-    const QRect circle((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter);
-    painter.setPen(Qt::black);
-    painter.setBrush(m_brush);
-    painter.drawEllipse(circle);
-}
-
-UpDownControl::UpDownControl(QWidget* parent) : QWidget(parent), m_repeat(new QTimer(this)) {
-    // Reached with Tab only: a click must leave the focus (and the edit beside it) alone.
-    setFocusPolicy(Qt::TabFocus);
-    // Held down, an arrow repeats: first after 400 ms, then every 50 ms.
-    m_repeat->setInterval(400);
-    connect(m_repeat, &QTimer::timeout, this, [this] {
-        m_repeat->setInterval(50);
-        step();
-    });
-}
-
-void UpDownControl::setMinimum(int minimum) {
-    m_minimum = minimum;
-    m_maximum = std::max(m_maximum, m_minimum);
-    setPosition(m_position);
-}
-
-void UpDownControl::setMaximum(int maximum) {
-    m_maximum = maximum;
-    m_minimum = std::min(m_minimum, m_maximum);
-    setPosition(m_position);
-}
-
-void UpDownControl::setPosition(int position) {
-    m_position = std::clamp(position, m_minimum, m_maximum);
-}
-
-void UpDownControl::step() {
-    stepBy(m_pressedDirection);
-}
-
-void UpDownControl::stepBy(int direction) {
-    setPosition(m_position + direction);
-    emit clicked();
-}
-
-void UpDownControl::keyPressEvent(QKeyEvent* event) {
-    const int direction = arrowKeyDirection(event->key());
-    if (direction == 0) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    stepBy(direction);
-}
-
-void UpDownControl::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const int half = width() / 2;
-    const QRect halves[2] = {QRect(0, 0, half, height()), QRect(half, 0, width() - half, height())};
-    const QStyle::PrimitiveElement arrows[2] = {QStyle::PE_IndicatorArrowLeft,
-                                                QStyle::PE_IndicatorArrowRight};
-    for (int i = 0; i < 2; ++i) {
-        QStyleOptionButton button;
-        button.initFrom(this);
-        button.rect = halves[i];
-        const bool pressed = m_pressedDirection == (i == 0 ? -1 : 1);
-        button.state |= pressed ? QStyle::State_Sunken : QStyle::State_Raised;
-        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &painter, this);
-        QStyleOption arrow;
-        arrow.initFrom(this);
-        arrow.rect = halves[i].adjusted(3, 4, -3, -4);
-        style()->drawPrimitive(arrows[i], &arrow, &painter, this);
-    }
-    if (hasFocus())
-        drawFocusFrame(painter, this, rect());
-}
-
-void UpDownControl::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_pressedDirection = event->position().x() < width() / 2 ? -1 : 1;
-    update();
-    step();
-    m_repeat->setInterval(400);
-    m_repeat->start();
-}
-
-void UpDownControl::mouseReleaseEvent(QMouseEvent*) {
-    m_repeat->stop();
-    m_pressedDirection = 0;
-    update();
-}
-
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::TabFocus); // a click sets the cursor, it does not take the focus
-}
-
-void PaintBox::keyPressEvent(QKeyEvent* event) {
-    const int direction = arrowKeyDirection(event->key());
-    if (direction == 0) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    emit stepped(direction);
-}
-
-void PaintBox::copyPicture(const QImage& picture) {
-    m_picture = picture;
-    if (!m_painting)
-        update();
-}
-
-void PaintBox::paintEvent(QPaintEvent*) {
-    m_painting = true;
-    if (onPaint)
-        onPaint();
-    m_painting = false;
-    QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
-    if (hasFocus())
-        drawFocusFrame(painter, this, rect());
-}
-
-void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
-        return;
-    m_clickX = static_cast<int>(event->position().x());
-    emit clicked();
-}
-
 // ---- The screen -------------------------------------------------------------
 
 TFRMME::TFRMME()
-    : TvrForm(MeasurementScreen, QStringLiteral("Tevra - Orvane 3 - Measurement")),
+    : TvrForm(MeasurementScreen, tr("Tevra - Orvane 3 - Measurement")),
       m_frame(std::make_unique<PlotFrame>()) {
     setObjectName(QStringLiteral("FRMME"));
     // Settings shown in disabled controls (the range, speed and mode of a scan)
@@ -291,7 +122,7 @@ TFRMME::TFRMME()
     nameControls();
     Panel2->installEventFilter(this);
 
-    Timer1 = named(new QTimer(this), "Timer1");
+    ORVANE_CONTROL(Timer1, QTimer, this);
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TFRMME::Timer1Timer);
     Timer1->start();
@@ -300,75 +131,83 @@ TFRMME::TFRMME()
 TFRMME::~TFRMME() = default;
 
 void TFRMME::createMainPanel() {
-    auto button = [this](const char* name, const QString& caption, QRect place, void (TFRMME::*handler)()) {
-        auto* control = named(new QPushButton(caption, this), name);
+    const auto button = [this](QPushButton* control, const QString& caption, QRect place,
+                               void (TFRMME::*handler)()) {
+        control->setText(caption);
         control->setGeometry(place);
         handCursor(control);
         connect(control, &QPushButton::clicked, this, handler);
-        return control;
     };
-    ButtonT1 = button("ButtonT1", QStringLiteral("Load Sample"), {9, 8, 80, 25}, &TFRMME::ButtonT1Click);
-    ButtonT2 = button("ButtonT2", QStringLiteral("Load Reference"), {93, 8, 85, 25}, &TFRMME::ButtonT2Click);
+    const auto checkBox = [](QCheckBox* control, const QString& caption, QRect place) {
+        control->setText(caption);
+        control->setGeometry(place);
+    };
+    ORVANE_CONTROL(ButtonT1, QPushButton, this);
+    button(ButtonT1, tr("Load Sample"), {9, 8, 80, 25}, &TFRMME::ButtonT1Click);
+    ORVANE_CONTROL(ButtonT2, QPushButton, this);
+    button(ButtonT2, tr("Load Reference"), {93, 8, 85, 25}, &TFRMME::ButtonT2Click);
 
     QFont bold = font();
     bold.setBold(true);
-    LabelM1 = named(new QLabel(this), "LabelM1");
+    ORVANE_CONTROL(LabelM1, QLabel, this);
     LabelM1->setGeometry(182, 8, 220, 25);
     // Centred in its height, so that it reads on one line with the captions beside it.
     LabelM1->setAlignment(Qt::AlignCenter);
     LabelM1->setFont(bold);
     LabelM1->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
 
-    ButtonT3 =
-        button("ButtonT3", QStringLiteral("Wavelength Scan"), {406, 8, 100, 25}, &TFRMME::ButtonT3Click);
-    ButtonT4 =
-        button("ButtonT4", QStringLiteral("Single Wavelength"), {512, 8, 100, 25}, &TFRMME::ButtonT4Click);
+    ORVANE_CONTROL(ButtonT3, QPushButton, this);
+    button(ButtonT3, tr("Wavelength Scan"), {406, 8, 100, 25}, &TFRMME::ButtonT3Click);
+    ORVANE_CONTROL(ButtonT4, QPushButton, this);
+    button(ButtonT4, tr("Single Wavelength"), {512, 8, 100, 25}, &TFRMME::ButtonT4Click);
     // Both captions of the pair in one font that leaves a margin inside the bevel.
     const QFont captions = fontFittingWidth(ButtonT3->font(), {ButtonT3->text(), ButtonT4->text()},
                                             ButtonT4->width() - kCaptionMargin);
     ButtonT3->setFont(captions);
     ButtonT4->setFont(captions);
 
-    Panel1 = named(new QFrame(this), "Panel1");
+    ORVANE_CONTROL(Panel1, QFrame, this);
     Panel1->setGeometry(8, 40, 604, 350);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Label5 = named(new QLabel(helpText(validMaterialOrZero()), Panel1), "Label5");
+    ORVANE_CONTROL(Label5, QLabel, Panel1);
+    Label5->setText(helpText(validMaterialOrZero()));
     Label5->setGeometry(10, 8, 588, 334);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    CheckGroup1 = named(new QGroupBox(QStringLiteral("Lamps On/Off"), this), "CheckGroup1");
-    CheckGroup1->setGeometry(9, 400, 100, 73);
-    QWidget* lamps = clientArea(CheckGroup1);
-    CheckBoxL1 = named(new QCheckBox(QStringLiteral(" Ultraviolet"), lamps), "CheckBoxL1");
-    CheckBoxL1->setGeometry(6, 6, 88, 20);
-    CheckBoxL2 = named(new QCheckBox(QStringLiteral(" Visible"), lamps), "CheckBoxL2");
-    CheckBoxL2->setGeometry(6, 30, 88, 20);
+    ORVANE_CONTROL(CheckGroup1, QGroupBox, this);
+    QWidget* lamps = groupClient(CheckGroup1, tr("Lamps On/Off"), {9, 400, 100, 73});
+    ORVANE_CONTROL(CheckBoxL1, QCheckBox, lamps);
+    checkBox(CheckBoxL1, tr(" Ultraviolet"), {6, 6, 88, 20});
+    ORVANE_CONTROL(CheckBoxL2, QCheckBox, lamps);
+    checkBox(CheckBoxL2, tr(" Visible"), {6, 30, 88, 20});
     handCursor(CheckBoxL1);
     handCursor(CheckBoxL2);
 
-    GroupBox1 = named(new QGroupBox(QStringLiteral("Temperature Control"), this), "GroupBox1");
-    GroupBox1->setGeometry(131, 400, 189, 73);
-    QWidget* holder = clientArea(GroupBox1);
-    LabelT1 = autoSizeLabel(holder, "LabelT1", QStringLiteral("Target"), 11, 11);
-    EditT1 = named(new QLineEdit(holder), "EditT1");
+    ORVANE_CONTROL(GroupBox1, QGroupBox, this);
+    QWidget* holder = groupClient(GroupBox1, tr("Temperature Control"), {131, 400, 189, 73});
+    ORVANE_CONTROL(LabelT1, QLabel, holder);
+    autoSizeLabel(LabelT1, tr("Target"), 11, 11);
+    ORVANE_CONTROL(EditT1, QLineEdit, holder);
     EditT1->setGeometry(63, 8, 40, 21);
     handCursor(EditT1);
-    LabelT2 = named(new QLabel(holder), "LabelT2");
+    ORVANE_CONTROL(LabelT2, QLabel, holder);
     LabelT2->setGeometry(115, 11, 70, 13);
-    ShapeT1 = named(new ShapeCircle(holder), "ShapeT1");
+    ORVANE_CONTROL(ShapeT1, ShapeCircle, holder);
     ShapeT1->setGeometry(130, 22, 15, 29);
     ShapeT1->setBrushColour(kGreen);
-    LabelT3 = named(new QLabel(holder), "LabelT3");
+    ORVANE_CONTROL(LabelT3, QLabel, holder);
     LabelT3->setGeometry(11, 35, 110, 13);
 
-    ButtonM1 = button("ButtonM1", QStringLiteral("Restart"), {532, 414, 80, 25}, &TFRMME::ButtonM1Click);
-    ButtonM2 = button("ButtonM2", QStringLiteral("Return"), {532, 448, 80, 25}, &TFRMME::ButtonM2Click);
+    ORVANE_CONTROL(ButtonM1, QPushButton, this);
+    button(ButtonM1, tr("Restart"), {532, 414, 80, 25}, &TFRMME::ButtonM1Click);
+    ORVANE_CONTROL(ButtonM2, QPushButton, this);
+    button(ButtonM2, tr("Return"), {532, 448, 80, 25}, &TFRMME::ButtonM2Click);
 
     EditT1->installEventFilter(this);
 }
 
 void TFRMME::createScanView() {
-    Panel2 = named(new QFrame(this), "Panel2");
+    ORVANE_CONTROL(Panel2, QFrame, this);
     Panel2->setGeometry(0, 0, 620, 480);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setAutoFillBackground(true); // covers every control of the main panel
@@ -376,80 +215,85 @@ void TFRMME::createScanView() {
 
     QFont bold = font();
     bold.setBold(true);
-    Label3 = named(new QLabel(Panel2), "Label3");
+    ORVANE_CONTROL(Label3, QLabel, Panel2);
     Label3->setGeometry(178, 1, 229, 20);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setFont(bold);
     Label3->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
 
-    GroupBox2 = named(new QGroupBox(QStringLiteral("Wavelength Scan Control (nm)"), Panel2), "GroupBox2");
-    GroupBox2->setGeometry(8, 4, 167, 94);
-    QWidget* range = clientArea(GroupBox2);
-    EditW1 = named(new QLineEdit(range), "EditW1");
+    ORVANE_CONTROL(GroupBox2, QGroupBox, Panel2);
+    QWidget* range = groupClient(GroupBox2, tr("Wavelength Scan Control (nm)"), {8, 4, 167, 94});
+    ORVANE_CONTROL(EditW1, QLineEdit, range);
     EditW1->setGeometry(5, 10, 40, 21);
-    Label1 = autoSizeLabel(range, "Label1", QStringLiteral("nm  to"), 54, 14);
-    EditW2 = named(new QLineEdit(range), "EditW2");
+    ORVANE_CONTROL(Label1, QLabel, range);
+    autoSizeLabel(Label1, tr("nm  to"), 54, 14);
+    ORVANE_CONTROL(EditW2, QLineEdit, range);
     EditW2->setGeometry(93, 10, 40, 21);
-    Label2 = autoSizeLabel(range, "Label2", QStringLiteral("nm."), 141, 14);
-    Label6 = autoSizeLabel(range, "Label6", QStringLiteral("Wavelength scan range\r\nMin = 200,  Max = 800."),
-                           8, 41);
+    ORVANE_CONTROL(Label2, QLabel, range);
+    autoSizeLabel(Label2, tr("nm."), 141, 14);
+    ORVANE_CONTROL(Label6, QLabel, range);
+    autoSizeLabel(Label6, tr("Wavelength scan range\r\nMin = 200,  Max = 800."), 8, 41);
 
-    auto radio = [](QWidget* parent, const char* name, const QString& caption, QRect place) {
-        auto* control = named(new QRadioButton(caption, parent), name);
+    const auto radio = [](QRadioButton* control, const QString& caption, QRect place) {
+        control->setText(caption);
         control->setGeometry(place);
         handCursor(control);
-        return control;
     };
-    RadioGroup1 = named(new QGroupBox(QStringLiteral("Scan Speed"), Panel2), "RadioGroup1");
-    RadioGroup1->setGeometry(182, 20, 220, 38);
-    QWidget* speeds = clientArea(RadioGroup1);
-    RadioButtonS1 = radio(speeds, "RadioButtonS1", QStringLiteral("Fast"), {6, 2, 66, 18});
-    RadioButtonS2 = radio(speeds, "RadioButtonS2", QStringLiteral("Medium"), {78, 2, 66, 18});
-    RadioButtonS3 = radio(speeds, "RadioButtonS3", QStringLiteral("Slow"), {150, 2, 62, 18});
+    ORVANE_CONTROL(RadioGroup1, QGroupBox, Panel2);
+    QWidget* speeds = groupClient(RadioGroup1, tr("Scan Speed"), {182, 20, 220, 38});
+    ORVANE_CONTROL(RadioButtonS1, QRadioButton, speeds);
+    radio(RadioButtonS1, tr("Fast"), {6, 2, 66, 18});
+    ORVANE_CONTROL(RadioButtonS2, QRadioButton, speeds);
+    radio(RadioButtonS2, tr("Medium"), {78, 2, 66, 18});
+    ORVANE_CONTROL(RadioButtonS3, QRadioButton, speeds);
+    radio(RadioButtonS3, tr("Slow"), {150, 2, 62, 18});
     RadioButtonS1->setChecked(true);
 
-    RadioGroup2 = named(new QGroupBox(QStringLiteral("Measurement Mode"), Panel2), "RadioGroup2");
-    RadioGroup2->setGeometry(182, 60, 220, 38);
-    QWidget* modes = clientArea(RadioGroup2);
-    RadioButtonM1 = radio(modes, "RadioButtonM1", QStringLiteral("Absorbance"), {6, 2, 100, 18});
-    RadioButtonM2 = radio(modes, "RadioButtonM2", QStringLiteral("Transmittance"), {112, 2, 100, 18});
+    ORVANE_CONTROL(RadioGroup2, QGroupBox, Panel2);
+    QWidget* modes = groupClient(RadioGroup2, tr("Measurement Mode"), {182, 60, 220, 38});
+    ORVANE_CONTROL(RadioButtonM1, QRadioButton, modes);
+    radio(RadioButtonM1, tr("Absorbance"), {6, 2, 100, 18});
+    ORVANE_CONTROL(RadioButtonM2, QRadioButton, modes);
+    radio(RadioButtonM2, tr("Transmittance"), {112, 2, 100, 18});
     RadioButtonM1->setChecked(true);
     connect(RadioButtonM1, &QRadioButton::toggled, this, &TFRMME::RadioButtonM1Change);
     connect(RadioButtonM2, &QRadioButton::toggled, this, &TFRMME::RadioButtonM2Change);
 
-    GroupBox3 = named(new QGroupBox(QStringLiteral("Cursor (nm)"), Panel2), "GroupBox3");
-    GroupBox3->setGeometry(409, 4, 96, 94);
-    QWidget* cursor = clientArea(GroupBox3);
-    EditC1 = named(new QLineEdit(cursor), "EditC1");
+    ORVANE_CONTROL(GroupBox3, QGroupBox, Panel2);
+    QWidget* cursor = groupClient(GroupBox3, tr("Cursor (nm)"), {409, 4, 96, 94});
+    ORVANE_CONTROL(EditC1, QLineEdit, cursor);
     EditC1->setGeometry(6, 10, 40, 21);
     handCursor(EditC1);
-    UpDown1 = named(new UpDownControl(cursor), "UpDown1");
+    ORVANE_CONTROL(UpDown1, UpDownControl, cursor);
     UpDown1->setGeometry(50, 10, 38, 21);
     handCursor(UpDown1);
     connect(UpDown1, &UpDownControl::clicked, this, &TFRMME::UpDown1Click);
     // Readouts: a huge stored value ends in "…" and shows whole as the tooltip.
-    auto readout = [cursor](const char* name, const QString& initial, int top) {
-        QLabel* label = autoSizeLabel(cursor, name, initial, 12, top);
+    const auto readout = [](QLabel* label, const QString& initial, int top) {
+        autoSizeLabel(label, initial, 12, top);
         label->resize(80, label->height());
         ElideLongText(label);
-        return label;
     };
-    LabelC1 = readout("LabelC1", QStringLiteral("Abs = 0.0000"), 41);
-    LabelC2 = readout("LabelC2", QStringLiteral("Tra = 0.0000"), 59);
+    ORVANE_CONTROL(LabelC1, QLabel, cursor);
+    readout(LabelC1, tr("Abs = 0.0000"), 41);
+    ORVANE_CONTROL(LabelC2, QLabel, cursor);
+    readout(LabelC2, tr("Tra = 0.0000"), 59);
 
-    auto button = [this](const char* name, const QString& caption, QRect place, void (TFRMME::*handler)()) {
-        auto* control = named(new QPushButton(caption, Panel2), name);
+    const auto button = [this](QPushButton* control, const QString& caption, QRect place,
+                               void (TFRMME::*handler)()) {
+        control->setText(caption);
         control->setGeometry(place);
         handCursor(control);
         connect(control, &QPushButton::clicked, this, handler);
-        return control;
     };
-    ButtonS1 = button("ButtonS1", QStringLiteral("Scan"), {514, 4, 100, 25}, &TFRMME::ButtonS1Click);
-    ButtonS2 = button("ButtonS2", QStringLiteral("Return"), {514, 39, 100, 25}, &TFRMME::ButtonS2Click);
-    ButtonS3 =
-        button("ButtonS3", QStringLiteral("Save and Return"), {514, 73, 100, 25}, &TFRMME::ButtonS3Click);
+    ORVANE_CONTROL(ButtonS1, QPushButton, Panel2);
+    button(ButtonS1, tr("Scan"), {514, 4, 100, 25}, &TFRMME::ButtonS1Click);
+    ORVANE_CONTROL(ButtonS2, QPushButton, Panel2);
+    button(ButtonS2, tr("Return"), {514, 39, 100, 25}, &TFRMME::ButtonS2Click);
+    ORVANE_CONTROL(ButtonS3, QPushButton, Panel2);
+    button(ButtonS3, tr("Save and Return"), {514, 73, 100, 25}, &TFRMME::ButtonS3Click);
 
-    PaintBox1 = named(new PaintBox(Panel2), "PaintBox1");
+    ORVANE_CONTROL(PaintBox1, PaintBox, Panel2);
     PaintBox1->setGeometry(3, 101, kPlotWidth, kPlotHeight);
     PaintBox1->setCursor(Qt::CrossCursor);
     PaintBox1->onPaint = [this] { PaintBox1Paint(); };
@@ -460,18 +304,16 @@ void TFRMME::createScanView() {
 }
 
 void TFRMME::nameControls() {
-    nameForReaders(EditT1, QStringLiteral("Target temperature"),
-                   QStringLiteral("In degrees Celsius, from 10 to 30; Enter sets it."));
-    nameForReaders(
-        ShapeT1, QStringLiteral("Temperature lamp"),
-        QStringLiteral("Green at the target temperature; blinks red while the holder heats or cools."));
-    nameForReaders(EditW1, QStringLiteral("Scan start"), GroupBox2->title());
-    nameForReaders(EditW2, QStringLiteral("Scan end"), GroupBox2->title());
-    nameForReaders(EditC1, QStringLiteral("Cursor wavelength"), GroupBox3->title());
-    nameForReaders(UpDown1, QStringLiteral("Move cursor"),
-                   QStringLiteral("The left and right arrow keys move the cursor by one point, 0.5 nm."));
-    nameForReaders(PaintBox1, QStringLiteral("Spectrum plot"),
-                   QStringLiteral("The measured spectrum against wavelength, with the cursor line."));
+    nameForReaders(EditT1, tr("Target temperature"), tr("In degrees Celsius, from 10 to 30; Enter sets it."));
+    nameForReaders(ShapeT1, tr("Temperature lamp"),
+                   tr("Green at the target temperature; blinks red while the holder heats or cools."));
+    nameForReaders(EditW1, tr("Scan start"), GroupBox2->title());
+    nameForReaders(EditW2, tr("Scan end"), GroupBox2->title());
+    nameForReaders(EditC1, tr("Cursor wavelength"), GroupBox3->title());
+    nameForReaders(UpDown1, tr("Move cursor"),
+                   tr("The left and right arrow keys move the cursor by one point, 0.5 nm."));
+    nameForReaders(PaintBox1, tr("Spectrum plot"),
+                   tr("The measured spectrum against wavelength, with the cursor line."));
     nameCaptionedControls();
     connect(PaintBox1, &PaintBox::stepped, this, [this](int direction) {
         UpDown1->setPosition(UpDown1->position() + direction);
@@ -503,16 +345,17 @@ QString TFRMME::SampleCaption() const {
     const int m = validMaterialOrZero();
     if (m == 0)
         return {};
-    return QString::fromUtf8(Material(m).Name.data(), static_cast<qsizetype>(Material(m).Name.size())) +
-           QStringLiteral(" - ") + integerText(Session().CurrentMeasurement[static_cast<std::size_t>(m)]);
+    return tr("%1 - %2").arg(
+        QString::fromUtf8(Material(m).Name.data(), static_cast<qsizetype>(Material(m).Name.size())),
+        integerText(Session().CurrentMeasurement[static_cast<std::size_t>(m)]));
 }
 
-int TFRMME::checkedSpeed() const {
+ScanSpeed TFRMME::checkedSpeed() const {
     if (RadioButtonS3->isChecked())
-        return 3;
+        return ScanSpeed::Slow;
     if (RadioButtonS2->isChecked())
-        return 2;
-    return 1;
+        return ScanSpeed::Medium;
+    return ScanSpeed::Fast;
 }
 
 DisplayMode TFRMME::checkedMode() const {
@@ -559,53 +402,88 @@ void TFRMME::RefreshMeasurementScreen() {
     ResetMeasurement(state);
     Panel1->hide();
     Panel2->hide();
-    for (QPushButton* button : {ButtonT1, ButtonT2, ButtonT3, ButtonT4, ButtonM1, ButtonM2})
-        button->setEnabled(false);
+    // As the instrument resets every main panel button goes off; the step's
+    // table then says which come back.
+    showMainPanelControls(MainPanelControls{});
 
     EditT1->setText(QStringLiteral("20"));
-    LabelT2->setText(QStringLiteral("DegC = 20"));
-    LabelT3->setText(QStringLiteral("Min: 10    Max: 30"));
+    LabelT2->setText(tr("DegC = 20"));
+    LabelT3->setText(tr("Min: 10    Max: 30"));
     ShapeT1->setBrushColour(kGreen);
-
-    EditW1->setText(integerText(state.ScanRangeStart));
-    EditW2->setText(integerText(state.ScanRangeEnd));
-    UpDown1->setMinimum(IndexOfWholeWavelength(state.ScanRangeStart));
-    UpDown1->setMaximum(IndexOfWholeWavelength(state.ScanRangeEnd));
-    UpDown1->setPosition(state.CursorIndex);
+    showScanRange();
 
     LabelM1->setText(SampleCaption());
     Label3->setText(SampleCaption());
     Label5->setText(helpText(m));
 
     if (!spectrumStored(m, k)) {
-        Panel1->show();
-        for (QPushButton* button : {ButtonT1, ButtonT2, ButtonM1, ButtonM2})
-            button->setEnabled(true);
+        showStep();
     } else {
-        Panel2->show();
-        ButtonS1->setEnabled(false);
-        ButtonS2->setEnabled(true);
-        ButtonS3->setEnabled(false);
-        EditW1->setEnabled(false);
-        EditW2->setEnabled(false);
-        RadioGroup1->setEnabled(false);
-        RadioGroup2->setEnabled(true);
-        // A stored spectrum can always be read with the cursor.
-        EditC1->setEnabled(true);
-        UpDown1->setEnabled(true);
-        PaintBox1->setEnabled(true);
-
         const StoredScanSettings stored = ViewStored(state, Session(), m, k);
+        showStep();
         QRadioButton* const speeds[] = {RadioButtonS1, RadioButtonS2, RadioButtonS3};
-        speeds[std::clamp(stored.speed, 1, 3) - 1]->setChecked(true);
-        (stored.mode == 2 ? RadioButtonM2 : RadioButtonM1)->setChecked(true);
-        UpDown1->setMinimum(IndexOfWholeWavelength(state.ScanRangeStart));
-        UpDown1->setMaximum(IndexOfWholeWavelength(state.ScanRangeEnd));
-        UpDown1->setPosition(state.CursorIndex);
-        EditW1->setText(integerText(state.ScanRangeStart));
-        EditW2->setText(integerText(state.ScanRangeEnd));
+        speeds[CodeOf(stored.speed) - 1]->setChecked(true);
+        (stored.mode == DisplayMode::Transmittance ? RadioButtonM2 : RadioButtonM1)->setChecked(true);
+        showScanRange();
     }
     DrawSpectrumPlot();
+}
+
+void TFRMME::showStep() {
+    const InstrumentControls controls = EnabledControls(Measurement().Step);
+    if (controls.scanViewShown) {
+        Panel1->hide();
+        Panel2->show();
+        showScanViewControls(controls.scanView);
+    } else {
+        Panel2->hide();
+        Panel1->show();
+        showMainPanelControls(controls.mainPanel);
+    }
+    switch (controls.caption) {
+    case ScanCaption::Keep:
+        break;
+    case ScanCaption::Scan:
+        setScanCaption(tr("Scan"));
+        break;
+    case ScanCaption::Stop:
+        setScanCaption(tr("Stop"));
+        break;
+    case ScanCaption::Clear:
+        setScanCaption(tr("Clear"));
+        break;
+    }
+}
+
+void TFRMME::showMainPanelControls(const MainPanelControls& enabled) {
+    ButtonT1->setEnabled(enabled.loadSample);
+    ButtonT2->setEnabled(enabled.loadReference);
+    ButtonT3->setEnabled(enabled.wavelengthScan);
+    ButtonT4->setEnabled(enabled.singleWavelength);
+    ButtonM1->setEnabled(enabled.restart);
+    ButtonM2->setEnabled(enabled.leave);
+}
+
+void TFRMME::showScanViewControls(const ScanViewControls& enabled) {
+    ButtonS1->setEnabled(enabled.scan);
+    EditW1->setEnabled(enabled.range);
+    EditW2->setEnabled(enabled.range);
+    RadioGroup1->setEnabled(enabled.speed);
+    RadioGroup2->setEnabled(enabled.mode);
+    EditC1->setEnabled(enabled.cursor);
+    UpDown1->setEnabled(enabled.cursor);
+    ButtonS2->setEnabled(enabled.leave);
+    ButtonS3->setEnabled(enabled.save);
+    PaintBox1->setEnabled(enabled.plot);
+}
+
+void TFRMME::showScanRange() {
+    const MeasurementState& state = Measurement();
+    EditW1->setText(integerText(state.ScanRangeStart));
+    EditW2->setText(integerText(state.ScanRangeEnd));
+    UpDown1->setMinimum(IndexOfWholeWavelength(state.ScanRangeStart));
+    UpDown1->setMaximum(IndexOfWholeWavelength(state.ScanRangeEnd));
+    UpDown1->setPosition(state.CursorIndex);
 }
 
 // ---- Main panel -------------------------------------------------------------
@@ -613,24 +491,18 @@ void TFRMME::RefreshMeasurementScreen() {
 void TFRMME::ButtonT1Click() {
     MeasurementState& state = Measurement();
     if (!state.ReferenceMeasured &&
-        !ConfirmBox(QStringLiteral("Reference not measured.\r\nAre you sure you want to continue?")))
+        !ConfirmBox(tr("Reference not measured.\r\nAre you sure you want to continue?")))
         return;
-    ButtonT1->setEnabled(false);
-    ButtonT2->setEnabled(false);
-    ButtonT3->setEnabled(true);
-    ButtonT4->setEnabled(true);
-    ButtonT3->setFocus(Qt::OtherFocusReason); // the next step, for the keyboard
     const int m = validMaterialOrZero();
-    LoadSample(state, Session(), m, currentMeasurement(m));
+    LoadSampleCuvette(state, Session(), m, currentMeasurement(m));
+    showStep();
+    ButtonT3->setFocus(Qt::OtherFocusReason); // the next step, for the keyboard
 }
 
 void TFRMME::ButtonT2Click() {
-    ButtonT1->setEnabled(false);
-    ButtonT2->setEnabled(false);
-    ButtonT3->setEnabled(true);
-    ButtonT4->setEnabled(true);
+    const Solvent solvent = LoadReferenceCuvette(Measurement(), validMaterialOrZero());
+    showStep();
     ButtonT3->setFocus(Qt::OtherFocusReason);
-    const Solvent solvent = LoadReference(Measurement(), validMaterialOrZero());
     const std::string_view label = ReferenceLabel(solvent);
     const QString caption = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
     LabelM1->setText(caption);
@@ -639,27 +511,16 @@ void TFRMME::ButtonT2Click() {
 
 void TFRMME::ButtonT3Click() {
     if (!(CheckBoxL1->isChecked() && CheckBoxL2->isChecked()) &&
-        !ConfirmBox(QStringLiteral("One or more lamps is off.\r\nAre you sure you want to continue?")))
+        !ConfirmBox(tr("One or more lamps is off.\r\nAre you sure you want to continue?")))
         return;
-    MeasurementState& state = Measurement();
-    Panel1->hide();
-    Panel2->show();
-    ButtonS1->setEnabled(true);
-    setScanCaption(QStringLiteral("Scan"));
-    for (QWidget* control : std::initializer_list<QWidget*>{EditW1, EditW2, RadioGroup1, RadioGroup2})
-        control->setEnabled(true);
-    EditC1->setEnabled(false);
-    UpDown1->setEnabled(false);
-    ButtonS2->setEnabled(true);
-    ButtonS3->setEnabled(false);
-    PaintBox1->setEnabled(false);
-    state.ScanPosition = state.ScanRangeStart;
-    moveCursorTo(IndexOfWholeWavelength(state.ScanRangeStart));
+    OpenScanView(Measurement());
+    showStep();
+    UpDown1->setPosition(Measurement().CursorIndex);
     DrawSpectrumPlot();
 }
 
 void TFRMME::ButtonT4Click() {
-    InfoBox(QStringLiteral("Not available for this experiment"));
+    InfoBox(tr("Not available for this experiment"));
 }
 
 void TFRMME::ButtonM1Click() {
@@ -673,44 +534,28 @@ void TFRMME::ButtonM2Click() {
 // ---- Scan view --------------------------------------------------------------
 
 void TFRMME::ButtonS1Click() {
-    if (EditW1->text() == kErrorText || EditW2->text() == kErrorText) {
-        InfoBox(QStringLiteral("Error in wavelength values."));
+    if (EditW1->text() == tr(kErrorText) || EditW2->text() == tr(kErrorText)) {
+        InfoBox(tr("Error in wavelength values."));
         return;
     }
     MeasurementState& state = Measurement();
-    const QString caption = ButtonS1->text();
-    if (caption == QStringLiteral("Scan")) {
-        for (QWidget* control : std::initializer_list<QWidget*>{EditW1, EditW2, RadioGroup1, RadioGroup2,
-                                                                EditC1, UpDown1, ButtonS2, ButtonS3})
-            control->setEnabled(false);
-        state.Scanning = true;
-        state.ScanPosition = state.ScanRangeStart;
-        const int speed = checkedSpeed();
-        state.ScanStep = ScanStep(speed);
-        ComputeScan(state, CheckBoxL1->isChecked(), CheckBoxL2->isChecked(), speed);
-        DrawSpectrumPlot();
-        setScanCaption(QStringLiteral("Stop"));
-    } else if (caption == QStringLiteral("Stop")) {
-        state.Scanning = false;
-        DrawSpectrumPlot();
-        setScanCaption(QStringLiteral("Clear"));
-        ButtonS2->setEnabled(true);
-    } else if (caption == QStringLiteral("Clear")) {
-        for (QWidget* control : std::initializer_list<QWidget*>{EditW1, EditW2, RadioGroup1, RadioGroup2})
-            control->setEnabled(true);
-        EditC1->setEnabled(false);
-        UpDown1->setEnabled(false);
-        PaintBox1->setEnabled(false);
-        ButtonS2->setEnabled(true);
-        ButtonS3->setEnabled(false);
-        state.Scanning = false;
-        state.ScanPosition = state.ScanRangeStart;
-        moveCursorTo(IndexOfWholeWavelength(state.ScanRangeStart));
-        state.ScanStep = 1;
-        DrawSpectrumPlot();
-        setScanCaption(QStringLiteral("Scan"));
-        ClearScan(state);
+    switch (state.Step) {
+    case InstrumentStep::ScanReady:
+        StartScan(state, CheckBoxL1->isChecked(), CheckBoxL2->isChecked(), checkedSpeed());
+        break;
+    case InstrumentStep::Scanning:
+        StopScan(state);
+        break;
+    case InstrumentStep::ScanStopped:
+    case InstrumentStep::ScanComplete:
+        ClearScanView(state);
+        UpDown1->setPosition(state.CursorIndex);
+        break;
+    default:
+        return;
     }
+    showStep();
+    DrawSpectrumPlot();
 }
 
 void TFRMME::ButtonS2Click() {
@@ -726,20 +571,12 @@ void TFRMME::ButtonS3Click() {
     RememberRange(state);
     if (state.SampleLoaded) {
         const int m = validMaterialOrZero();
-        StoreSampleAndSave(state, m, currentMeasurement(m), checkedSpeed(),
-                           checkedMode() == DisplayMode::Absorbance ? 1 : 2);
+        StoreSampleAndSave(state, m, currentMeasurement(m), checkedSpeed(), checkedMode());
         ShowScreen(SessionScreen);
         return;
     }
-    Panel2->hide();
-    Panel1->show();
-    ButtonT1->setEnabled(true);
-    ButtonT2->setEnabled(false);
-    ButtonT3->setEnabled(false);
-    ButtonT4->setEnabled(false);
-    ButtonM1->setEnabled(true);
-    ButtonM2->setEnabled(true);
     AcceptReference(state);
+    showStep();
     LabelM1->setText(SampleCaption());
     Label3->setText(SampleCaption());
     ButtonT1->setFocus(Qt::OtherFocusReason);
@@ -751,38 +588,20 @@ void TFRMME::Timer1Timer() {
     Timer1->stop();
     MeasurementState& state = Measurement();
 
-    if (state.TemperatureChanging) {
-        ShapeT1->setBrushColour(ShapeT1->brushColour() == kRed ? kMaroon : kRed);
-        // One hundredth of a degree per 100 ms tick: 0.1 °C per second.
-        if (state.CurrentTemperature < state.TargetTemperature)
-            ++state.CurrentTemperature;
-        else if (state.CurrentTemperature > state.TargetTemperature)
-            --state.CurrentTemperature;
-        const double degrees = state.CurrentTemperature / 100.0;
-        std::string reading;
-        if (state.CurrentTemperature == state.TargetTemperature) {
-            state.TemperatureChanging = false;
-            reading = FormatFixed(degrees, 0, 2);
+    const HolderTick holder = StepTemperature(state);
+    if (holder != HolderTick::Still) {
+        if (holder == HolderTick::Arrived)
             ShapeT1->setBrushColour(kGreen);
-        } else {
-            reading = FormatFixed(degrees, 1, 3);
-        }
-        LabelT2->setText(QStringLiteral("DegC: ") + text(reading));
+        else
+            ShapeT1->setBrushColour(ShapeT1->brushColour() == kRed ? kMaroon : kRed);
+        LabelT2->setText(tr("DegC: %1").arg(text(HolderReading(state))));
     }
 
-    if (state.Scanning) {
-        state.ScanPosition += state.ScanStep;
-        if (state.ScanPosition >= state.ScanRangeEnd) {
-            state.ScanPosition = state.ScanRangeEnd;
-            state.Scanning = false;
-            for (QWidget* control : std::initializer_list<QWidget*>{EditC1, UpDown1, ButtonS2, ButtonS3})
-                control->setEnabled(true);
-            setScanCaption(QStringLiteral("Clear"));
-            PaintBox1->setEnabled(true);
-            RadioGroup2->setEnabled(true);
-        }
+    const ScanTick scan = AdvanceScan(state);
+    if (scan == ScanTick::Completed)
+        showStep();
+    if (scan != ScanTick::Idle)
         DrawSpectrumPlot();
-    }
 
     Timer1->start();
 }
@@ -791,78 +610,49 @@ void TFRMME::Timer1Timer() {
 
 void TFRMME::EditW1Exit() {
     MeasurementState& state = Measurement();
-    int value = 0;
-    if (!ParseInteger(EditW1->text().toStdString(), value)) {
-        EditW1->setText(kErrorText);
+    const RangeEdit edit = SetScanStart(state, EditW1->text().toStdString());
+    if (edit.outcome == RangeOutcome::NotANumber) {
+        EditW1->setText(tr(kErrorText));
         return;
     }
-    if (value > state.ScanRangeEnd - 10)
-        value = state.ScanRangeEnd - 10;
-    if (value < kGridFirstNm)
-        value = kGridFirstNm;
-    auto setStart = [&](int start) {
-        EditW1->setText(integerText(start));
-        state.ScanRangeStart = start;
-        UpDown1->setMinimum(IndexOfWholeWavelength(start));
-        moveCursorTo(IndexOfWholeWavelength(start));
-    };
-    setStart(value);
-    if (state.SampleLoaded && state.ReferenceMeasured && value < state.ReferenceStart) {
-        InfoBox(QStringLiteral("Can't measure lower than wavelength range of reference."));
-        setStart(state.ReferenceStart);
+    if (edit.outcome == RangeOutcome::BelowReference) {
+        EditW1->setText(integerText(edit.withinLimits));
+        InfoBox(tr("Can't measure lower than wavelength range of reference."));
     }
+    EditW1->setText(integerText(state.ScanRangeStart));
+    UpDown1->setMinimum(IndexOfWholeWavelength(state.ScanRangeStart));
+    UpDown1->setPosition(state.CursorIndex);
     DrawSpectrumPlot();
 }
 
 void TFRMME::EditW2Exit() {
     MeasurementState& state = Measurement();
-    int value = 0;
-    if (!ParseInteger(EditW2->text().toStdString(), value)) {
-        EditW2->setText(kErrorText);
+    const RangeEdit edit = SetScanEnd(state, EditW2->text().toStdString());
+    if (edit.outcome == RangeOutcome::NotANumber) {
+        EditW2->setText(tr(kErrorText));
         return;
     }
-    if (value < state.ScanRangeStart + 10)
-        value = state.ScanRangeStart + 10;
-    if (value > kGridLastNm)
-        value = kGridLastNm;
-    auto setEnd = [&](int end) {
-        EditW2->setText(integerText(end));
-        state.ScanRangeEnd = end;
-        UpDown1->setMaximum(IndexOfWholeWavelength(end));
-    };
-    setEnd(value);
-    if (state.SampleLoaded && state.ReferenceMeasured && value > state.ReferenceEnd) {
-        InfoBox(QStringLiteral("Can't measure higher than wavelength range of reference."));
-        setEnd(state.ReferenceEnd);
+    if (edit.outcome == RangeOutcome::AboveReference) {
+        EditW2->setText(integerText(edit.withinLimits));
+        InfoBox(tr("Can't measure higher than wavelength range of reference."));
     }
+    EditW2->setText(integerText(state.ScanRangeEnd));
+    UpDown1->setMaximum(IndexOfWholeWavelength(state.ScanRangeEnd));
     DrawSpectrumPlot();
 }
 
 void TFRMME::EditC1Exit() {
-    MeasurementState& state = Measurement();
-    double wavelength = 0.0;
-    if (!ParseReal(EditC1->text().toStdString(), wavelength) || wavelength < state.ScanRangeStart)
-        wavelength = state.ScanRangeStart;
-    if (wavelength > state.ScanRangeEnd)
-        wavelength = state.ScanRangeEnd;
-    // Nearest grid point, a tie going to the even index (the default rounding mode).
-    moveCursorTo(static_cast<int>(std::nearbyint((wavelength - kGridFirstNm) * 2.0)));
+    SetCursorFromText(Measurement(), EditC1->text().toStdString());
+    UpDown1->setPosition(Measurement().CursorIndex);
     DrawSpectrumPlot();
 }
 
 void TFRMME::EditT1Exit() {
-    MeasurementState& state = Measurement();
-    int value = 0;
-    if (!ParseInteger(EditT1->text().toStdString(), value)) {
-        EditT1->setText(kErrorText);
-        return;
-    }
-    const int limited = std::clamp(value, state.TemperatureMin, state.TemperatureMax);
-    if (limited != value)
-        EditT1->setText(integerText(limited));
-    state.TargetTemperature = limited * 100;
-    if (state.TargetTemperature != state.CurrentTemperature)
-        state.TemperatureChanging = true;
+    const TargetEdit edit = SetTargetTemperature(Measurement(), EditT1->text().toStdString());
+    if (!edit.number)
+        EditT1->setText(tr(kErrorText));
+    else if (edit.limited)
+        EditT1->setText(integerText(edit.degrees));
 }
 
 void TFRMME::EditW1KeyPress(char key) {
@@ -967,9 +757,8 @@ void TFRMME::DrawSpectrumPlot() {
     LabelC2->setText(transmittance);
     EditC1->setText(text(frame.readout.wavelength));
     const QString description =
-        QStringLiteral("%1 against wavelength; cursor at %2 nm, %3, %4.")
-            .arg(checkedMode() == DisplayMode::Absorbance ? QStringLiteral("Absorbance")
-                                                          : QStringLiteral("Transmittance"),
+        tr("%1 against wavelength; cursor at %2 nm, %3, %4.")
+            .arg(checkedMode() == DisplayMode::Absorbance ? tr("Absorbance") : tr("Transmittance"),
                  EditC1->text(), absorbance, transmittance);
     if (PaintBox1->accessibleDescription() != description)
         PaintBox1->setAccessibleDescription(description);

@@ -3,14 +3,12 @@
 // Measurement screen: the spectrometer the student works, with its scan view,
 // the spectrum plot and the cursor readout.
 
+#include "controls.h"
 #include "spectrum_plot.h"
 #include "tvr_form.h"
 
-#include <QColor>
-#include <QImage>
 #include <QVector>
 
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -24,85 +22,8 @@ class QTimer;
 
 namespace orvane {
 
-// A circle in a brush colour, centred in its box (the holder's status lamp).
-class ShapeCircle final : public QWidget {
-    Q_OBJECT
-public:
-    explicit ShapeCircle(QWidget* parent);
-    QColor brushColour() const { return m_brush; }
-    void setBrushColour(const QColor& colour);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor m_brush = Qt::white;
-};
-
-// A horizontal up-down control: the left arrow lowers the position by one, the
-// right arrow raises it, never past minimum or maximum (no wrap-around). Every
-// press emits `clicked`, after the position has moved. From the keyboard (it is
-// reached with Tab) the left and down arrow keys lower it, right and up raise it.
-class UpDownControl final : public QWidget {
-    Q_OBJECT
-public:
-    explicit UpDownControl(QWidget* parent);
-    int minimum() const { return m_minimum; }
-    int maximum() const { return m_maximum; }
-    int position() const { return m_position; }
-    // Setting a bound keeps the position within the bounds.
-    void setMinimum(int minimum);
-    void setMaximum(int maximum);
-    void setPosition(int position);
-
-signals:
-    void clicked();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void step();
-    void stepBy(int direction);
-    int m_minimum = 0;
-    int m_maximum = 100;
-    int m_position = 0;
-    int m_pressedDirection = 0; // −1 left arrow held, +1 right arrow held
-    QTimer* m_repeat = nullptr;
-};
-
-// A paint box: shows the picture its owner draws and reports clicks with the
-// mouse column. Every repaint first asks the owner to draw (`onPaint`). Reached
-// with Tab, it reports the arrow keys as steps (−1 left and down, +1 right and up).
-class PaintBox final : public QWidget {
-    Q_OBJECT
-public:
-    explicit PaintBox(QWidget* parent);
-    std::function<void()> onPaint;
-    // Takes the finished off-screen picture, drawn at the device pixel ratio;
-    // it is put on screen in one copy.
-    void copyPicture(const QImage& picture);
-    const QImage& picture() const { return m_picture; }
-    // Column of the mouse at the last click, 0 at the left edge.
-    int clickX() const { return m_clickX; }
-
-signals:
-    void clicked();
-    void stepped(int direction);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    QImage m_picture;
-    int m_clickX = 0;
-    bool m_painting = false;
-};
+struct MainPanelControls;
+struct ScanViewControls;
 
 class TFRMME final : public TvrForm {
     Q_OBJECT
@@ -210,7 +131,14 @@ private:
     // it by and the focus moves onto the view; back on the main panel they take
     // the focus again.
     void followCoveringPanel();
-    int checkedSpeed() const;
+    // Panels, enabled controls and the scan button's caption of the
+    // instrument's step, from the one table of the instrument model.
+    void showStep();
+    void showMainPanelControls(const MainPanelControls& enabled);
+    void showScanViewControls(const ScanViewControls& enabled);
+    // The range edits and the up-down's bounds and position from the instrument.
+    void showScanRange();
+    ScanSpeed checkedSpeed() const;
     DisplayMode checkedMode() const;
 
     std::unique_ptr<PlotFrame> m_frame;

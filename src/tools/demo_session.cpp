@@ -39,12 +39,11 @@ void FillDemoSession(SessionRecord& record) {
     auto state = std::make_unique<MeasurementState>();
     ResetMeasurement(*state);
     LoadReference(*state, kPermanganate);
-    ComputeScan(*state, true, true, static_cast<int>(ScanSpeed::Slow));
+    ComputeScan(*state, true, true, ScanSpeed::Slow);
     AcceptReference(*state);
     LoadSample(*state, record, kPermanganate, 1);
-    ComputeScan(*state, true, true, static_cast<int>(ScanSpeed::Slow));
-    StoreSample(*state, record, kPermanganate, 1, static_cast<int>(ScanSpeed::Slow),
-                static_cast<int>(DisplayMode::Absorbance));
+    ComputeScan(*state, true, true, ScanSpeed::Slow);
+    StoreSample(*state, record, kPermanganate, 1, ScanSpeed::Slow, DisplayMode::Absorbance);
 
     record.CurrentMaterial = kCongoRed;
 }

@@ -176,10 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DetectorCounts, FollowLevelsLampsAndAbsorbance) {
     const int k = IndexOfWholeWavelength(500);
-    const double clear = EstimatedCounts(0.0, Solvent::Water, k, 1);
-    EXPECT_NEAR(EstimatedCounts(1.0, Solvent::Water, k, 1), clear / 10.0, clear * 1e-12);
-    EXPECT_NEAR(EstimatedCounts(0.0, Solvent::Water, k, 3), clear * 16.0, clear * 1e-12);
-    EXPECT_EQ(EstimatedCounts(0.0, Solvent::Water, -1, 1), 0.0);
+    const double clear = EstimatedCounts(0.0, Solvent::Water, k, ScanSpeed::Fast);
+    EXPECT_NEAR(EstimatedCounts(1.0, Solvent::Water, k, ScanSpeed::Fast), clear / 10.0, clear * 1e-12);
+    EXPECT_NEAR(EstimatedCounts(0.0, Solvent::Water, k, ScanSpeed::Slow), clear * 16.0, clear * 1e-12);
+    EXPECT_EQ(EstimatedCounts(0.0, Solvent::Water, -1, ScanSpeed::Fast), 0.0);
 }
 
 TEST(PercentDifferenceTable, SignedAndRefusingAZeroReference) {

@@ -41,14 +41,14 @@ TEST(ScanAllocation, LoadingScanningAndClearingAllocateNothing) {
 
     const long before = g_allocations.load();
     LoadReference(*state, 11);
-    for (int speed = 1; speed <= 3; ++speed)
+    for (const ScanSpeed speed : {ScanSpeed::Fast, ScanSpeed::Medium, ScanSpeed::Slow})
         ComputeScan(*state, true, true, speed);
     AcceptReference(*state);
     LoadSample(*state, *record, 11, 1);
-    ComputeScan(*state, true, false, 2);
-    ComputeScan(*state, true, true, 3);
+    ComputeScan(*state, true, false, ScanSpeed::Medium);
+    ComputeScan(*state, true, true, ScanSpeed::Slow);
     ClearScan(*state);
-    StoreSample(*state, *record, 11, 1, 3, 1);
+    StoreSample(*state, *record, 11, 1, ScanSpeed::Slow, DisplayMode::Absorbance);
     EXPECT_EQ(g_allocations.load() - before, 0);
 }
 

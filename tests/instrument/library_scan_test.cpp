@@ -35,7 +35,7 @@ float lampSum(int i) {
 
 // The absorbance error of one reading of a cuvette passing `transmittance`:
 // half a count of quantisation plus one count of noise, out of X counts.
-double readingError(int i, float transmittance, int speed) {
+double readingError(int i, float transmittance, ScanSpeed speed) {
     const double x = DetectorLevels(speed) * double(lampSum(i)) * transmittance / DetectorFullScale;
     return x > 1.5 ? std::log10(x / (x - 1.5)) : 4.0;
 }
@@ -49,7 +49,7 @@ std::unique_ptr<SessionRecord> recordWithConcentration(int m, int k, double c) {
 }
 
 // A reference scan of the solvent of m accepted as baseline.
-void measureReference(MeasurementState& state, int m, int speed) {
+void measureReference(MeasurementState& state, int m, ScanSpeed speed) {
     LoadReference(state, m);
     ComputeScan(state, true, true, speed);
     AcceptReference(state);
@@ -67,12 +67,12 @@ TEST_P(EveryMaterial, SampleAgainstAirReadsTheSolventWhereTheSoluteDoesNotAbsorb
         scriptUniforms({0.9});
         auto solvent = freshState();
         LoadReference(*solvent, m);
-        ComputeScan(*solvent, true, true, 3);
+        ComputeScan(*solvent, true, true, ScanSpeed::Slow);
 
         auto record = recordWithConcentration(m, k, c);
         auto sample = freshState();
         LoadSample(*sample, *record, m, k);
-        ComputeScan(*sample, true, true, 3);
+        ComputeScan(*sample, true, true, ScanSpeed::Slow);
 
         for (int i = 0; i < kGridPoints; ++i) {
             if (c > 0.0 && MolarAbsorptivity(m, i) != 0.0f)
@@ -89,7 +89,7 @@ TEST_P(EveryMaterial, SampleAgainstAirReadsTheSolventWhereTheSoluteDoesNotAbsorb
 TEST_P(EveryMaterial, CorrectedScanOfConcentrationZeroStaysNearZeroAndNeverBelow) {
     const int m = GetParam();
     SeedRandom(1000 + m);
-    for (int speed = 1; speed <= 3; ++speed) {
+    for (const ScanSpeed speed : {ScanSpeed::Fast, ScanSpeed::Medium, ScanSpeed::Slow}) {
         auto state = freshState();
         measureReference(*state, m, speed);
         auto record = recordWithConcentration(m, 1, 0.0);
@@ -98,13 +98,13 @@ TEST_P(EveryMaterial, CorrectedScanOfConcentrationZeroStaysNearZeroAndNeverBelow
         for (int i = 0; i < kGridPoints; ++i) {
             const float a = state->SampleAbsorbance[i];
             const float t = state->SampleTransmittance[i];
-            ASSERT_GE(a, 0.0f) << "speed " << speed << " index " << i;
+            ASSERT_GE(a, 0.0f) << "speed " << CodeOf(speed) << " index " << i;
             ASSERT_LE(a, 2.0f);
             ASSERT_GE(t, 0.01f);
             ASSERT_LE(t, 1.0f);
             if (state->ReferenceAbsorbance[i] < 1.0f) {
                 const double bound = 2 * readingError(i, state->CuvetteTransmittance[i], speed);
-                ASSERT_LE(a, bound + 1e-6) << "speed " << speed << " index " << i;
+                ASSERT_LE(a, bound + 1e-6) << "speed " << CodeOf(speed) << " index " << i;
             }
         }
     }
@@ -117,7 +117,7 @@ TEST_P(EveryMaterial, BeerLambertAtTheBandMaximumWithinQuantisation) {
     ASSERT_GT(epsilon[peak], 0.0f);
     SeedRandom(2000 + m);
     for (double target : {0.2, 0.8}) {
-        for (int speed : {1, 3}) {
+        for (const ScanSpeed speed : {ScanSpeed::Fast, ScanSpeed::Slow}) {
             auto record = recordWithConcentration(m, 6, target / epsilon[peak]);
             const double c = MolarConcentration(*record, m, 6);
             auto state = freshState();
@@ -128,7 +128,7 @@ TEST_P(EveryMaterial, BeerLambertAtTheBandMaximumWithinQuantisation) {
             const double bound = readingError(peak, state->CuvetteTransmittance[peak], speed) +
                                  readingError(peak, state->ReferenceTransmittance[peak], speed);
             EXPECT_NEAR(state->SampleAbsorbance[peak], expected, bound)
-                << "band maximum " << WavelengthOfIndex(peak) << " nm, speed " << speed;
+                << "band maximum " << WavelengthOfIndex(peak) << " nm, speed " << CodeOf(speed);
         }
     }
 }
@@ -143,7 +143,7 @@ TEST_P(EveryMaterial, BothLampsOffReadDark) {
             LoadSample(*state, *record, m, 3);
         else
             LoadReference(*state, m);
-        ComputeScan(*state, false, false, 1 + m % 3);
+        ComputeScan(*state, false, false, ScanSpeedFromCode(1 + m % 3));
         const GridArray& a = sample ? state->SampleAbsorbance : state->ReferenceAbsorbance;
         const GridArray& t = sample ? state->SampleTransmittance : state->ReferenceTransmittance;
         EXPECT_EQ(a, FilledGrid(2.0f)) << (sample ? "sample against air" : "reference");
@@ -154,7 +154,7 @@ TEST_P(EveryMaterial, BothLampsOffReadDark) {
 TEST_P(EveryMaterial, ABaselineOf19OrMoreLeavesTheCorrectedSampleAt0And1) {
     const int m = GetParam();
     SeedRandom(3000 + m);
-    for (int speed : {1, 3}) {
+    for (const ScanSpeed speed : {ScanSpeed::Fast, ScanSpeed::Slow}) {
         auto state = freshState();
         measureReference(*state, m, speed);
         auto record = recordWithConcentration(m, 2, 1e-5);
@@ -178,10 +178,10 @@ TEST(TolueneReference, At250nmReadsTheWorkedValuesAndCorrectsNothing) {
     const int acenaphtheneInToluene = 2;
     ASSERT_EQ(Material(acenaphtheneInToluene).Solvent, Solvent::Toluene);
     SeedRandom(77);
-    for (auto [speed, absorbance] : {std::pair{1, 2.0}, std::pair{3, 1.98966}}) {
+    for (auto [speed, absorbance] : {std::pair{ScanSpeed::Fast, 2.0}, std::pair{ScanSpeed::Slow, 1.98966}}) {
         auto state = freshState();
         measureReference(*state, acenaphtheneInToluene, speed);
-        EXPECT_NEAR(state->ReferenceAbsorbance[index], absorbance, 0.5e-5) << "speed " << speed;
+        EXPECT_NEAR(state->ReferenceAbsorbance[index], absorbance, 0.5e-5) << "speed " << CodeOf(speed);
         auto record = recordWithConcentration(acenaphtheneInToluene, 1, 1e-4);
         LoadSample(*state, *record, acenaphtheneInToluene, 1);
         ComputeScan(*state, true, true, speed);
@@ -200,18 +200,19 @@ TEST(WaterReference, At500nmReadsTheWorkedValues) {
     const int alluraRed = 5;
     ASSERT_EQ(Material(alluraRed).Solvent, Solvent::Water);
     struct Case {
-        int speed;
+        ScanSpeed speed;
         double u;
         double absorbance;
     };
-    for (const Case c : {Case{1, 0.05, 0.03355}, Case{1, 0.5, 0.03174}, Case{1, 0.95, 0.02994},
-                         Case{3, 0.05, 0.03185}, Case{3, 0.5, 0.03174}, Case{3, 0.95, 0.03163}}) {
+    for (const Case c : {Case{ScanSpeed::Fast, 0.05, 0.03355}, Case{ScanSpeed::Fast, 0.5, 0.03174},
+                         Case{ScanSpeed::Fast, 0.95, 0.02994}, Case{ScanSpeed::Slow, 0.05, 0.03185},
+                         Case{ScanSpeed::Slow, 0.5, 0.03174}, Case{ScanSpeed::Slow, 0.95, 0.03163}}) {
         scriptUniforms({c.u});
         auto state = freshState();
         LoadReference(*state, alluraRed);
         ComputeScan(*state, true, true, c.speed);
         EXPECT_NEAR(state->ReferenceAbsorbance[index], c.absorbance, 0.5e-5)
-            << "speed " << c.speed << " u " << c.u;
+            << "speed " << CodeOf(c.speed) << " u " << c.u;
     }
 }
 
@@ -221,10 +222,10 @@ TEST(WaterReference, At500nmReadsTheWorkedValues) {
 std::vector<float> countStep(bool ultravioletOn, bool visibleOn) {
     auto state = freshState();
     scriptUniforms({0.5});
-    ComputeScan(*state, ultravioletOn, visibleOn, 1);
+    ComputeScan(*state, ultravioletOn, visibleOn, ScanSpeed::Fast);
     const GridArray clean = state->ReferenceTransmittance;
     scriptUniforms({0.0});
-    ComputeScan(*state, ultravioletOn, visibleOn, 1);
+    ComputeScan(*state, ultravioletOn, visibleOn, ScanSpeed::Fast);
     std::vector<float> step(kGridPoints);
     for (int i = 0; i < kGridPoints; ++i)
         step[i] = clean[i] - state->ReferenceTransmittance[i];

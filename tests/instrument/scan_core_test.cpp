@@ -36,7 +36,7 @@ std::unique_ptr<MeasurementState> freshState() {
 }
 
 // The detector count behind a stored transmittance T = N × 1.61 / levels / E.
-std::int32_t countsOf(float transmittance, float lampSum, int speed) {
+std::int32_t countsOf(float transmittance, float lampSum, ScanSpeed speed) {
     return static_cast<std::int32_t>(
         std::lround(double(transmittance) * lampSum * DetectorLevels(speed) / double(DetectorFullScale)));
 }
@@ -46,7 +46,7 @@ const GridArray kNoLamp = FilledGrid(0.0f);
 // ---- Worked reading: water as reference at 500 nm, both lamps ----------------
 
 struct WaterCase {
-    int speed;
+    ScanSpeed speed;
     double u;          // the uniform draw
     int counts;        // the count it must give
     double absorbance; // as printed, 5 decimals
@@ -73,13 +73,17 @@ TEST_P(WaterReference, ReadsTheWorkedCountAndAbsorbance) {
 }
 
 // Draws in each range of r: below −0.75, −0.75..−0.5, −0.5..0.5, 0.5..0.75, above 0.75.
-INSTANTIATE_TEST_SUITE_P(
-    Worked, WaterReference,
-    ::testing::Values(WaterCase{1, 0.05, 239, 0.03355}, WaterCase{1, 0.20, 239, 0.03355},
-                      WaterCase{1, 0.50, 240, 0.03174}, WaterCase{1, 0.80, 240, 0.03174},
-                      WaterCase{1, 0.95, 241, 0.02994}, WaterCase{3, 0.05, 3839, 0.03185},
-                      WaterCase{3, 0.20, 3839, 0.03185}, WaterCase{3, 0.50, 3840, 0.03174},
-                      WaterCase{3, 0.80, 3840, 0.03174}, WaterCase{3, 0.95, 3841, 0.03163}));
+INSTANTIATE_TEST_SUITE_P(Worked, WaterReference,
+                         ::testing::Values(WaterCase{ScanSpeed::Fast, 0.05, 239, 0.03355},
+                                           WaterCase{ScanSpeed::Fast, 0.20, 239, 0.03355},
+                                           WaterCase{ScanSpeed::Fast, 0.50, 240, 0.03174},
+                                           WaterCase{ScanSpeed::Fast, 0.80, 240, 0.03174},
+                                           WaterCase{ScanSpeed::Fast, 0.95, 241, 0.02994},
+                                           WaterCase{ScanSpeed::Slow, 0.05, 3839, 0.03185},
+                                           WaterCase{ScanSpeed::Slow, 0.20, 3839, 0.03185},
+                                           WaterCase{ScanSpeed::Slow, 0.50, 3840, 0.03174},
+                                           WaterCase{ScanSpeed::Slow, 0.80, 3840, 0.03174},
+                                           WaterCase{ScanSpeed::Slow, 0.95, 3841, 0.03163}));
 
 TEST(WorkedReading, WaterCuvetteAndDetectorReadingAt500nm) {
     auto state = freshState();
@@ -96,12 +100,13 @@ TEST(WorkedReading, TolueneAt250nmFastStoresTheLimits) {
     auto state = freshState();
     LoadSolvent(*state, FilledGrid(kTolueneAt250));
     ScriptedRandomSource& source = scriptUniforms({0.99});
-    ComputeScan(*state, kNoLamp, FilledGrid(kLampSumAt250), true, true, 1);
+    ComputeScan(*state, kNoLamp, FilledGrid(kLampSumAt250), true, true, ScanSpeed::Fast);
     EXPECT_EQ(source.drawsTaken(), 0u);
     EXPECT_EQ(state->ReferenceTransmittance[100], 0.01f);
     EXPECT_EQ(state->ReferenceAbsorbance[100], 2.0f);
     // Before the limits: N = 1 gives T = 0.009103.
-    const Reading raw = DetectorReading(kLampSumAt250, state->CuvetteTransmittance[100], 0.0f, 1);
+    const Reading raw =
+        DetectorReading(kLampSumAt250, state->CuvetteTransmittance[100], 0.0f, ScanSpeed::Fast);
     EXPECT_NEAR(raw.transmittance, 0.009103, 0.5e-6);
 }
 
@@ -109,9 +114,9 @@ TEST(WorkedReading, TolueneAt250nmSlow) {
     auto state = freshState();
     LoadSolvent(*state, FilledGrid(kTolueneAt250));
     ScriptedRandomSource& source = scriptUniforms({0.99});
-    ComputeScan(*state, kNoLamp, FilledGrid(kLampSumAt250), true, true, 3);
+    ComputeScan(*state, kNoLamp, FilledGrid(kLampSumAt250), true, true, ScanSpeed::Slow);
     EXPECT_EQ(source.drawsTaken(), 0u);
-    EXPECT_EQ(countsOf(state->ReferenceTransmittance[100], kLampSumAt250, 3), 18);
+    EXPECT_EQ(countsOf(state->ReferenceTransmittance[100], kLampSumAt250, ScanSpeed::Slow), 18);
     EXPECT_NEAR(state->ReferenceTransmittance[100], 0.010241, 0.5e-6);
     EXPECT_NEAR(state->ReferenceAbsorbance[100], 1.98966, 0.5e-5);
 }
@@ -126,17 +131,19 @@ TEST(ScanNoise, DrawsOnlyBelow199AndInGridOrder) {
     auto state = freshState();
     LoadSolvent(*state, cuvette);
     ScriptedRandomSource& source = scriptUniforms({0.05, 0.5, 0.95});
-    ComputeScan(*state, FilledGrid(kLampSumAt500), kNoLamp, true, false, 1);
+    ComputeScan(*state, FilledGrid(kLampSumAt500), kNoLamp, true, false, ScanSpeed::Fast);
 
     EXPECT_EQ(source.drawsTaken(), 301u + 300u);
     for (int i = 0; i < kGridPoints; i += 4) {
         const int drawIndex = 2 * (i / 4); // noisy points before i: two per group of four
         const int expected = 239 + drawIndex % 3;
-        ASSERT_EQ(countsOf(state->ReferenceTransmittance[i], kLampSumAt500, 1), expected) << "index " << i;
+        ASSERT_EQ(countsOf(state->ReferenceTransmittance[i], kLampSumAt500, ScanSpeed::Fast), expected)
+            << "index " << i;
     }
     // The dark points read X rounded, without noise: the same at every such point.
     for (int i = 2; i < kGridPoints; i += 4) {
-        const Reading clean = DetectorReading(kLampSumAt500, state->CuvetteTransmittance[i], 0.0f, 1);
+        const Reading clean =
+            DetectorReading(kLampSumAt500, state->CuvetteTransmittance[i], 0.0f, ScanSpeed::Fast);
         ASSERT_EQ(state->ReferenceTransmittance[i], std::max(clean.transmittance, 0.01f)) << "index " << i;
     }
 }
@@ -204,7 +211,7 @@ TEST_P(LampSelection, LampSignalIsTheSumOfTheLampsOn) {
     auto state = freshState();
     LoadSolvent(*state, FilledGrid(0.30103f)); // passes 0.5
     scriptUniforms({0.5});
-    ComputeScan(*state, FilledGrid(0.161f), FilledGrid(1.449f), c.ultraviolet, c.visible, 1);
+    ComputeScan(*state, FilledGrid(0.161f), FilledGrid(1.449f), c.ultraviolet, c.visible, ScanSpeed::Fast);
     EXPECT_NEAR(state->ReferenceTransmittance[600], c.transmittance, 2e-6);
 }
 
@@ -215,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LampSelection,
                                            LampCase{false, false, 0.01}));
 
 struct CountCase {
-    int speed;
+    ScanSpeed speed;
     double x; // the detector reading levels × E × T ÷ 1.61 the cuvette is made for
     int counts;
 };
@@ -232,28 +239,31 @@ TEST_P(DetectorCounts, CountIsTheReadingOfFullScale161Rounded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DetectorCounts,
-                         ::testing::Values(CountCase{1, 100.499, 100}, CountCase{1, 100.501, 101},
-                                           CountCase{2, 2000.499, 2000}, CountCase{2, 2000.501, 2001},
-                                           CountCase{3, 9000.499, 9000}, CountCase{3, 9000.501, 9001}));
+                         ::testing::Values(CountCase{ScanSpeed::Fast, 100.499, 100},
+                                           CountCase{ScanSpeed::Fast, 100.501, 101},
+                                           CountCase{ScanSpeed::Medium, 2000.499, 2000},
+                                           CountCase{ScanSpeed::Medium, 2000.501, 2001},
+                                           CountCase{ScanSpeed::Slow, 9000.499, 9000},
+                                           CountCase{ScanSpeed::Slow, 9000.501, 9001}));
 
 TEST(DetectorReadingTest, BothLampsOffTakeTheLampSignalAsOne) {
     // X is 0 ± noise; one count over a lamp signal of 1 is 1.61 / levels.
-    EXPECT_EQ(DetectorReading(0.0f, 1.0f, 0.9f, 1).transmittance, 1.61f / 1024.0f);
-    EXPECT_EQ(DetectorReading(0.0f, 1.0f, 0.9f, 2).transmittance, 1.61f / 4096.0f);
+    EXPECT_EQ(DetectorReading(0.0f, 1.0f, 0.9f, ScanSpeed::Fast).transmittance, 1.61f / 1024.0f);
+    EXPECT_EQ(DetectorReading(0.0f, 1.0f, 0.9f, ScanSpeed::Medium).transmittance, 1.61f / 4096.0f);
     // No light and no noise: the lowest reading, absorbance 4.
-    const Reading dark = DetectorReading(0.0f, 1.0f, 0.0f, 2);
+    const Reading dark = DetectorReading(0.0f, 1.0f, 0.0f, ScanSpeed::Medium);
     EXPECT_EQ(dark.transmittance, 0.0001f);
     EXPECT_NEAR(dark.absorbance, 4.0f, 1e-6);
 }
 
 TEST(DetectorReadingTest, NegativeCountReadsTheLowestTransmittance) {
-    const Reading r = DetectorReading(0.0f, 1.0f, -0.9f, 1); // X = −1
+    const Reading r = DetectorReading(0.0f, 1.0f, -0.9f, ScanSpeed::Fast); // X = −1
     EXPECT_EQ(r.transmittance, 0.0001f);
 }
 
 TEST(DetectorReadingTest, ReadingAboveFullLightIsLimitedToOne) {
     // 1.61 through an empty cuvette fills the detector; +1 count would pass T > 1.
-    const Reading r = DetectorReading(1.61f, 1.0f, 0.9f, 3);
+    const Reading r = DetectorReading(1.61f, 1.0f, 0.9f, ScanSpeed::Slow);
     EXPECT_EQ(r.transmittance, 1.0f);
     EXPECT_EQ(r.absorbance, 0.0f);
 }
@@ -274,7 +284,7 @@ TEST(StoredReading, ReferenceAndSampleAgainstAirAreLimitedTo001And2) {
     for (bool sample : {false, true}) {
         auto state = freshState();
         loadDimCuvette(*state, sample);
-        ComputeScan(*state, FilledGrid(1.61f), kNoLamp, true, false, 3);
+        ComputeScan(*state, FilledGrid(1.61f), kNoLamp, true, false, ScanSpeed::Slow);
         const GridArray& t = sample ? state->SampleTransmittance : state->ReferenceTransmittance;
         const GridArray& a = sample ? state->SampleAbsorbance : state->ReferenceAbsorbance;
         EXPECT_EQ(t[0], 0.01f) << "sample " << sample;
@@ -290,7 +300,7 @@ TEST(StoredReading, CorrectedSampleUsesTheRawReadingsEachLimitedByItself) {
     state->ReferenceTransmittance = FilledGrid(0.5f);
     state->ReferenceAbsorbance = FilledGrid(0.30103f);
     loadDimCuvette(*state, true);
-    ComputeScan(*state, FilledGrid(1.61f), kNoLamp, true, false, 3);
+    ComputeScan(*state, FilledGrid(1.61f), kNoLamp, true, false, ScanSpeed::Slow);
     // Ratio of T before any limit to 0.01: 0.0079956 / 0.5; difference of A.
     EXPECT_NEAR(state->SampleTransmittance[7], 131.0 / 16384.0 / 0.5, 1e-7);
     EXPECT_NEAR(state->SampleAbsorbance[7], -std::log10(131.0 / 16384.0) - 0.30103, 2e-6);
@@ -316,7 +326,7 @@ TEST_P(CorrectedSample, StoresRatioAndDifferenceAgainstTheBaseline) {
     state->ReferenceTransmittance = FilledGrid(c.referenceTransmittance);
     LoadSolution(*state, 0.0, FilledGrid(0.0f), FilledGrid(kWaterAt500));
     scriptUniforms({c.u});
-    ComputeScan(*state, FilledGrid(kLampSumAt500), kNoLamp, true, true, 1);
+    ComputeScan(*state, FilledGrid(kLampSumAt500), kNoLamp, true, true, ScanSpeed::Fast);
     EXPECT_NEAR(state->SampleTransmittance[300], c.transmittance, 1e-6);
     EXPECT_NEAR(state->SampleAbsorbance[300], c.absorbance, 1e-6);
 }
@@ -348,7 +358,7 @@ TEST_P(OpaqueBaseline, ABaselineOf19OrMoreGivesA0T1) {
     state->ReferenceAbsorbance = FilledGrid(c.referenceAbsorbance);
     state->ReferenceTransmittance = FilledGrid(referenceT);
     loadDimCuvette(*state, true);
-    ComputeScan(*state, FilledGrid(1.61f), kNoLamp, true, false, 3);
+    ComputeScan(*state, FilledGrid(1.61f), kNoLamp, true, false, ScanSpeed::Slow);
     const double rawT = 131.0 / 16384.0;
     EXPECT_NEAR(state->SampleTransmittance[1], c.corrects ? std::min(1.0, rawT / referenceT) : 1.0, 1e-6);
     EXPECT_NEAR(state->SampleAbsorbance[1], c.corrects ? -std::log10(rawT) - c.referenceAbsorbance : 0.0,
@@ -364,8 +374,8 @@ TEST(StoredReading, ReferenceAcceptedButNoSampleWritesTheReferenceAgain) {
     state->ReferenceMeasured = true;
     LoadSolvent(*state, FilledGrid(kWaterAt500));
     scriptUniforms({0.5});
-    ComputeScan(*state, FilledGrid(kLampSumAt500), kNoLamp, true, true, 1);
-    EXPECT_EQ(countsOf(state->ReferenceTransmittance[0], kLampSumAt500, 1), 240);
+    ComputeScan(*state, FilledGrid(kLampSumAt500), kNoLamp, true, true, ScanSpeed::Fast);
+    EXPECT_EQ(countsOf(state->ReferenceTransmittance[0], kLampSumAt500, ScanSpeed::Fast), 240);
     EXPECT_EQ(state->SampleTransmittance, FilledGrid(1.0f));
 }
 

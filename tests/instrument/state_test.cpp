@@ -53,8 +53,8 @@ struct SpeedCase {
 class SpeedTable : public ::testing::TestWithParam<SpeedCase> {};
 
 TEST_P(SpeedTable, LevelsAndRevealStep) {
-    EXPECT_EQ(DetectorLevels(GetParam().speed), GetParam().levels);
-    EXPECT_EQ(ScanStep(GetParam().speed), GetParam().step);
+    EXPECT_EQ(DetectorLevels(ScanSpeedFromCode(GetParam().speed)), GetParam().levels);
+    EXPECT_EQ(ScanStep(ScanSpeedFromCode(GetParam().speed)), GetParam().step);
 }
 
 // Codes outside 1..3 (a damaged caller) are taken as the nearest speed.
@@ -62,6 +62,43 @@ INSTANTIATE_TEST_SUITE_P(Table, SpeedTable,
                          ::testing::Values(SpeedCase{1, 1024, 25}, SpeedCase{2, 4096, 5},
                                            SpeedCase{3, 16384, 1}, SpeedCase{0, 1024, 25},
                                            SpeedCase{4, 16384, 1}));
+
+// A stored spectrum's speed and mode come from the record's codes; a damaged
+// code shows the nearest speed, and Absorbance for every mode code but 2.
+struct StoredCodeCase {
+    std::int32_t speedCode;
+    std::int32_t modeCode;
+    ScanSpeed speed;
+    DisplayMode mode;
+};
+
+class StoredCodes : public ::testing::TestWithParam<StoredCodeCase> {};
+
+TEST_P(StoredCodes, ViewingReadsTheSettingsFromTheCodes) {
+    const StoredCodeCase& c = GetParam();
+    auto record = std::make_unique<SessionRecord>();
+    record->ScanStart[3][2] = 200;
+    record->ScanEnd[3][2] = 800;
+    record->ScanSpeed[3][2] = c.speedCode;
+    record->ScanMode[3][2] = c.modeCode;
+    auto state = freshState();
+    const StoredScanSettings settings = ViewStored(*state, *record, 3, 2);
+    EXPECT_EQ(settings.speed, c.speed);
+    EXPECT_EQ(settings.mode, c.mode);
+    // Stored again, the codes are the ones the record's layout keeps.
+    StoreSample(*state, *record, 3, 2, settings.speed, settings.mode);
+    EXPECT_EQ(record->ScanSpeed[3][2], CodeOf(c.speed));
+    EXPECT_EQ(record->ScanMode[3][2], CodeOf(c.mode));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoredCodes,
+    ::testing::Values(StoredCodeCase{1, 1, ScanSpeed::Fast, DisplayMode::Absorbance},
+                      StoredCodeCase{2, 2, ScanSpeed::Medium, DisplayMode::Transmittance},
+                      StoredCodeCase{3, 1, ScanSpeed::Slow, DisplayMode::Absorbance},
+                      StoredCodeCase{0, 0, ScanSpeed::Fast, DisplayMode::Absorbance},
+                      StoredCodeCase{7, 3, ScanSpeed::Slow, DisplayMode::Absorbance},
+                      StoredCodeCase{-5, 2, ScanSpeed::Fast, DisplayMode::Transmittance}));
 
 TEST(Reset, EveryFieldToItsValueAfterReset) {
     RangeGuard guard;
@@ -226,15 +263,15 @@ TEST_P(OutOfRangeSlots, ChangeNothing) {
     auto state = freshState();
     state->SampleAbsorbance = ramp(0.25f, 0.0f);
     LoadSample(*state, *record, m, k);
-    StoreSample(*state, *record, m, k, 3, 2);
+    StoreSample(*state, *record, m, k, ScanSpeed::Slow, DisplayMode::Transmittance);
     const StoredScanSettings settings = ViewStored(*state, *record, m, k);
-    EXPECT_EQ(settings.speed, 1);
-    EXPECT_EQ(settings.mode, 1);
+    EXPECT_EQ(settings.speed, ScanSpeed::Fast);
+    EXPECT_EQ(settings.mode, DisplayMode::Absorbance);
     EXPECT_FALSE(state->SampleLoaded);
     EXPECT_EQ(state->CuvetteTransmittance, FilledGrid(1.0f));
     EXPECT_EQ(state->SampleAbsorbance, FilledGrid(0.25f));
     EXPECT_EQ(MolarConcentration(*record, m, k), 0.0);
-    EXPECT_FALSE(StoreSampleAndSave(*state, m, k, 1, 1));
+    EXPECT_FALSE(StoreSampleAndSave(*state, m, k, ScanSpeed::Fast, DisplayMode::Absorbance));
     if (m < 1 || m > kMaterialCount) {
         EXPECT_EQ(LoadReference(*state, m), Solvent::Water);
         EXPECT_EQ(state->CuvetteTransmittance, FilledGrid(1.0f));
@@ -257,7 +294,7 @@ TEST(StoreSampleTest, WritesTheWholeGridTheFourFieldsAndTheFlag) {
     state->SampleAbsorbance = ramp(0.0f, 0.001f);
     state->SampleTransmittance = ramp(1.0f, -0.0005f);
 
-    StoreSample(*state, *record, 7, 3, 2, 2);
+    StoreSample(*state, *record, 7, 3, ScanSpeed::Medium, DisplayMode::Transmittance);
 
     EXPECT_EQ(record->ScanStart[7][3], 300);
     EXPECT_EQ(record->ScanEnd[7][3], 500);
@@ -287,8 +324,8 @@ TEST(ViewStoredTest, ShowsTheWholeStoredCurve) {
 
     const StoredScanSettings settings = ViewStored(*state, *record, 12, 5);
 
-    EXPECT_EQ(settings.speed, 3);
-    EXPECT_EQ(settings.mode, 2);
+    EXPECT_EQ(settings.speed, ScanSpeed::Slow);
+    EXPECT_EQ(settings.mode, DisplayMode::Transmittance);
     EXPECT_EQ(state->ScanRangeStart, 350);
     EXPECT_EQ(state->ScanRangeEnd, 640);
     EXPECT_EQ(state->ScanPosition, 640);
@@ -333,7 +370,7 @@ TEST_F(StoreAndSave, StoredSpectrumIsInTheSessionFile) {
     state->SampleAbsorbance = ramp(0.0f, 0.0015f);
     state->SampleTransmittance = ramp(1.0f, -0.0007f);
 
-    EXPECT_TRUE(StoreSampleAndSave(*state, 4, 10, 1, 2));
+    EXPECT_TRUE(StoreSampleAndSave(*state, 4, 10, ScanSpeed::Fast, DisplayMode::Transmittance));
 
     EXPECT_TRUE(m_messages.empty());
     const auto path = std::filesystem::path("Sessions") / "SPECTRA.tvr";
@@ -355,7 +392,7 @@ TEST_F(StoreAndSave, FailedSaveIsReportedAndTheRecordKeepsTheSpectrum) {
     auto state = freshState();
     state->SampleLoaded = true;
     state->SampleAbsorbance = ramp(0.2f, 0.0f);
-    EXPECT_FALSE(StoreSampleAndSave(*state, 4, 10, 1, 1));
+    EXPECT_FALSE(StoreSampleAndSave(*state, 4, 10, ScanSpeed::Fast, DisplayMode::Absorbance));
     EXPECT_EQ(m_messages, std::vector<std::string>{kFileCreationFailed});
     EXPECT_TRUE(Session().SpectrumMeasured[4][10]);
     EXPECT_EQ(Session().AbsorbanceSpectrum[4][10], FilledGrid(0.2f));

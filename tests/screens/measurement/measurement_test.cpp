@@ -16,9 +16,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -98,6 +100,37 @@ bool hasGreyTick(const QImage& picture) {
             return true;
     return false;
 }
+
+// Marks every text asked for in the screen's translation context as
+// "«text»", and notes every context a text of this program was asked for in.
+class MarkingTranslator final : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                      int = -1) const override {
+        const QString name = QString::fromLatin1(context);
+        if (name.contains(QStringLiteral("TFRMME")))
+            screenContexts.insert(name);
+        if (name != QLatin1String(TFRMME::staticMetaObject.className()))
+            return {};
+        return QStringLiteral("«") + QString::fromUtf8(sourceText) + QStringLiteral("»");
+    }
+    bool isEmpty() const override { return false; }
+    mutable QSet<QString> screenContexts;
+};
+
+// Installs a translator for the length of a test.
+class InstalledTranslator {
+public:
+    explicit InstalledTranslator(QTranslator* translator) : m_translator(translator) {
+        QCoreApplication::installTranslator(m_translator);
+    }
+    ~InstalledTranslator() { QCoreApplication::removeTranslator(m_translator); }
+    InstalledTranslator(const InstalledTranslator&) = delete;
+    InstalledTranslator& operator=(const InstalledTranslator&) = delete;
+
+private:
+    QTranslator* m_translator;
+};
 
 struct Enabled {
     bool S1, S2, S3, rangeEdits, speed, mode, cursor, plot;
@@ -528,6 +561,8 @@ private slots:
         QCOMPARE(state().Scanning, path == "scanning");
     }
 
+    // The reveal as the student sees it; every speed and range end is a case of
+    // the instrument's reveal table (tests/core/instrument).
     void fullScanTicks_data() {
         QTest::addColumn<QString>("speed");
         QTest::addColumn<int>("start");
@@ -535,10 +570,7 @@ private slots:
         QTest::addColumn<int>("ticks");
         QTest::addColumn<int>("beforeLast"); // scan position after ticks - 1
         QTest::newRow("Fast 200-800") << "RadioButtonS1" << 200 << 800 << 24 << 775;
-        QTest::newRow("Medium 200-800") << "RadioButtonS2" << 200 << 800 << 120 << 795;
         QTest::newRow("Slow 200-800") << "RadioButtonS3" << 200 << 800 << 600 << 799;
-        // The last step stops at the range end: 775 to 790, not to 800.
-        QTest::newRow("Fast 200-790") << "RadioButtonS1" << 200 << 790 << 24 << 775;
         QTest::newRow("Medium 300-312") << "RadioButtonS2" << 300 << 312 << 3 << 310;
     }
 
@@ -572,6 +604,7 @@ private slots:
         QVERIFY(s->Timer1->isActive());
     }
 
+    // What the range edits show; every limit is a case of the instrument's range table.
     void rangeEdits_data() {
         // clang-format off
         QTest::addColumn<QString>("edit");
@@ -581,12 +614,8 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("end");
         QTest::newRow("start below 200") << "EditW1" << 800 << "150" << "200" << 200 << 800;
-        QTest::newRow("start within 10 of the end") << "EditW1" << 505 << "500" << "495" << 495 << 505;
-        QTest::newRow("start 200 accepted") << "EditW1" << 800 << "200" << "200" << 200 << 800;
         QTest::newRow("start letters") << "EditW1" << 800 << "abc" << "Error" << 200 << 800;
-        QTest::newRow("start with a decimal") << "EditW1" << 800 << "250.5" << "Error" << 200 << 800;
         QTest::newRow("end above 800") << "EditW2" << 800 << "805" << "800" << 200 << 800;
-        QTest::newRow("end below start + 10") << "EditW2" << 800 << "205" << "210" << 200 << 210;
         QTest::newRow("end letters") << "EditW2" << 800 << "x1" << "Error" << 200 << 800;
         // clang-format on
     }
@@ -689,13 +718,12 @@ private slots:
         QCOMPARE(state().ScanRangeEnd, 650);
     }
 
+    // What the cursor edit shows; the rounding is a case of the instrument's cursor table.
     void cursorEdit_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("shown");
         QTest::newRow("300.25 ties to the even index") << "300.25" << 200 << "300.0";
-        QTest::newRow("300.75 ties to the even index") << "300.75" << 202 << "301.0";
-        QTest::newRow("300.3 rounds to the nearest") << "300.3" << 201 << "300.5";
         QTest::newRow("not a number: the start") << "abc" << 100 << "250.0";
         QTest::newRow("below the range: the start") << "240" << 100 << "250.0";
         QTest::newRow("above the range: the end") << "777" << 1000 << "700.0";
@@ -831,6 +859,23 @@ private slots:
         QCOMPARE(s->LabelC1->text(), QStringLiteral("Abs = 2.0000"));
     }
 
+    // Clear empties the scan before the plot redraws: the readouts show the
+    // emptied scan at once, not the cleared one's values until a repaint.
+    void clearShowsTheEmptiedScanAtOnce() {
+        openMeasurement();
+        TFRMME* s = screen();
+        setLamps(false, false); // dark: the reference reads absorbance 2 everywhere
+        click(s->ButtonT2);
+        GuiFixture::instance().answer(true);
+        click(s->ButtonT3);
+        scanToTheEnd();
+        QCOMPARE(s->LabelC1->text(), QStringLiteral("Abs = 2.0000"));
+        click(s->ButtonS1); // "Clear"
+        QCOMPARE(s->LabelC1->text(), QStringLiteral("Abs = 0.0000"));
+        QCOMPARE(s->LabelC2->text(), QStringLiteral("Tra = 1.0000"));
+        QCOMPARE(s->PaintBox1->picture().pixelColor(300, 18), QColor(Qt::white)); // no curve left
+    }
+
     // A dark reference reads 2.0 everywhere: the curve lies on the row of the
     // "2.0" tick, and the cursor a few nanometres into the range crosses the
     // value labels. Both pass behind the labels.
@@ -857,6 +902,8 @@ private slots:
         QVERIFY(uncovered > 0);
     }
 
+    // What the temperature edit and reading show; each limit is a case of the
+    // instrument's target table.
     void temperatureEdit_data() {
         // clang-format off
         QTest::addColumn<QString>("typed");
@@ -867,7 +914,6 @@ private slots:
         QTest::addColumn<QString>("reading");
         QTest::newRow("letters") << "warm" << "Error" << 2000 << false << 2000 << "DegC = 20";
         QTest::newRow("above the maximum") << "35" << "30" << 3000 << true << 2001 << "DegC: 20.0";
-        QTest::newRow("below the minimum") << "5" << "10" << 1000 << true << 1999 << "DegC: 20.0";
         QTest::newRow("inside the limits") << "25" << "25" << 2500 << true << 2001 << "DegC: 20.0";
         QTest::newRow("equal to the present temperature") << "20" << "20" << 2000 << false << 2000 << "DegC = 20";
         // clang-format on
@@ -1030,6 +1076,33 @@ private slots:
         QVERIFY(ScreenAt(SessionScreen)->isVisible());
         ShowScreen(MeasurementScreen);
         checkSettings();
+    }
+
+    // The screen's texts, those set in its routines and those kept outside
+    // them (the help text, "Error"), go through one translation context: that
+    // of the screen's class.
+    void textsAreTranslatedInTheScreensContext() {
+        MarkingTranslator marking;
+        const InstalledTranslator installed(&marking);
+        openMeasurement();
+        TFRMME* s = screen();
+        QVERIFY2(s->Label5->text().startsWith(QStringLiteral("«Load Sample / Load Reference:\n\nThese")),
+                 qPrintable(s->Label5->text().left(40)));
+        QVERIFY(s->Label5->text().contains(QStringLiteral("experiment is\nwater. In the case")));
+        QCOMPARE(s->LabelM1->text(), QStringLiteral("«Congo red in water - 3»"));
+        QCOMPARE(s->LabelT2->text(), QStringLiteral("«DegC = 20»"));
+        click(s->ButtonT2);
+        openScanView();
+        QCOMPARE(s->ButtonS1->text(), QStringLiteral("«Scan»"));
+        typeAndEnter(s->EditW1, QStringLiteral("abc"));
+        QCOMPARE(s->EditW1->text(), QStringLiteral("«Error»"));
+        // The edit's error is recognised in its translated form.
+        click(s->ButtonS1);
+        QCOMPARE(GuiFixture::instance().takeMessages(),
+                 QStringList{QStringLiteral("«Error in wavelength values.»")});
+        QVERIFY(!state().Scanning);
+        QCOMPARE(marking.screenContexts,
+                 QSet<QString>{QString::fromLatin1(TFRMME::staticMetaObject.className())});
     }
 
     void closingTheWindowEndsTheProgram() {

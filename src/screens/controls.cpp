@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+#include <QStyleOption>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace orvane {
+namespace {
+
+// −1 for the left and down arrows, +1 for the right and up arrows, 0 for other keys.
+int arrowKeyDirection(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        return -1;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// The style's focus frame inside `area`, drawn whenever the control has the
+// focus: the custom controls get it from the keyboard only.
+void drawFocusFrame(QPainter& painter, const QWidget* control, const QRect& area) {
+    QStyleOptionFocusRect frame;
+    frame.initFrom(control);
+    frame.rect = area.adjusted(1, 1, -2, -2);
+    frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, control);
+}
+
+} // namespace
+
+void PaintedPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (onPaint)
+        onPaint(painter);
+}
+
+TriangleShape::TriangleShape(QWidget* parent, const QColor& brush) : QWidget(parent), m_brush(brush) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TriangleShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_brush);
+    const QPolygon apexUp{QPoint(width() / 2, 0), QPoint(width(), height()), QPoint(0, height())};
+    painter.drawPolygon(apexUp);
+}
+
+ShapeCircle::ShapeCircle(QWidget* parent) : QWidget(parent) {}
+
+void ShapeCircle::setBrushColour(const QColor& colour) {
+    if (colour == m_brush)
+        return;
+    m_brush = colour;
+    update();
+}
+
+void ShapeCircle::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int diameter = std::min(width(), height()) - 1;
+    const QRect circle((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter);
+    painter.setPen(Qt::black);
+    painter.setBrush(m_brush);
+    painter.drawEllipse(circle);
+}
+
+UpDownControl::UpDownControl(QWidget* parent) : QWidget(parent), m_repeat(new QTimer(this)) {
+    // Reached with Tab only: a click must leave the focus (and the edit beside it) alone.
+    setFocusPolicy(Qt::TabFocus);
+    // Held down, an arrow repeats: first after 400 ms, then every 50 ms.
+    m_repeat->setInterval(400);
+    connect(m_repeat, &QTimer::timeout, this, [this] {
+        m_repeat->setInterval(50);
+        step();
+    });
+}
+
+void UpDownControl::setMinimum(int minimum) {
+    m_minimum = minimum;
+    m_maximum = std::max(m_maximum, m_minimum);
+    setPosition(m_position);
+}
+
+void UpDownControl::setMaximum(int maximum) {
+    m_maximum = maximum;
+    m_minimum = std::min(m_minimum, m_maximum);
+    setPosition(m_position);
+}
+
+void UpDownControl::setPosition(int position) {
+    m_position = std::clamp(position, m_minimum, m_maximum);
+}
+
+void UpDownControl::step() {
+    stepBy(m_pressedDirection);
+}
+
+void UpDownControl::stepBy(int direction) {
+    setPosition(m_position + direction);
+    emit clicked();
+}
+
+void UpDownControl::keyPressEvent(QKeyEvent* event) {
+    const int direction = arrowKeyDirection(event->key());
+    if (direction == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    stepBy(direction);
+}
+
+void UpDownControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int half = width() / 2;
+    const QRect halves[2] = {QRect(0, 0, half, height()), QRect(half, 0, width() - half, height())};
+    const QStyle::PrimitiveElement arrows[2] = {QStyle::PE_IndicatorArrowLeft,
+                                                QStyle::PE_IndicatorArrowRight};
+    for (int i = 0; i < 2; ++i) {
+        QStyleOptionButton button;
+        button.initFrom(this);
+        button.rect = halves[i];
+        const bool pressed = m_pressedDirection == (i == 0 ? -1 : 1);
+        button.state |= pressed ? QStyle::State_Sunken : QStyle::State_Raised;
+        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &painter, this);
+        QStyleOption arrow;
+        arrow.initFrom(this);
+        arrow.rect = halves[i].adjusted(3, 4, -3, -4);
+        style()->drawPrimitive(arrows[i], &arrow, &painter, this);
+    }
+    if (hasFocus())
+        drawFocusFrame(painter, this, rect());
+}
+
+void UpDownControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressedDirection = event->position().x() < width() / 2 ? -1 : 1;
+    update();
+    step();
+    m_repeat->setInterval(400);
+    m_repeat->start();
+}
+
+void UpDownControl::mouseReleaseEvent(QMouseEvent*) {
+    m_repeat->stop();
+    m_pressedDirection = 0;
+    update();
+}
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus); // a click sets the cursor, it does not take the focus
+}
+
+void PaintBox::keyPressEvent(QKeyEvent* event) {
+    const int direction = arrowKeyDirection(event->key());
+    if (direction == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit stepped(direction);
+}
+
+void PaintBox::copyPicture(const QImage& picture) {
+    m_picture = picture;
+    if (!m_painting)
+        update();
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+    m_painting = true;
+    if (onPaint)
+        onPaint();
+    m_painting = false;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_picture);
+    if (hasFocus())
+        drawFocusFrame(painter, this, rect());
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+        return;
+    m_clickX = static_cast<int>(event->position().x());
+    emit clicked();
+}
+
+} // namespace orvane
