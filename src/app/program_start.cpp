@@ -3,6 +3,7 @@
 
 #include "program.h"
 #include "program_identity.h"
+#include "program_language.h"
 #include "program_look.h"
 #include "random.h"
 #include "session_lock.h"
@@ -11,6 +12,7 @@
 #include "tvr_b03_f01_splash.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <string>
@@ -39,6 +41,10 @@ int RunSimulator(int argc, char* argv[], const StartupHook& splashShown) {
                            .value_or(SpectralEdition::Standard));
     QApplication application(qtArgc, argv);
     ApplyProgramLook(application);
+    // The language is an installation setting when the supervisor chose one,
+    // else the desktop's; the texts are translated as the screens are built.
+    InstallTranslations(application, ChooseLanguage(ReadInstallationSettings().setting("Language"),
+                                                    QLocale::system().uiLanguages()));
     const ProgramScreens screens = CreateProgramScreens();
     screens.FRMSP->show();
     if (splashShown)

@@ -237,7 +237,8 @@ OpenGuideFunction& openGuide() {
     static OpenGuideFunction function = [] {
         const QString guide = GuideLocation();
         if (guide.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(guide)))
-            InfoBox(QStringLiteral("The \"Getting Started\" guide could not be opened.\r\n"
+            InfoBox(QCoreApplication::translate(
+                "orvane::TvrForm", "The \"Getting Started\" guide could not be opened.\r\n"
                                    "It is the file Getting_Started.pdf in the program's documentation."));
     };
     return function;

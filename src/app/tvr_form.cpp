@@ -42,7 +42,7 @@ TvrForm::TvrForm(int screenNumber, const QString& caption, bool withFooter)
         EditFooter->setFrame(false);
         EditFooter->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: white; }"));
         EditFooter->setText(FooterText);
-        nameForReaders(EditFooter, QStringLiteral("Footer"));
+        nameForReaders(EditFooter, tr("Footer"));
     }
     // F1 opens the guide wherever the focus is on this screen.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this, this, [] { OpenGuide(); });
@@ -138,6 +138,19 @@ QFont TvrForm::fontFittingWidth(QFont font, const QStringList& texts, int width)
                 return font;
         }
         if (font.pixelSize() <= 7)
+            return font;
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+}
+
+QFont TvrForm::fontFittingBox(QFont font, const QString& text, QSize box) {
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(QFontInfo(font).pixelSize());
+    for (;;) {
+        const QRect needed =
+            QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), QSize(box.width(), 100000)),
+                                            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        if ((needed.width() <= box.width() && needed.height() <= box.height()) || font.pixelSize() <= 7)
             return font;
         font.setPixelSize(font.pixelSize() - 1);
     }

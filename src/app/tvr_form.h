@@ -53,6 +53,9 @@ public:
     // The largest font, from `font` down to 7 px, in which every text fits
     // `width`; at each size the letters may first be set up to 0.5 px closer.
     static QFont fontFittingWidth(QFont font, const QStringList& texts, int width);
+    // The largest font, from `font` down to 7 px, in which `text`, its lines
+    // wrapped at word breaks, fits `box`.
+    static QFont fontFittingBox(QFont font, const QString& text, QSize box);
     // Text of disabled labels, check boxes and edits in `colour`, so that
     // values shown in disabled controls stay readable on aqua.
     static void readableWhenDisabled(QWidget* control, const QColor& colour);
