@@ -231,6 +231,12 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, tr("Tevra - Orvane 3 - Session Control
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
+    // A longer translation keeps to the label's place: before the edits, inside the bevels.
+    for (QLabel* label : {LabelA1, LabelA2, LabelA3})
+        fitLabel(label, EditA1->x() - 4);
+    for (QLabel* label : {LabelB0, LabelC0, LabelC1})
+        fitLabel(label, BevelB->geometry().right() - 4);
+    fitCaptions();
     nameForReaders(EditA1, LabelA1->text());
     nameForReaders(EditA2, LabelA2->text());
     nameForReaders(ComboBoxB1, tr("Sample"), LabelB0->text());

@@ -119,6 +119,11 @@ TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, tr("Orvane 3 - Supervisor Screen"))
     QWidget::setTabOrder(Button1, Button2);
     QWidget::setTabOrder(Button2, ButtonClassOverview);
 
+    // A longer translation keeps to the label's place: before the edits, inside the bevel.
+    for (QLabel* label : {LabelB1, LabelB2, LabelB3})
+        fitLabel(label, EditB1->x() - 4);
+    fitLabel(LabelA1, BevelA->geometry().right() - 8);
+    fitCaptions();
     nameForReaders(EditB1, LabelB1->text());
     nameForReaders(EditB2, LabelB2->text());
     nameForReaders(EditB3, LabelB3->text());

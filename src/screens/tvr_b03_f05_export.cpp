@@ -97,6 +97,11 @@ TFRMEX::TFRMEX()
     Label00->setObjectName(QStringLiteral("Label00"));
     Label00->setTextFormat(Qt::PlainText);
     Label00->setGeometry(26, 3, 577, 26);
+    // A longer translation takes a smaller font, its lines kept in the label's place.
+    if (const QStringList lines = Label00->text().split(QLatin1Char('\n'));
+        fontFittingWidth(Label00->font(), lines, Label00->contentsRect().width()).pixelSize() <
+        Label00->fontInfo().pixelSize())
+        Label00->setFont(fontFittingWidth(Label00->font(), lines, Label00->contentsRect().width()));
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -146,6 +151,7 @@ TFRMEX::TFRMEX()
 
     button(ButtonM1, "ButtonM1", tr("Export"), {26, 448, 100, 25}, &TFRMEX::ButtonM1Click);
     button(ButtonM2, "ButtonM2", tr("Return"), {496, 448, 100, 25}, &TFRMEX::ButtonM2Click);
+    fitCaptions();
     nameCaptionedControls();
 
     RefreshExportScreen();
