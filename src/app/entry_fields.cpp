@@ -2,9 +2,11 @@
 #include "entry_fields.h"
 
 #include "session_creation.h"
+#include "session_lock.h"
 #include "text_safety.h"
 #include "unicode_case.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -34,6 +36,15 @@ void FocusNextControl(QWidget* form, QWidget* from) {
 QString StoredText(const std::string& text) {
     // No bidirectional control may make a stored name display as another one.
     return QString::fromStdString(WithoutBidiControls(DropBrokenTail(text)));
+}
+
+QString LockHolderText(const LockHolder& holder, std::int64_t now) {
+    const LockHolderDescription parts = DescribeLockHolderParts(holder, now);
+    const QString computer = parts.computer.empty()
+                                 ? QCoreApplication::translate(kDisplayTextContext, kUnknownComputer)
+                                 : StoredText(parts.computer);
+    return QCoreApplication::translate(kDisplayTextContext, kLockHolderText)
+        .arg(computer, StoredText(parts.user), QString::fromStdString(parts.when));
 }
 
 } // namespace orvane

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QValidator>
 
+#include <cstdint>
 #include <string>
 
 class QWidget;
@@ -25,5 +26,9 @@ void FocusNextControl(QWidget* form, QWidget* from);
 // A stored text ready to show: a character cut in two at the end of the field is
 // dropped, and so are bidirectional controls (no name may display as another).
 QString StoredText(const std::string& text);
+
+struct LockHolder;
+// Who holds a session's lock, in the program's language: "lab-pc-12 (user alice) since 10:22".
+QString LockHolderText(const LockHolder& holder, std::int64_t now);
 
 } // namespace orvane

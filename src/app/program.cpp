@@ -2,6 +2,7 @@
 #include "program.h"
 
 #include "display_text.h"
+#include "entry_fields.h"
 #include "session_file.h"
 #include "session_lock.h"
 #include "supervisor_settings.h"
@@ -31,7 +32,7 @@ QString SaveConflictQuestion(const SaveConflict& conflict) {
         InspectSessionLock(SessionsFolder(), conflict.reference, me, me.since, ProcessRuns);
     const QString where = lock.state == LockState::HeldByOther && lock.holder
                               ? QCoreApplication::translate("orvane::SaveConflict", " (it is open on %1)")
-                                    .arg(QString::fromStdString(DescribeLockHolder(*lock.holder, me.since)))
+                                    .arg(LockHolderText(*lock.holder, me.since))
                               : QString();
     return QCoreApplication::translate("orvane::SaveConflict",
                                        "This session was saved elsewhere after you opened it%1.\r\n"

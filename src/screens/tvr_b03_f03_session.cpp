@@ -377,9 +377,8 @@ bool TFRMSC::ClaimSession(const std::string& reference) {
     const LockHolder me = ThisProgram();
     LockInspection found;
     if (TakeSessionLock(SessionsFolder(), reference, me, false, &found) == LockResult::HeldByOther) {
-        const QString holder = found.holder
-                                   ? QString::fromStdString(DescribeLockHolder(*found.holder, me.since))
-                                   : tr("another computer");
+        const QString holder =
+            found.holder ? LockHolderText(*found.holder, me.since) : tr("another computer");
         if (!ConfirmBox(SessionInUseQuestion().arg(holder)))
             return false;
         TakeSessionLock(SessionsFolder(), reference, me, true);

@@ -3,11 +3,13 @@
 // desktop's languages, its translations built in, and the files the program
 // writes (session, text record, report) the same in German as in English.
 
+#include "entry_fields.h"
 #include "gui_fixture.h"
 #include "program_language.h"
 #include "report.h"
 #include "session_creation.h"
 #include "session_file.h"
+#include "session_lock.h"
 #include "tvr_b03_f04_supervisor.h"
 #include "tvr_b03_f05_export.h"
 
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 using namespace orvane;
 using orvane::testing::GuiFixture;
@@ -26,6 +29,21 @@ QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// The two texts of a lock's holder, as a German translation gives them.
+class GermanLockTexts final : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, kDisplayTextContext) != 0)
+            return {};
+        if (qstrcmp(source, kLockHolderText) == 0)
+            return QStringLiteral("%1 (Benutzer %2) seit %3");
+        if (qstrcmp(source, kUnknownComputer) == 0)
+            return QStringLiteral("einem unbekannten Rechner");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -76,6 +94,37 @@ private slots:
         RemoveTranslations(*QCoreApplication::instance());
         // Removed again: English.
         QCOMPARE(QCoreApplication::translate("orvane::TFRMSC", "Log Out"), QStringLiteral("Log Out"));
+    }
+
+    // Who holds a session's lock is said in the program's language; the
+    // stored names are put in as they are, never read as placeholders.
+    void lockHolderIsSaidInTheProgramsLanguage_data() {
+        QTest::addColumn<QString>("computer");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("named") << "lab-pc-12"
+                               << "alice"
+                               << "lab-pc-12 (Benutzer alice) seit ";
+        QTest::newRow("unknown computer") << ""
+                                          << "bob"
+                                          << "einem unbekannten Rechner (Benutzer bob) seit ";
+        QTest::newRow("placeholders in names") << "pc-%2"
+                                               << "%3%1"
+                                               << "pc-%2 (Benutzer %3%1) seit ";
+    }
+    void lockHolderIsSaidInTheProgramsLanguage() {
+        QFETCH(QString, computer);
+        QFETCH(QString, user);
+        QFETCH(QString, german);
+        const std::int64_t now = 1'800'000'000;
+        const LockHolder holder{user.toStdString(), computer.toStdString(), 42, now - 60};
+        QCOMPARE(LockHolderText(holder, now), QString::fromStdString(DescribeLockHolder(holder, now)));
+        GermanLockTexts translator;
+        QCoreApplication::installTranslator(&translator);
+        const QString said = LockHolderText(holder, now);
+        QCoreApplication::removeTranslator(&translator);
+        const QString when = QString::fromStdString(DescribeLockHolderParts(holder, now).when);
+        QCOMPARE(said, german + when);
     }
 
     // With German installed, a session made on the supervisor screen, its text
