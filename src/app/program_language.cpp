@@ -18,6 +18,11 @@ std::vector<std::unique_ptr<QTranslator>>& installed() {
     return translators;
 }
 
+QString& installedLanguage() {
+    static QString language = QStringLiteral("en");
+    return language;
+}
+
 // "de" of "de-CH", "de_DE" or " DE ".
 QString languageOf(const QString& name) {
     QString code = name.trimmed().toLower();
@@ -54,6 +59,7 @@ bool InstallTranslations(QCoreApplication& application, const QString& language)
     if (found) {
         application.installTranslator(own.get());
         installed().push_back(std::move(own));
+        installedLanguage() = language;
     }
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QStringLiteral("qtbase_%1").arg(language),
@@ -68,6 +74,11 @@ void RemoveTranslations(QCoreApplication& application) {
     for (const auto& translator : installed())
         application.removeTranslator(translator.get());
     installed().clear();
+    installedLanguage() = QStringLiteral("en");
+}
+
+QString InstalledLanguage() {
+    return installedLanguage();
 }
 
 } // namespace orvane

@@ -29,4 +29,7 @@ bool InstallTranslations(QCoreApplication& application, const QString& language)
 // Removes what InstallTranslations installed.
 void RemoveTranslations(QCoreApplication& application);
 
+// The language whose translation InstallTranslations installed: "en" when none is.
+QString InstalledLanguage();
+
 } // namespace orvane

@@ -80,6 +80,8 @@ QString TFRMSC::SessionInUseQuestion() {
 QStringList TFRMSC::HelpLines() {
     // Paragraphs, each translated whole; a translation may break its lines
     // anywhere, as the label wraps them too.
+    //: The help beside the login. Names in quotes and <…> are the screen's own
+    //: labels and buttons: use their translations. Lines may be broken anywhere.
     const QStringList paragraphs{
         tr("Don't forget to read the pdf file:\n"
            "\"Getting Started\", available from the\n"
@@ -163,6 +165,7 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, tr("Tevra - Orvane 3 - Session Control
     addBevel(BevelC, "BevelC", 16, 278, 376, 154);
     addBevel(BevelM, "BevelM", 405, 16, 203, 416);
 
+    //: The name of the student's session file, given by the supervisor.
     addLabel(LabelA1, "LabelA1", tr("Session reference:"), 48, 32);
     addLabel(LabelA2, "LabelA2", tr("Password:"), 48, 59);
     addLabel(LabelA3, "LabelA3", tr("Student name:"), 48, 86);
@@ -184,7 +187,9 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, tr("Tevra - Orvane 3 - Session Control
     blue(LabelB0);
     comboBox(ComboBoxB1, "ComboBoxB1", 48, 199, 200, &TFRMSC::ComboBoxB1Change);
     checkBox(CheckBoxB1, "CheckBoxB1", tr("Stock solution prepared"), 48, 231);
+    //: Starts a step of the work plan (a short button).
     button(ButtonB1G, "ButtonB1G", tr("Go"), 184, 227, 48, &TFRMSC::ButtonB1GClick);
+    //: Shows a finished step without changing it (a short button).
     button(ButtonB1V, "ButtonB1V", tr("View"), 254, 227, 48, &TFRMSC::ButtonB1VClick);
     button(ButtonB1D, "ButtonB1D", tr("Delete"), 328, 227, 48, &TFRMSC::ButtonB1DClick);
 

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
@@ -52,6 +53,13 @@ class LanguageTest : public QObject {
 
 private slots:
     void initTestCase() { GuiFixture::instance(); }
+
+    // This test runs on a German desktop (see its CMakeLists.txt): the screens
+    // of the tests still speak English.
+    void testsSpeakEnglishOnAGermanDesktop() {
+        QCOMPARE(ChooseLanguage({}, QLocale::system().uiLanguages()), QStringLiteral("de"));
+        QCOMPARE(InstalledLanguage(), QStringLiteral("en"));
+    }
 
     void chosenLanguage_data() {
         QTest::addColumn<QString>("setting");
@@ -91,7 +99,9 @@ private slots:
         QFETCH(QString, language);
         QFETCH(bool, found);
         QCOMPARE(InstallTranslations(*QCoreApplication::instance(), language), found);
+        QCOMPARE(InstalledLanguage(), found ? language : QStringLiteral("en"));
         RemoveTranslations(*QCoreApplication::instance());
+        QCOMPARE(InstalledLanguage(), QStringLiteral("en"));
         // Removed again: English.
         QCOMPARE(QCoreApplication::translate("orvane::TFRMSC", "Log Out"), QStringLiteral("Log Out"));
     }
