@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -477,7 +478,12 @@ void TFRMSC::ButtonM3Click() {
 }
 
 void TFRMSC::ButtonAboutClick() {
-    QString text = QString::fromStdString(AboutText());
+    QString text =
+        QCoreApplication::translate(kDisplayTextContext, kAboutText)
+            .arg(QString::fromStdString(ProgramVersion()), QString::fromStdString(ProgramCopyright()),
+                 QString::fromUtf8(kProgramLicenceName.data(), kProgramLicenceName.size()),
+                 QString::fromUtf8(kProgramLicenceSpdx.data(), kProgramLicenceSpdx.size()),
+                 QString::fromUtf8(kProgramLicenceUrl.data(), kProgramLicenceUrl.size()));
     InfoBox(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 }
 

@@ -47,6 +47,20 @@ TEST(VersionText, NamesProgramReleaseCopyrightAndLicence) {
     EXPECT_EQ(text.back(), '\n');
 }
 
+// The About box's text, every placeholder of its translatable form filled.
+TEST(AboutText, IsTheWholeTextWithItsValuesFilledIn) {
+    EXPECT_EQ(AboutText(),
+              "Orvane 3, version " ORVANE_VERSION "\n"
+              "A teaching simulator for ultraviolet-visible absorption spectroscopy.\n\n"
+              "Copyright (C) 2026 The Orvane 3 developers\n"
+              "Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later):\n"
+              "you may share and change it under its terms. It comes with NO WARRANTY.\n"
+              "https://www.gnu.org/licenses/gpl-3.0.html\n\n"
+              "Built with Qt, libsodium and libxlsxwriter.\n"
+              "Fonts: Tahoma from Wine, Liberation Sans, DejaVu Sans.\n"
+              "Press F1 on any screen for the \"Getting Started\" guide.\n");
+}
+
 TEST(SimulatorHelpText, ListsEveryOptionItAnswers) {
     const std::string text = SimulatorHelpText();
     for (const char* option : {"-h, --help", "--version"})
