@@ -17,6 +17,8 @@
 
 #include <QCoreApplication>
 
+#include <initializer_list>
+
 namespace orvane {
 
 bool ResultsFeedbackShown(const std::string& setting) {
@@ -55,6 +57,11 @@ ProgramScreens CreateProgramScreens() {
     screens.FRMMS = new TFRMMS();
     screens.FRMME = new TFRMME();
     screens.FRMRS = new TFRMRS();
+    // Captions of any screen too long for their places in the program's language take a smaller font.
+    for (TvrForm* screen :
+         std::initializer_list<TvrForm*>{screens.FRMSP, screens.FRMSC, screens.FRMSU, screens.FRMEX,
+                                         screens.FRMMS, screens.FRMME, screens.FRMRS})
+        screen->fitCaptions();
     // For assessed work the supervisor may hide the library's molar absorptivity.
     screens.FRMRS->SetFeedbackShown(
         ResultsFeedbackShown(ReadInstallationSettings().setting("ResultsFeedback")));

@@ -362,8 +362,14 @@ std::function<void()> LengthenUntranslatedTexts(QWidget* window) {
             restore.push_back([label, text] { label->setText(text); });
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             const QString text = button->text();
+            const QFont font = button->font();
+            const QString tip = button->toolTip();
             button->setText(lengthened(text));
-            restore.push_back([button, text] { button->setText(text); });
+            restore.push_back([button, text, font, tip] {
+                button->setText(text);
+                button->setFont(font);
+                button->setToolTip(tip);
+            });
         } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
             const QString text = group->title();
             group->setTitle(lengthened(text));

@@ -37,7 +37,8 @@ QStringList ClippedTexts(QWidget* window);
 
 // Makes the texts of `window`'s labels, buttons, check boxes and group boxes
 // that hold no accented letter yet (texts the screen does not translate) 40 %
-// longer, as a translation would; returns what restores them.
+// longer, as a translation would; returns what restores them (and the
+// buttons' fonts and tooltips).
 std::function<void()> LengthenUntranslatedTexts(QWidget* window);
 
 } // namespace orvane::testing

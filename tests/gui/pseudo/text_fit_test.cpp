@@ -17,6 +17,7 @@
 #include "tvr_b03_f06_makesolution.h"
 #include "tvr_b03_f07_measurement.h"
 #include "tvr_b03_f08_results.h"
+#include "tvr_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -323,6 +324,9 @@ private slots:
             // Until their texts are translatable, they are lengthened in place.
             const std::function<void()> restore =
                 kPseudo ? testing::LengthenUntranslatedTexts(window) : std::function<void()>([] {});
+            // As the program does once every screen is built.
+            if (auto* form = qobject_cast<TvrForm*>(window))
+                form->fitCaptions();
             const QStringList found = testing::ClippedTexts(window);
             restore();
             for (const QString& text : found)
