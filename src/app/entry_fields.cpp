@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry_fields.h"
 
+#include "display_text.h"
 #include "session_creation.h"
 #include "session_lock.h"
 #include "text_safety.h"
@@ -36,6 +37,23 @@ void FocusNextControl(QWidget* form, QWidget* from) {
 QString StoredText(const std::string& text) {
     // No bidirectional control may make a stored name display as another one.
     return QString::fromStdString(WithoutBidiControls(DropBrokenTail(text)));
+}
+
+QString TranslatedText(const DisplayText& shown) {
+    if (!shown.text)
+        return {};
+    const QString text = QCoreApplication::translate(kDisplayTextContext, shown.text);
+    QString filled;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int n = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
+        if (text[i] == u'%' && n >= 1 && static_cast<std::size_t>(n) <= shown.values.size()) {
+            filled += QString::fromStdString(shown.values[static_cast<std::size_t>(n) - 1]);
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
 }
 
 QString LockHolderText(const LockHolder& holder, std::int64_t now) {

@@ -38,20 +38,9 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string AboutText() {
-    const std::string values[] = {ProgramVersion(), ProgramCopyright(), std::string(kProgramLicenceName),
-                                  std::string(kProgramLicenceSpdx), std::string(kProgramLicenceUrl)};
-    // Each "%N" of the text replaced by its value, in one pass.
-    const std::string_view text = kAboutText;
-    std::string about;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '5') {
-            about += values[text[i + 1] - '1'];
-            ++i;
-        } else {
-            about += text[i];
-        }
-    }
-    return about;
+    return FilledText({kAboutText,
+                       {ProgramVersion(), ProgramCopyright(), std::string(kProgramLicenceName),
+                        std::string(kProgramLicenceSpdx), std::string(kProgramLicenceUrl)}});
 }
 
 std::string SimulatorHelpText() {

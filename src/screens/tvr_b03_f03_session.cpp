@@ -350,7 +350,7 @@ void TFRMSC::ButtonA1Click() {
     // Settings that others could have changed are never used, and the supervisor is told why.
     if (settings.status == SettingsStatus::NotTrusted || settings.status == SettingsStatus::Unreadable ||
         settings.status == SettingsStatus::Invalid) {
-        InfoBox(tr(kSupervisorLoginRefused).arg(QString::fromStdString(settings.problem)));
+        InfoBox(tr(kSupervisorLoginRefused).arg(TranslatedText(settings.problemText)));
         return;
     }
     if (SupervisorLoginValid(settings.settings, name, password))

@@ -10,6 +10,7 @@
 #include "session_creation.h"
 #include "session_file.h"
 #include "session_lock.h"
+#include "tvr_b03_f03_session.h"
 #include "tvr_b03_f04_supervisor.h"
 #include "tvr_b03_f05_export.h"
 
@@ -31,7 +32,7 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The two texts of a lock's holder, as a German translation gives them.
+// A few of the core's texts, as a German translation gives them.
 class GermanLockTexts final : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override {
@@ -41,6 +42,11 @@ public:
             return QStringLiteral("%1 (Benutzer %2) seit %3");
         if (qstrcmp(source, kUnknownComputer) == 0)
             return QStringLiteral("einem unbekannten Rechner");
+        if (qstrcmp(source,
+                    "%1 may be changed by other users; make it writable by its owner only (chmod 600 %1)") ==
+            0)
+            return QStringLiteral(
+                "%1 kann von anderen geändert werden; nur der Besitzer darf schreiben (chmod 600 %1)");
         return {};
     }
     bool isEmpty() const override { return false; }
@@ -135,6 +141,36 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         const QString when = QString::fromStdString(DescribeLockHolderParts(holder, now).when);
         QCOMPARE(said, german + when);
+    }
+
+    // A supervisor login refused for a settings file others may change says
+    // why in the program's language, the file's name put in as it is.
+    void refusedSupervisorLoginSaysWhyInTheProgramsLanguage() {
+        GuiFixture& fixture = GuiFixture::instance();
+        fixture.reset();
+        const QString file = fixture.workingFolder() + QStringLiteral("/supervisor.ini");
+        {
+            QFile settings(file);
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("[Supervisor]\nSupervisorName=SMITH\n");
+        }
+        QFile::setPermissions(file,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::WriteOther);
+        GermanLockTexts translator;
+        QCoreApplication::installTranslator(&translator);
+        ShowScreen(SessionScreen);
+        QTest::mouseClick(fixture.screens.FRMSC->findChild<QPushButton*>(QStringLiteral("ButtonA1")),
+                          Qt::LeftButton);
+        QCoreApplication::removeTranslator(&translator);
+        QFile::remove(file);
+        const QStringList shown = fixture.takeMessages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(
+            shown.first().contains(QStringLiteral("supervisor.ini kann von anderen geändert werden; nur der "
+                                                  "Besitzer darf schreiben (chmod 600 ")),
+            qPrintable(shown.first()));
+        QVERIFY2(shown.first().startsWith(QStringLiteral("Supervisor logins are refused")),
+                 qPrintable(shown.first()));
     }
 
     // With German installed, a session made on the supervisor screen, its text
