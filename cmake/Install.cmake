@@ -106,5 +106,7 @@ else()
 endif()
 # Tahoma from the Wine fonts is the screens' font, Liberation Sans their "Arial";
 # xdg-open opens the guide.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation2, fonts-dejavu-core, xdg-utils")
+# Qt's own translations give the message boxes' buttons and the save dialog
+# the program's language (the program's own translations are built into it).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation2, fonts-dejavu-core, xdg-utils, qt6-translations-l10n")
 include(CPack)

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git python3
   qt6-base-dev qt6-svg-dev libgl-dev libsodium-dev libxlsxwriter-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core fonts-liberation2
   xvfb xauth imagemagick xdotool

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry_fields.h"
 
+#include "display_text.h"
 #include "session_creation.h"
+#include "session_lock.h"
 #include "text_safety.h"
 #include "unicode_case.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -34,6 +37,32 @@ void FocusNextControl(QWidget* form, QWidget* from) {
 QString StoredText(const std::string& text) {
     // No bidirectional control may make a stored name display as another one.
     return QString::fromStdString(WithoutBidiControls(DropBrokenTail(text)));
+}
+
+QString TranslatedText(const DisplayText& shown) {
+    if (!shown.text)
+        return {};
+    const QString text = QCoreApplication::translate(kDisplayTextContext, shown.text);
+    QString filled;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int n = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
+        if (text[i] == u'%' && n >= 1 && static_cast<std::size_t>(n) <= shown.values.size()) {
+            filled += QString::fromStdString(shown.values[static_cast<std::size_t>(n) - 1]);
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
+QString LockHolderText(const LockHolder& holder, std::int64_t now) {
+    const LockHolderDescription parts = DescribeLockHolderParts(holder, now);
+    const QString computer = parts.computer.empty()
+                                 ? QCoreApplication::translate(kDisplayTextContext, kUnknownComputer)
+                                 : StoredText(parts.computer);
+    return QCoreApplication::translate(kDisplayTextContext, kLockHolderText)
+        .arg(computer, StoredText(parts.user), QString::fromStdString(parts.when));
 }
 
 } // namespace orvane

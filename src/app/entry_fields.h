@@ -5,6 +5,7 @@
 #include <QString>
 #include <QValidator>
 
+#include <cstdint>
 #include <string>
 
 class QWidget;
@@ -25,5 +26,14 @@ void FocusNextControl(QWidget* form, QWidget* from);
 // A stored text ready to show: a character cut in two at the end of the field is
 // dropped, and so are bidirectional controls (no name may display as another).
 QString StoredText(const std::string& text);
+
+struct DisplayText;
+// A marked text of the core in the program's language, its values put in
+// (each "%N" in one pass, so a value holding "%2" stays as it is).
+QString TranslatedText(const DisplayText& shown);
+
+struct LockHolder;
+// Who holds a session's lock, in the program's language: "lab-pc-12 (user alice) since 10:22".
+QString LockHolderText(const LockHolder& holder, std::int64_t now);
 
 } // namespace orvane

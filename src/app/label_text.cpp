@@ -13,10 +13,15 @@
 namespace orvane {
 namespace {
 
+constexpr const char* kElidingFilterName = "ElidingFilter";
+constexpr const char* kLineSpacingFilterName = "LineSpacingFilter";
+
 // Draws its label's text elided and answers tooltip requests with the whole text.
 class ElidingFilter final : public QObject {
 public:
-    explicit ElidingFilter(QLabel* label) : QObject(label), m_label(label) {}
+    explicit ElidingFilter(QLabel* label) : QObject(label), m_label(label) {
+        setObjectName(QString::fromLatin1(kElidingFilterName));
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != m_label)
@@ -46,7 +51,11 @@ private:
 class LineSpacingFilter final : public QObject {
 public:
     LineSpacingFilter(QLabel* label, int lineHeight)
-        : QObject(label), m_label(label), m_lineHeight(lineHeight) {}
+        : QObject(label), m_label(label), m_lineHeight(lineHeight) {
+        setObjectName(QString::fromLatin1(kLineSpacingFilterName));
+    }
+
+    int lineHeight() const { return m_lineHeight; }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != m_label || event->type() != QEvent::Paint)
@@ -70,6 +79,18 @@ private:
 };
 
 } // namespace
+
+bool ElidesLongText(const QLabel* label) {
+    return label->findChild<QObject*>(QString::fromLatin1(kElidingFilterName), Qt::FindDirectChildrenOnly) !=
+           nullptr;
+}
+
+int SpacedLineHeight(const QLabel* label) {
+    for (QObject* child : label->children())
+        if (child->objectName() == QLatin1String(kLineSpacingFilterName))
+            return static_cast<const LineSpacingFilter*>(child)->lineHeight();
+    return 0;
+}
 
 void SpaceLines(QLabel* label, int lineHeight) {
     label->setTextFormat(Qt::PlainText);

@@ -26,6 +26,12 @@ QString ShownText(const QLabel* label);
 // True when the label shows less than its whole text.
 bool IsShownElided(const QLabel* label);
 
+// True when `label` was made by ElideLongText (it shows a long text cut, and whole as a tooltip).
+bool ElidesLongText(const QLabel* label);
+
+// The height between lines set by SpaceLines, or 0 when the label draws its lines itself.
+int SpacedLineHeight(const QLabel* label);
+
 // Makes `label` (plain text) draw its lines `lineHeight` pixels apart, each
 // centred in its line height, from the top of the label.
 void SpaceLines(QLabel* label, int lineHeight);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program.h"
 
+#include "display_text.h"
+#include "entry_fields.h"
 #include "session_file.h"
 #include "session_lock.h"
 #include "supervisor_settings.h"
@@ -12,6 +14,10 @@
 #include "tvr_b03_f06_makesolution.h"
 #include "tvr_b03_f07_measurement.h"
 #include "tvr_b03_f08_results.h"
+
+#include <QCoreApplication>
+
+#include <initializer_list>
 
 namespace orvane {
 
@@ -27,16 +33,20 @@ QString SaveConflictQuestion(const SaveConflict& conflict) {
     const LockInspection lock =
         InspectSessionLock(SessionsFolder(), conflict.reference, me, me.since, ProcessRuns);
     const QString where = lock.state == LockState::HeldByOther && lock.holder
-                              ? QStringLiteral(" (it is open on %1)")
-                                    .arg(QString::fromStdString(DescribeLockHolder(*lock.holder, me.since)))
+                              ? QCoreApplication::translate("orvane::SaveConflict", " (it is open on %1)")
+                                    .arg(LockHolderText(*lock.holder, me.since))
                               : QString();
-    return QStringLiteral("This session was saved elsewhere after you opened it%1.\r\n"
-                          "Saving now replaces that work with yours.\r\nSave your work anyway?")
+    return QCoreApplication::translate("orvane::SaveConflict",
+                                       "This session was saved elsewhere after you opened it%1.\r\n"
+                                       "Saving now replaces that work with yours.\r\nSave your work anyway?")
         .arg(where);
 }
 
 ProgramScreens CreateProgramScreens() {
-    SetSessionMessageReporter([](const std::string& message) { InfoBox(QString::fromStdString(message)); });
+    // The core's messages are marked for translation (display_text.h) and translated here.
+    SetSessionMessageReporter([](const std::string& message) {
+        InfoBox(QCoreApplication::translate(kDisplayTextContext, message.c_str()));
+    });
     SetSaveConflictResolver(
         [](const SaveConflict& conflict) { return ConfirmBox(SaveConflictQuestion(conflict)); });
     ProgramScreens screens;
@@ -47,6 +57,11 @@ ProgramScreens CreateProgramScreens() {
     screens.FRMMS = new TFRMMS();
     screens.FRMME = new TFRMME();
     screens.FRMRS = new TFRMRS();
+    // Captions of any screen too long for their places in the program's language take a smaller font.
+    for (TvrForm* screen :
+         std::initializer_list<TvrForm*>{screens.FRMSP, screens.FRMSC, screens.FRMSU, screens.FRMEX,
+                                         screens.FRMMS, screens.FRMME, screens.FRMRS})
+        screen->fitCaptions();
     // For assessed work the supervisor may hide the library's molar absorptivity.
     screens.FRMRS->SetFeedbackShown(
         ResultsFeedbackShown(ReadInstallationSettings().setting("ResultsFeedback")));

@@ -3,6 +3,7 @@
 
 #include "program.h"
 #include "program_identity.h"
+#include "program_language.h"
 #include "program_look.h"
 #include "random.h"
 #include "session_lock.h"
@@ -11,6 +12,7 @@
 #include "tvr_b03_f01_splash.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <string>
@@ -33,12 +35,18 @@ int RunSimulator(int argc, char* argv[], const StartupHook& splashShown) {
     }
     int qtArgc = 1;
     SeedRandom(MillisecondTickCount());
-    // The spectral library's edition is an installation setting beside the
-    // supervisor's login, read only from a file students cannot change.
-    UseSpectralEdition(ParseSpectralEdition(ReadInstallationSettings().setting("SpectralEdition"))
-                           .value_or(SpectralEdition::Standard));
+    // The spectral library's edition and the language are installation
+    // settings beside the supervisor's login, read only from a file students
+    // cannot change.
+    const SettingsReading installation = ReadInstallationSettings();
+    UseSpectralEdition(
+        ParseSpectralEdition(installation.setting("SpectralEdition")).value_or(SpectralEdition::Standard));
     QApplication application(qtArgc, argv);
     ApplyProgramLook(application);
+    // The language the supervisor chose, else the desktop's; the texts are
+    // translated as the screens are built.
+    InstallTranslations(application,
+                        ChooseLanguage(installation.setting("Language"), QLocale::system().uiLanguages()));
     const ProgramScreens screens = CreateProgramScreens();
     screens.FRMSP->show();
     if (splashShown)

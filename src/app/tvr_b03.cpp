@@ -3,6 +3,7 @@
 
 #include "tvr_form.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -71,7 +72,11 @@ std::unique_ptr<MessageBoxes>& messageBoxes() {
 // date modified) shows, and the room around it (padding, sort arrow), pixels.
 QStringList widestColumnTexts() {
     const QDateTime latest(QDate(2026, 12, 28), QTime(23, 58, 58));
-    return {QString(), QStringLiteral("999.99 KB"), QStringLiteral("Folder csv File"),
+    // The type column's texts as the dialog's model gives them, in the program's language.
+    const QAbstractFileIconProvider types;
+    const QString type = types.type(QFileInfo(QDir::tempPath())) + QLatin1Char(' ') +
+                         types.type(QFileInfo(QDir::temp().filePath(QStringLiteral("report.csv"))));
+    return {QString(), QStringLiteral("999.99 KB"), type,
             QLocale::system().toString(latest, QLocale::ShortFormat)};
 }
 
@@ -237,7 +242,8 @@ OpenGuideFunction& openGuide() {
     static OpenGuideFunction function = [] {
         const QString guide = GuideLocation();
         if (guide.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(guide)))
-            InfoBox(QStringLiteral("The \"Getting Started\" guide could not be opened.\r\n"
+            InfoBox(QCoreApplication::translate(
+                "orvane::TvrForm", "The \"Getting Started\" guide could not be opened.\r\n"
                                    "It is the file Getting_Started.pdf in the program's documentation."));
     };
     return function;

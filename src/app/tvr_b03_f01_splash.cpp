@@ -4,6 +4,7 @@
 #include "instrument.h"
 #include "tvr_b03.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -16,6 +17,11 @@
 #include <cmath>
 
 namespace orvane {
+namespace {
+
+constexpr int kProgressLeft = 120; // the progress bar's left edge, pixels
+
+} // namespace
 
 TFRMSP::TFRMSP() : TvrForm(SplashScreen, QStringLiteral("Brenvale Limited - Orvane 3"), false) {
     setObjectName(QStringLiteral("FRMSP"));
@@ -25,23 +31,28 @@ TFRMSP::TFRMSP() : TvrForm(SplashScreen, QStringLiteral("Brenvale Limited - Orva
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(120, 20, 384, 256);
     Image1->setPixmap(ProductPicture(devicePixelRatio()));
-    nameForReaders(Image1, QStringLiteral("Orvane 3 product picture"),
-                   QStringLiteral("An absorption spectrum with two bands over the visible range, "
-                                  "and a cuvette in the light beam."));
+    nameForReaders(Image1, tr("Orvane 3 product picture"),
+                   tr("An absorption spectrum with two bands over the visible range, "
+                      "and a cuvette in the light beam."));
 
-    Label1 = new QLabel(QStringLiteral("Brenvale Limited\nOrvane 3\nVersion 1.01"), this);
+    Label1 = new QLabel(tr("Brenvale Limited\nOrvane 3\nVersion 1.01"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(200, 290, 257, 39);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Label2 = new QLabel(QStringLiteral("Loading :"), this);
+    Label2 = new QLabel(tr("Loading :"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(72, 347);
     Label2->adjustSize();
+    // A longer translation takes a smaller font, not the progress bar's place.
+    if (const int room = kProgressLeft - 4 - Label2->x(); Label2->width() > room) {
+        Label2->setFont(fontFittingWidth(Label2->font(), {Label2->text()}, room));
+        Label2->adjustSize();
+    }
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(120, 345, 384, 20);
+    ProgressBar1->setGeometry(kProgressLeft, 345, 384, 20);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
@@ -55,7 +66,7 @@ TFRMSP::TFRMSP() : TvrForm(SplashScreen, QStringLiteral("Brenvale Limited - Orva
     Label3->setFont(big);
     Label3->setStyleSheet(QStringLiteral("color: blue;"));
 
-    Label4 = new QLabel(QStringLiteral("Absorption Spectra of a Selection of Materials."), this);
+    Label4 = new QLabel(tr("Absorption Spectra of a Selection of Materials."), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setGeometry(120, 430, 386, 23);
     QFont medium = font();
@@ -146,11 +157,13 @@ QPixmap ProductPicture(qreal devicePixelRatio) {
     QFont small = p.font();
     small.setPixelSize(11);
     p.setFont(small);
-    p.drawText(QRect(40, 222, 304, 16), Qt::AlignCenter, QStringLiteral("wavelength / nm"));
+    p.drawText(QRect(40, 222, 304, 16), Qt::AlignCenter,
+               QCoreApplication::translate("orvane::TFRMSP", "wavelength / nm"));
     p.save();
     p.translate(24, 110);
     p.rotate(-90);
-    p.drawText(QRect(-50, -8, 100, 16), Qt::AlignCenter, QStringLiteral("absorbance"));
+    p.drawText(QRect(-50, -8, 100, 16), Qt::AlignCenter,
+               QCoreApplication::translate("orvane::TFRMSP", "absorbance"));
     p.restore();
     return picture;
 }

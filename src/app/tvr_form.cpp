@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tvr_form.h"
 
+#include "label_text.h"
 #include "tvr_b03.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -12,7 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace orvane {
 
@@ -42,7 +48,7 @@ TvrForm::TvrForm(int screenNumber, const QString& caption, bool withFooter)
         EditFooter->setFrame(false);
         EditFooter->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: white; }"));
         EditFooter->setText(FooterText);
-        nameForReaders(EditFooter, QStringLiteral("Footer"));
+        nameForReaders(EditFooter, tr("Footer"));
     }
     // F1 opens the guide wherever the focus is on this screen.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this, this, [] { OpenGuide(); });
@@ -102,6 +108,54 @@ void TvrForm::nameForReaders(QWidget* control, const QString& name, const QStrin
         control->setAccessibleDescription(description);
 }
 
+void TvrForm::fitCaptions() {
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle::SubElement contents = QStyle::SE_CheckBoxContents;
+        int air = 0; // pixels kept clear of a button's frame
+        if (auto* push = qobject_cast<QPushButton*>(button)) {
+            contents = QStyle::SE_PushButtonContents;
+            air = 2;
+            if (push->autoDefault())
+                option.features |= QStyleOptionButton::AutoDefaultButton;
+            if (push->isDefault())
+                option.features |= QStyleOptionButton::DefaultButton;
+        } else if (qobject_cast<QRadioButton*>(button)) {
+            contents = QStyle::SE_RadioButtonContents;
+        } else if (!qobject_cast<QCheckBox*>(button)) {
+            continue;
+        }
+        const int room = button->style()->subElementRect(contents, &option, button).width() - air;
+        QString caption = button->text();
+        caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+        caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+        const auto width = [&caption](const QFont& font) {
+            return QFontMetrics(font).boundingRect(QRect(0, 0, 100000, 1000), 0, caption).width();
+        };
+        if (width(button->font()) <= room)
+            continue;
+        button->setFont(fontFittingWidth(button->font(), {caption}, room));
+        if (width(button->font()) > room && button->toolTip().isEmpty())
+            button->setToolTip(caption);
+    }
+}
+
+void TvrForm::fitLabel(QLabel* label, int right) {
+    const int room = right - label->x();
+    if (label->x() + label->width() <= right)
+        return;
+    label->setFont(fontFittingWidth(label->font(), label->text().split(QLatin1Char('\n')), room));
+    label->adjustSize();
+    if (label->width() > room) {
+        label->resize(room, label->height());
+        ElideLongText(label);
+    }
+}
+
 void TvrForm::nameCaptionedControls() {
     for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
         if (button->accessibleName().isEmpty())
@@ -138,6 +192,19 @@ QFont TvrForm::fontFittingWidth(QFont font, const QStringList& texts, int width)
                 return font;
         }
         if (font.pixelSize() <= 7)
+            return font;
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+}
+
+QFont TvrForm::fontFittingBox(QFont font, const QString& text, QSize box) {
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(QFontInfo(font).pixelSize());
+    for (;;) {
+        const QRect needed =
+            QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), QSize(box.width(), 100000)),
+                                            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        if ((needed.width() <= box.width() && needed.height() <= box.height()) || font.pixelSize() <= 7)
             return font;
         font.setPixelSize(font.pixelSize() - 1);
     }

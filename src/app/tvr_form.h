@@ -58,6 +58,15 @@ public:
     // The largest font, from `font` down to 7 px, in which every text fits
     // `width`; at each size the letters may first be set up to 0.5 px closer.
     static QFont fontFittingWidth(QFont font, const QStringList& texts, int width);
+    // The largest font, from `font` down to 7 px, in which `text`, its lines
+    // wrapped at word breaks, fits `box`.
+    static QFont fontFittingBox(QFont font, const QString& text, QSize box);
+    // Sets the caption of every button, check box and radio button of the
+    // screen that is too long for its place (as a translation may be) in the
+    // largest font that fits, down to 7 px; one that fits no font shows whole
+    // as the control's tooltip. Run at the end of a screen's constructor, and
+    // for every screen once all are built.
+    void fitCaptions();
     // Text of disabled labels, check boxes and edits in `colour`, so that
     // values shown in disabled controls stay readable on aqua.
     static void readableWhenDisabled(QWidget* control, const QColor& colour);
@@ -72,6 +81,10 @@ protected:
     void addBevel(QFrame*& member, const char* name, int left, int top, int width, int height);
     // A label on this screen sized to its text, with its top left corner at its place.
     void addLabel(QLabel*& member, const char* name, const QString& text, int left, int top);
+    // Keeps a label sized to its text left of `right` (the next control or a
+    // bevel's edge): a text too long for it takes the largest font that fits,
+    // down to 7 px, and beyond that ends in "…" and shows whole as a tooltip.
+    static void fitLabel(QLabel* label, int right);
     // Names every button, check box and radio button of the screen that has no
     // name yet after its caption; one inside a group box is described by the
     // group's title. Run at the end of a screen's constructor.

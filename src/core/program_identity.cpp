@@ -38,20 +38,9 @@ CommandLineRequest ReadCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string AboutText() {
-    std::string text = "Orvane 3, version " + ProgramVersion() + "\n";
-    text += "A teaching simulator for ultraviolet-visible absorption spectroscopy.\n\n";
-    text += ProgramCopyright() + "\n";
-    text += "Licensed under the ";
-    text += kProgramLicenceName;
-    text += " (";
-    text += kProgramLicenceSpdx;
-    text += "):\nyou may share and change it under its terms. It comes with NO WARRANTY.\n";
-    text += kProgramLicenceUrl;
-    text += "\n\n"
-            "Built with Qt, libsodium and libxlsxwriter.\n"
-            "Fonts: Tahoma from Wine, Liberation Sans, DejaVu Sans.\n"
-            "Press F1 on any screen for the \"Getting Started\" guide.\n";
-    return text;
+    return FilledText({kAboutText,
+                       {ProgramVersion(), ProgramCopyright(), std::string(kProgramLicenceName),
+                        std::string(kProgramLicenceSpdx), std::string(kProgramLicenceUrl)}});
 }
 
 std::string SimulatorHelpText() {

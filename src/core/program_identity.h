@@ -4,6 +4,8 @@
 // licence lines (shown by --version and in the About box), and the reading of
 // the few command-line options every program of the package answers.
 
+#include "display_text.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +34,20 @@ enum class CommandLineRequest { Run, Help, Version };
 CommandLineRequest ReadCommandLine(const std::vector<std::string>& args);
 
 // The About box: name, version, what it is, copyright, licence and
-// credits, lines separated by "\n".
+// credits, lines separated by "\n": kAboutText with %1 the version, %2 the
+// copyright line, %3 the licence's name, %4 its SPDX identifier and %5 the
+// address of its text (the About box says it in the program's language).
 std::string AboutText();
+inline constexpr const char* kAboutText =
+    ORVANE_TEXT("CoreMessages", "Orvane 3, version %1\n"
+                                "A teaching simulator for ultraviolet-visible absorption spectroscopy.\n\n"
+                                "%2\n"
+                                "Licensed under the %3 (%4):\n"
+                                "you may share and change it under its terms. It comes with NO WARRANTY.\n"
+                                "%5\n\n"
+                                "Built with Qt, libsodium and libxlsxwriter.\n"
+                                "Fonts: Tahoma from Wine, Liberation Sans, DejaVu Sans.\n"
+                                "Press F1 on any screen for the \"Getting Started\" guide.\n");
 
 // The --help text of the simulator itself.
 std::string SimulatorHelpText();

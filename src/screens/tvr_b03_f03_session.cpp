@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -27,21 +28,25 @@
 namespace orvane {
 namespace {
 
-const QString kInvalidSupervisorLogin = QStringLiteral("Invalid Supervisor Login.");
-const QString kInvalidStudentLogin = QStringLiteral("Invalid Student Login.");
-const QString kAskDeleteStock =
-    QStringLiteral("This will reset the stock solution. It will also delete\r\n"
-                   "all measurements made using the stock solution.\r\nAre you sure?");
-const QString kAskDeleteDilution =
-    QStringLiteral("This will delete the solution. It will also delete\r\n"
-                   "any measurement made using the solution.\r\nAre you sure?");
-const QString kAskDeleteSpectrum = QStringLiteral("This will delete the measurements\r\nAre you sure?");
-const QString kAskReset = QStringLiteral("This will erase all data.\r\nAre you sure?");
-const QString kAskLogOut = QStringLiteral("This will end your session.\r\nAre you sure?");
-const QString kAskExit = QStringLiteral("This will end the program.\r\nAre you sure?");
-const QString kSupervisorLoginRefused =
-    QStringLiteral("Supervisor logins are refused on this computer:\r\n%1.\r\n"
-                   "Run \"orvane3-supervisor check\" in the working folder for help.");
+const char* const kInvalidSupervisorLogin = QT_TRANSLATE_NOOP("orvane::TFRMSC", "Invalid Supervisor Login.");
+const char* const kInvalidStudentLogin = QT_TRANSLATE_NOOP("orvane::TFRMSC", "Invalid Student Login.");
+const char* const kAskDeleteStock =
+    QT_TRANSLATE_NOOP("orvane::TFRMSC", "This will reset the stock solution. It will also delete\r\n"
+                                        "all measurements made using the stock solution.\r\nAre you sure?");
+const char* const kAskDeleteDilution =
+    QT_TRANSLATE_NOOP("orvane::TFRMSC", "This will delete the solution. It will also delete\r\n"
+                                        "any measurement made using the solution.\r\nAre you sure?");
+const char* const kAskDeleteSpectrum =
+    QT_TRANSLATE_NOOP("orvane::TFRMSC", "This will delete the measurements\r\nAre you sure?");
+const char* const kAskReset =
+    QT_TRANSLATE_NOOP("orvane::TFRMSC", "This will erase all data.\r\nAre you sure?");
+const char* const kAskLogOut =
+    QT_TRANSLATE_NOOP("orvane::TFRMSC", "This will end your session.\r\nAre you sure?");
+const char* const kAskExit =
+    QT_TRANSLATE_NOOP("orvane::TFRMSC", "This will end the program.\r\nAre you sure?");
+const char* const kSupervisorLoginRefused =
+    QT_TRANSLATE_NOOP("orvane::TFRMSC", "Supervisor logins are refused on this computer:\r\n%1.\r\n"
+                                        "Run \"orvane3-supervisor check\" in the working folder for help.");
 // Stars the disabled password edit shows after a login to a session with a password.
 constexpr int kLoggedInPasswordStars = 8;
 
@@ -60,50 +65,51 @@ bool currentItem(int& m, int& j) {
 
 } // namespace
 
-const QString TFRMSC::LogOutUnsavedQuestion =
-    QStringLiteral("Your work in this session was not saved.\r\n"
-                   "If you log out now, it is lost.\r\nLog out anyway?");
-const QString TFRMSC::SessionFileUnreadable =
-    QStringLiteral("The session file cannot be read.\r\nAsk your supervisor to check it.");
-const QString TFRMSC::SessionInUseQuestion =
-    QStringLiteral("This session is already open on %1.\r\n"
-                   "If it is open twice, one computer's work can undo the other's.\r\n"
-                   "Open it here anyway?");
-
-const QStringList& TFRMSC::HelpLines() {
-    static const QStringList lines{
-        QStringLiteral("Don't forget to read the pdf file:"),
-        QStringLiteral("\"Getting Started\", available from the"),
-        QStringLiteral("START menu in the Tevra folder."),
-        QString(),
-        QStringLiteral("ADVICE FOR DEMO"),
-        QString(),
-        QStringLiteral("To run the demonstration session,"),
-        QStringLiteral("use \"Session Reference\" = \"DEMO\" "),
-        QStringLiteral("and leave the \"Password\" blank (i.e."),
-        QStringLiteral("no password). To start, press the"),
-        QStringLiteral("<Student Login> button."),
-        QString(),
-        QStringLiteral("ADVICE FOR STUDENTS"),
-        QString(),
-        QStringLiteral("Your supervisor will have created a"),
-        QStringLiteral("session file specifically tailored for"),
-        QStringLiteral("you. To start your measurement"),
-        QStringLiteral("session, you will need to enter the"),
-        QStringLiteral("\"Session Reference\" and \"Password\""),
-        QStringLiteral("issued to you, then press the"),
-        QStringLiteral("<Student Login> button."),
-        QString(),
-        QStringLiteral("ADVICE FOR SUPERVISORS"),
-        QString(),
-        QStringLiteral("When you login as a supervisor, you"),
-        QStringLiteral("can create session files tailored for"),
-        QStringLiteral("individual students."),
-    };
-    return lines;
+QString TFRMSC::LogOutUnsavedQuestion() {
+    return tr("Your work in this session was not saved.\r\n"
+              "If you log out now, it is lost.\r\nLog out anyway?");
+}
+QString TFRMSC::SessionFileUnreadable() {
+    return tr("The session file cannot be read.\r\nAsk your supervisor to check it.");
+}
+QString TFRMSC::SessionInUseQuestion() {
+    return tr("This session is already open on %1.\r\n"
+              "If it is open twice, one computer's work can undo the other's.\r\n"
+              "Open it here anyway?");
 }
 
-TFRMSC::TFRMSC() : TvrForm(SessionScreen, QStringLiteral("Tevra - Orvane 3 - Session Control")) {
+QStringList TFRMSC::HelpLines() {
+    // Paragraphs, each translated whole; a translation may break its lines
+    // anywhere, as the label wraps them too.
+    //: The help beside the login. Names in quotes and <…> are the screen's own
+    //: labels and buttons: use their translations. Lines may be broken anywhere.
+    const QStringList paragraphs{
+        tr("Don't forget to read the pdf file:\n"
+           "\"Getting Started\", available from the\n"
+           "START menu in the Tevra folder."),
+        tr("ADVICE FOR DEMO"),
+        tr("To run the demonstration session,\n"
+           "use \"Session Reference\" = \"DEMO\" \n"
+           "and leave the \"Password\" blank (i.e.\n"
+           "no password). To start, press the\n"
+           "<Student Login> button."),
+        tr("ADVICE FOR STUDENTS"),
+        tr("Your supervisor will have created a\n"
+           "session file specifically tailored for\n"
+           "you. To start your measurement\n"
+           "session, you will need to enter the\n"
+           "\"Session Reference\" and \"Password\"\n"
+           "issued to you, then press the\n"
+           "<Student Login> button."),
+        tr("ADVICE FOR SUPERVISORS"),
+        tr("When you login as a supervisor, you\n"
+           "can create session files tailored for\n"
+           "individual students."),
+    };
+    return paragraphs.join(QStringLiteral("\n\n")).split(QLatin1Char('\n'));
+}
+
+TFRMSC::TFRMSC() : TvrForm(SessionScreen, tr("Tevra - Orvane 3 - Session Control")) {
     setObjectName(QStringLiteral("FRMSC"));
 
     const auto blue = [](QLabel* member) {
@@ -160,9 +166,10 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, QStringLiteral("Tevra - Orvane 3 - Ses
     addBevel(BevelC, "BevelC", 16, 278, 376, 154);
     addBevel(BevelM, "BevelM", 405, 16, 203, 416);
 
-    addLabel(LabelA1, "LabelA1", QStringLiteral("Session reference:"), 48, 32);
-    addLabel(LabelA2, "LabelA2", QStringLiteral("Password:"), 48, 59);
-    addLabel(LabelA3, "LabelA3", QStringLiteral("Student name:"), 48, 86);
+    //: The name of the student's session file, given by the supervisor.
+    addLabel(LabelA1, "LabelA1", tr("Session reference:"), 48, 32);
+    addLabel(LabelA2, "LabelA2", tr("Password:"), 48, 59);
+    addLabel(LabelA3, "LabelA3", tr("Student name:"), 48, 86);
     edit(EditA1, "EditA1", 184, 28);
     EditA1->setValidator(new UpperCaseValidator(EditA1));
     edit(EditA2, "EditA2", 184, 54);
@@ -174,50 +181,53 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, QStringLiteral("Tevra - Orvane 3 - Ses
     addLabel(LabelA4, "LabelA4", QString(), 190, 86);
     LabelA4->resize(192, LabelA1->height());
     ElideLongText(LabelA4);
-    button(ButtonA1, "ButtonA1", QStringLiteral("Supervisor Login"), 48, 112, 100, &TFRMSC::ButtonA1Click);
-    button(ButtonA2, "ButtonA2", QStringLiteral("Student Login"), 276, 112, 100, &TFRMSC::ButtonA2Click);
+    button(ButtonA1, "ButtonA1", tr("Supervisor Login"), 48, 112, 100, &TFRMSC::ButtonA1Click);
+    button(ButtonA2, "ButtonA2", tr("Student Login"), 276, 112, 100, &TFRMSC::ButtonA2Click);
 
-    addLabel(LabelB0, "LabelB0", QStringLiteral("Step 1 - Select the sample and prepare a stock solution"),
-             48, 171);
+    addLabel(LabelB0, "LabelB0", tr("Step 1 - Select the sample and prepare a stock solution"), 48, 171);
     blue(LabelB0);
     comboBox(ComboBoxB1, "ComboBoxB1", 48, 199, 200, &TFRMSC::ComboBoxB1Change);
-    checkBox(CheckBoxB1, "CheckBoxB1", QStringLiteral("Stock solution prepared"), 48, 231);
-    button(ButtonB1G, "ButtonB1G", QStringLiteral("Go"), 184, 227, 48, &TFRMSC::ButtonB1GClick);
-    button(ButtonB1V, "ButtonB1V", QStringLiteral("View"), 254, 227, 48, &TFRMSC::ButtonB1VClick);
-    button(ButtonB1D, "ButtonB1D", QStringLiteral("Delete"), 328, 227, 48, &TFRMSC::ButtonB1DClick);
+    checkBox(CheckBoxB1, "CheckBoxB1", tr("Stock solution prepared"), 48, 231);
+    //: Starts a step of the work plan (a short button).
+    button(ButtonB1G, "ButtonB1G", tr("Go"), 184, 227, 48, &TFRMSC::ButtonB1GClick);
+    //: Shows a finished step without changing it (a short button).
+    button(ButtonB1V, "ButtonB1V", tr("View"), 254, 227, 48, &TFRMSC::ButtonB1VClick);
+    button(ButtonB1D, "ButtonB1D", tr("Delete"), 328, 227, 48, &TFRMSC::ButtonB1DClick);
 
-    addLabel(LabelC0, "LabelC0", QStringLiteral("Step 2 - Prepare and measure an absorption sample"), 48,
-             290);
+    addLabel(LabelC0, "LabelC0", tr("Step 2 - Prepare and measure an absorption sample"), 48, 290);
     blue(LabelC0);
     comboBox(ComboBoxC1, "ComboBoxC1", 48, 322, 51, &TFRMSC::ComboBoxC1Change);
     for (int j = 1; j <= kMeasurementCount; ++j)
         ComboBoxC1->addItem(QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0')));
-    addLabel(LabelC1, "LabelC1", QStringLiteral("Measurement number (01 to 10)"), 112, 326);
-    checkBox(CheckBoxC1, "CheckBoxC1", QStringLiteral("Dilution prepared"), 48, 362);
-    button(ButtonC1G, "ButtonC1G", QStringLiteral("Go"), 184, 358, 48, &TFRMSC::ButtonC1GClick);
-    button(ButtonC1V, "ButtonC1V", QStringLiteral("View"), 256, 358, 48, &TFRMSC::ButtonC1VClick);
-    button(ButtonC1D, "ButtonC1D", QStringLiteral("Delete"), 328, 358, 48, &TFRMSC::ButtonC1DClick);
-    checkBox(CheckBoxC2, "CheckBoxC2", QStringLiteral("Spectrum measured"), 48, 402);
-    button(ButtonC2G, "ButtonC2G", QStringLiteral("Go"), 184, 398, 48, &TFRMSC::ButtonC2GClick);
-    button(ButtonC2V, "ButtonC2V", QStringLiteral("View"), 256, 398, 48, &TFRMSC::ButtonC2VClick);
-    button(ButtonC2D, "ButtonC2D", QStringLiteral("Delete"), 328, 398, 48, &TFRMSC::ButtonC2DClick);
+    addLabel(LabelC1, "LabelC1", tr("Measurement number (01 to 10)"), 112, 326);
+    checkBox(CheckBoxC1, "CheckBoxC1", tr("Dilution prepared"), 48, 362);
+    button(ButtonC1G, "ButtonC1G", tr("Go"), 184, 358, 48, &TFRMSC::ButtonC1GClick);
+    button(ButtonC1V, "ButtonC1V", tr("View"), 256, 358, 48, &TFRMSC::ButtonC1VClick);
+    button(ButtonC1D, "ButtonC1D", tr("Delete"), 328, 358, 48, &TFRMSC::ButtonC1DClick);
+    checkBox(CheckBoxC2, "CheckBoxC2", tr("Spectrum measured"), 48, 402);
+    button(ButtonC2G, "ButtonC2G", tr("Go"), 184, 398, 48, &TFRMSC::ButtonC2GClick);
+    button(ButtonC2V, "ButtonC2V", tr("View"), 256, 398, 48, &TFRMSC::ButtonC2VClick);
+    button(ButtonC2D, "ButtonC2D", tr("Delete"), 328, 398, 48, &TFRMSC::ButtonC2DClick);
     // A caption ends clear of the "Go" beside it (its box keeps the width the caption needs).
     for (const auto& [box, go] : {std::pair{CheckBoxB1, ButtonB1G}, std::pair{CheckBoxC1, ButtonC1G},
                                   std::pair{CheckBoxC2, ButtonC2G}})
         box->resize(std::min(box->width(), go->x() - 2 - box->x()), box->height());
 
-    button(ButtonM1, "ButtonM1", QStringLiteral("Export"), 16, 448, 75, &TFRMSC::ButtonM1Click);
-    button(ButtonM5, "ButtonM5", QStringLiteral("Results"), 116, 448, 75, &TFRMSC::ButtonM5Click);
+    button(ButtonM1, "ButtonM1", tr("Export"), 16, 448, 75, &TFRMSC::ButtonM1Click);
+    button(ButtonM5, "ButtonM5", tr("Results"), 116, 448, 75, &TFRMSC::ButtonM5Click);
     // About the program: its version, licence and credits, at any time, in free room left of "Exit".
-    button(ButtonAbout, "ButtonAbout", QStringLiteral("About"), 450, 448, 75, &TFRMSC::ButtonAboutClick);
+    button(ButtonAbout, "ButtonAbout", tr("About"), 450, 448, 75, &TFRMSC::ButtonAboutClick);
     ButtonAbout->setEnabled(true);
-    button(ButtonM2, "ButtonM2", QStringLiteral("Reset"), 216, 448, 75, &TFRMSC::ButtonM2Click);
-    button(ButtonM3, "ButtonM3", QStringLiteral("Log Out"), 317, 448, 75, &TFRMSC::ButtonM3Click);
+    button(ButtonM2, "ButtonM2", tr("Reset"), 216, 448, 75, &TFRMSC::ButtonM2Click);
+    button(ButtonM3, "ButtonM3", tr("Log Out"), 317, 448, 75, &TFRMSC::ButtonM3Click);
     LabelM1 = new QLabel(HelpLines().join(QLatin1Char('\n')), this);
     LabelM1->setObjectName(QStringLiteral("LabelM1"));
     LabelM1->setGeometry(416, 30, 176, 390);
     LabelM1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    button(ButtonM4, "ButtonM4", QStringLiteral("Exit"), 533, 448, 75, &TFRMSC::ButtonM4Click);
+    // A translation's longer lines wrap, in a smaller font if the box needs it.
+    LabelM1->setWordWrap(true);
+    LabelM1->setFont(fontFittingBox(LabelM1->font(), LabelM1->text(), LabelM1->contentsRect().size()));
+    button(ButtonM4, "ButtonM4", tr("Exit"), 533, 448, 75, &TFRMSC::ButtonM4Click);
 
     // Labels, frames and the footer take no focus; the rest follow this order.
     const QList<QWidget*> tabOrder{EditA1,    EditA2,    ButtonA1,   ButtonA2,   ComboBoxB1,  CheckBoxB1,
@@ -227,9 +237,15 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, QStringLiteral("Tevra - Orvane 3 - Ses
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
+    // A longer translation keeps to the label's place: before the edits, inside the bevels.
+    for (QLabel* label : {LabelA1, LabelA2, LabelA3})
+        fitLabel(label, EditA1->x() - 4);
+    for (QLabel* label : {LabelB0, LabelC0, LabelC1})
+        fitLabel(label, BevelB->geometry().right() - 4);
+    fitCaptions();
     nameForReaders(EditA1, LabelA1->text());
     nameForReaders(EditA2, LabelA2->text());
-    nameForReaders(ComboBoxB1, QStringLiteral("Sample"), LabelB0->text());
+    nameForReaders(ComboBoxB1, tr("Sample"), LabelB0->text());
     nameForReaders(ComboBoxC1, LabelC1->text(), LabelC0->text());
     nameCaptionedControls();
     // The check boxes only show progress and are never enabled; their captions
@@ -334,13 +350,13 @@ void TFRMSC::ButtonA1Click() {
     // Settings that others could have changed are never used, and the supervisor is told why.
     if (settings.status == SettingsStatus::NotTrusted || settings.status == SettingsStatus::Unreadable ||
         settings.status == SettingsStatus::Invalid) {
-        InfoBox(kSupervisorLoginRefused.arg(QString::fromStdString(settings.problem)));
+        InfoBox(tr(kSupervisorLoginRefused).arg(TranslatedText(settings.problemText)));
         return;
     }
     if (SupervisorLoginValid(settings.settings, name, password))
         ShowScreen(SupervisorScreen);
     else
-        InfoBox(kInvalidSupervisorLogin);
+        InfoBox(tr(kInvalidSupervisorLogin));
 }
 
 void TFRMSC::ButtonA2Click() {
@@ -348,11 +364,11 @@ void TFRMSC::ButtonA2Click() {
     const std::string password = EditA2->text().toStdString();
     StudentLogin login = CheckStudentLogin(SessionsFolder(), reference, password, Session());
     if (login.outcome == StudentLoginOutcome::FileUnreadable) {
-        InfoBox(SessionFileUnreadable);
+        InfoBox(SessionFileUnreadable());
         return;
     }
     if (login.outcome != StudentLoginOutcome::Admitted) {
-        InfoBox(kInvalidStudentLogin);
+        InfoBox(tr(kInvalidStudentLogin));
         return;
     }
     if (!ClaimSession(reference))
@@ -367,10 +383,9 @@ bool TFRMSC::ClaimSession(const std::string& reference) {
     const LockHolder me = ThisProgram();
     LockInspection found;
     if (TakeSessionLock(SessionsFolder(), reference, me, false, &found) == LockResult::HeldByOther) {
-        const QString holder = found.holder
-                                   ? QString::fromStdString(DescribeLockHolder(*found.holder, me.since))
-                                   : QStringLiteral("another computer");
-        if (!ConfirmBox(SessionInUseQuestion.arg(holder)))
+        const QString holder =
+            found.holder ? LockHolderText(*found.holder, me.since) : tr("another computer");
+        if (!ConfirmBox(SessionInUseQuestion().arg(holder)))
             return false;
         TakeSessionLock(SessionsFolder(), reference, me, true);
     }
@@ -390,7 +405,7 @@ void TFRMSC::ButtonB1VClick() {
 
 void TFRMSC::ButtonB1DClick() {
     int m = 0, j = 0;
-    if (!currentItem(m, j) || !ConfirmBox(kAskDeleteStock))
+    if (!currentItem(m, j) || !ConfirmBox(tr(kAskDeleteStock)))
         return;
     ClearStock(Session(), m);
     SaveSession();
@@ -409,7 +424,7 @@ void TFRMSC::ButtonC1VClick() {
 
 void TFRMSC::ButtonC1DClick() {
     int m = 0, j = 0;
-    if (!currentItem(m, j) || !ConfirmBox(kAskDeleteDilution))
+    if (!currentItem(m, j) || !ConfirmBox(tr(kAskDeleteDilution)))
         return;
     ClearDilution(Session(), m, j);
     SaveSession();
@@ -426,7 +441,7 @@ void TFRMSC::ButtonC2VClick() {
 
 void TFRMSC::ButtonC2DClick() {
     int m = 0, j = 0;
-    if (!currentItem(m, j) || !ConfirmBox(kAskDeleteSpectrum))
+    if (!currentItem(m, j) || !ConfirmBox(tr(kAskDeleteSpectrum)))
         return;
     ClearMeasurement(Session(), m, j);
     SaveSession();
@@ -442,7 +457,7 @@ void TFRMSC::ButtonM5Click() {
 }
 
 void TFRMSC::ButtonM2Click() {
-    if (!ConfirmBox(kAskReset))
+    if (!ConfirmBox(tr(kAskReset)))
         return;
     ResetSession();
     SaveSession();
@@ -450,10 +465,10 @@ void TFRMSC::ButtonM2Click() {
 }
 
 void TFRMSC::ButtonM3Click() {
-    if (!ConfirmBox(kAskLogOut))
+    if (!ConfirmBox(tr(kAskLogOut)))
         return;
     // Work that did not reach the disk is never thrown away unasked.
-    if (!SaveSession() && !ConfirmBox(LogOutUnsavedQuestion))
+    if (!SaveSession() && !ConfirmBox(LogOutUnsavedQuestion()))
         return;
     DropSessionLock();
     ForgetSessionFile();
@@ -463,12 +478,17 @@ void TFRMSC::ButtonM3Click() {
 }
 
 void TFRMSC::ButtonAboutClick() {
-    QString text = QString::fromStdString(AboutText());
+    QString text =
+        QCoreApplication::translate(kDisplayTextContext, kAboutText)
+            .arg(QString::fromStdString(ProgramVersion()), QString::fromStdString(ProgramCopyright()),
+                 QString::fromUtf8(kProgramLicenceName.data(), kProgramLicenceName.size()),
+                 QString::fromUtf8(kProgramLicenceSpdx.data(), kProgramLicenceSpdx.size()),
+                 QString::fromUtf8(kProgramLicenceUrl.data(), kProgramLicenceUrl.size()));
     InfoBox(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 }
 
 void TFRMSC::ButtonM4Click() {
-    if (ConfirmBox(kAskExit))
+    if (ConfirmBox(tr(kAskExit)))
         EndProgram();
 }
 

@@ -92,14 +92,14 @@ public:
     bool EditA1KeyPress(int key);
     bool EditA2KeyPress(int key);
 
-    // The help text, line by line.
-    static const QStringList& HelpLines();
+    // The help text, line by line (in the program's language).
+    static QStringList HelpLines();
     // Asked before a session open elsewhere is opened here too; %1 names the holder.
-    static const QString SessionInUseQuestion;
+    static QString SessionInUseQuestion();
     // Asked at Log Out when the session could not be saved (or the student chose not to).
-    static const QString LogOutUnsavedQuestion;
+    static QString LogOutUnsavedQuestion();
     // Told when the session's file is there but is no readable session file.
-    static const QString SessionFileUnreadable;
+    static QString SessionFileUnreadable();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 #include "tvr_b03.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -22,11 +23,12 @@
 namespace orvane {
 namespace {} // namespace
 
-const QString TFRMSU::ReplaceQuestion =
-    QStringLiteral("A session file with this reference already exists.\r\n"
-                   "Replacing it will erase all the work saved in it.\r\nAre you sure?");
+QString TFRMSU::ReplaceQuestion() {
+    return tr("A session file with this reference already exists.\r\n"
+              "Replacing it will erase all the work saved in it.\r\nAre you sure?");
+}
 
-TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, QStringLiteral("Orvane 3 - Supervisor Screen")) {
+TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, tr("Orvane 3 - Supervisor Screen")) {
     setObjectName(QStringLiteral("FRMSU"));
 
     const auto edit = [this](QLineEdit*& member, const char* name, int left, int top) {
@@ -40,7 +42,7 @@ TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, QStringLiteral("Orvane 3 - Supervis
     addBevel(BevelA, "BevelA", 80, 16, 458, 88);
     addBevel(BevelB, "BevelB", 80, 117, 458, 104);
 
-    addLabel(LabelA1, "LabelA1", QStringLiteral("Supervisor Session Creation Screen"), 102, 24);
+    addLabel(LabelA1, "LabelA1", tr("Supervisor Session Creation Screen"), 102, 24);
     QFont title = LabelA1->font();
     title.setPixelSize(16);
     title.setBold(true);
@@ -51,10 +53,9 @@ TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, QStringLiteral("Orvane 3 - Supervis
     LabelA1->adjustSize();
 
     LabelA2 = new QLabel(
-        QStringLiteral(
-            "A different session can be created for each student or group of students running\n"
-            "the experiment. To create a session file, simply fill in the details in the form below\n"
-            "then press the <Generate session file> button."),
+        tr("A different session can be created for each student or group of students running\n"
+           "the experiment. To create a session file, simply fill in the details in the form below\n"
+           "then press the <Generate session file> button."),
         this);
     LabelA2->setObjectName(QStringLiteral("LabelA2"));
     LabelA2->setGeometry(102, 56, 389, 39);
@@ -74,29 +75,29 @@ TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, QStringLiteral("Orvane 3 - Supervis
     SpaceLines(LabelA2, lineHeight);
     LabelA2->resize(LabelA2->sizeHint().expandedTo(QSize(LabelA2->width(), lineHeight * lineCount)));
 
-    addLabel(LabelB1, "LabelB1", QStringLiteral("Session reference"), 102, 133);
+    addLabel(LabelB1, "LabelB1", tr("Session reference"), 102, 133);
     edit(EditB1, "EditB1", 239, 128);
     EditB1->setValidator(new UpperCaseValidator(EditB1));
-    addLabel(LabelB2, "LabelB2", QStringLiteral("Password"), 102, 162);
+    addLabel(LabelB2, "LabelB2", tr("Password"), 102, 162);
     edit(EditB2, "EditB2", 239, 157);
-    addLabel(LabelB3, "LabelB3", QStringLiteral("Student name"), 102, 191);
+    addLabel(LabelB3, "LabelB3", tr("Student name"), 102, 191);
     edit(EditB3, "EditB3", 239, 184);
 
-    Button1 = new QPushButton(QStringLiteral("Generate session file"), this);
+    Button1 = new QPushButton(tr("Generate session file"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(80, 437, 168, 25);
     Button1->setAutoDefault(false);
     handCursor(Button1);
     connect(Button1, &QPushButton::clicked, this, &TFRMSU::Button1Click);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Save Text Record"), this);
+    CheckBox1 = new QCheckBox(tr("Save Text Record"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->move(264, 441);
     CheckBox1->adjustSize();
     CheckBox1->setChecked(false);
     handCursor(CheckBox1);
 
-    Button2 = new QPushButton(QStringLiteral("Return"), this);
+    Button2 = new QPushButton(tr("Return"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(463, 437, 75, 25);
     Button2->setAutoDefault(false);
@@ -104,7 +105,7 @@ TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, QStringLiteral("Orvane 3 - Supervis
     connect(Button2, &QPushButton::clicked, this, &TFRMSU::Button2Click);
 
     // In the free space below the form.
-    ButtonClassOverview = new QPushButton(QStringLiteral("Class Overview"), this);
+    ButtonClassOverview = new QPushButton(tr("Class Overview"), this);
     ButtonClassOverview->setObjectName(QStringLiteral("ButtonClassOverview"));
     ButtonClassOverview->setGeometry(370, 236, 168, 25);
     ButtonClassOverview->setAutoDefault(false);
@@ -118,6 +119,11 @@ TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, QStringLiteral("Orvane 3 - Supervis
     QWidget::setTabOrder(Button1, Button2);
     QWidget::setTabOrder(Button2, ButtonClassOverview);
 
+    // A longer translation keeps to the label's place: before the edits, inside the bevel.
+    for (QLabel* label : {LabelB1, LabelB2, LabelB3})
+        fitLabel(label, EditB1->x() - 4);
+    fitLabel(LabelA1, BevelA->geometry().right() - 8);
+    fitCaptions();
     nameForReaders(EditB1, LabelB1->text());
     nameForReaders(EditB2, LabelB2->text());
     nameForReaders(EditB3, LabelB3->text());
@@ -142,13 +148,13 @@ void TFRMSU::Button1Click() {
     const std::string reference = EditB1->text().toStdString();
     if (!IsPlainFileName(reference)) {
         EditB1->setFocus();
-        InfoBox(QString::fromLatin1(kInvalidFilename));
+        InfoBox(QCoreApplication::translate(kDisplayTextContext, kInvalidFilename));
         return;
     }
     const NewSessionHeader header =
         StoredSessionHeader(reference, EditB2->text().toStdString(), EditB3->text().toStdString());
     // A typo must not wipe out a student's saved work unasked.
-    if (SessionFileExists(SessionsFolder(), header.SessionReference) && !ConfirmBox(ReplaceQuestion))
+    if (SessionFileExists(SessionsFolder(), header.SessionReference) && !ConfirmBox(ReplaceQuestion()))
         return;
 
     ApplySessionHeader(Session(), header);
@@ -156,7 +162,7 @@ void TFRMSU::Button1Click() {
     EditB2->setText(StoredText(header.Password));
     EditB3->setText(StoredText(header.StudentNames));
     if (SaveSession())
-        InfoBox(QString::fromLatin1(kSessionFileCreated));
+        InfoBox(QCoreApplication::translate(kDisplayTextContext, kSessionFileCreated));
     if (CheckBox1->isChecked())
         WriteSessionTextRecord(SessionsFolder(), header); // fails silently
 }

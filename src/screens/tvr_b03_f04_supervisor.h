@@ -46,7 +46,7 @@ public:
     bool EditKeyPress(QLineEdit* edit, int key);
 
     // Asked before a new session replaces an existing file of the same reference.
-    static const QString ReplaceQuestion;
+    static QString ReplaceQuestion();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -51,19 +51,25 @@ QString longTimeWithoutZone(const QLocale& locale) {
 
 } // namespace
 
-const QString TFRMEX::ReportNotCreated =
-    QStringLiteral("The report file could not be created:\r\n%1\r\n"
-                   "Check that the folder exists and that you may write to it.");
-const QString TFRMEX::WorkbookFilter = QStringLiteral("Spreadsheet workbook (*.xlsx)");
-const QString TFRMEX::ReportNotReplaced =
-    QStringLiteral("The report file could not be replaced:\r\n%1\r\n"
-                   "You may not change this file (it is read-only or belongs to someone else).\r\n"
-                   "Choose another name.");
-const QString TFRMEX::ReportNotWritten =
-    QStringLiteral("The report file could not be written:\r\n%1\r\nNo report was saved.");
+QString TFRMEX::ReportNotCreated() {
+    return tr("The report file could not be created:\r\n%1\r\n"
+              "Check that the folder exists and that you may write to it.");
+}
+QString TFRMEX::WorkbookFilter() {
+    //: A file type of the save dialog: keep the pattern in brackets as it is.
+    return tr("Spreadsheet workbook (*.xlsx)");
+}
+QString TFRMEX::ReportNotReplaced() {
+    return tr("The report file could not be replaced:\r\n%1\r\n"
+              "You may not change this file (it is read-only or belongs to someone else).\r\n"
+              "Choose another name.");
+}
+QString TFRMEX::ReportNotWritten() {
+    return tr("The report file could not be written:\r\n%1\r\nNo report was saved.");
+}
 
 TFRMEX::TFRMEX()
-    : TvrForm(ExportScreen, QStringLiteral("Tevra - Orvane 3 - Export")),
+    : TvrForm(ExportScreen, tr("Tevra - Orvane 3 - Export")),
       m_reportPath(QDir(DefaultReportFolder()).filePath(QStringLiteral("export.csv"))) {
     setObjectName(QStringLiteral("FRMEX"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -83,23 +89,27 @@ TFRMEX::TFRMEX()
         connect(member, &QPushButton::clicked, this, handler);
     };
 
-    Label00 =
-        new QLabel(QStringLiteral("The export function allows information about the various measurement "
-                                  "sections to be output. Either \".txt\" or \".csv\"\n"
-                                  "files can be saved. The \".csv\" files can be read by spreadsheets. "
-                                  "Check boxes to select sections - then press <Export>."),
-                   this);
+    Label00 = new QLabel(tr("The export function allows information about the various measurement "
+                            "sections to be output. Either \".txt\" or \".csv\"\n"
+                            "files can be saved. The \".csv\" files can be read by spreadsheets. "
+                            "Check boxes to select sections - then press <Export>."),
+                         this);
     Label00->setObjectName(QStringLiteral("Label00"));
     Label00->setTextFormat(Qt::PlainText);
     Label00->setGeometry(26, 3, 577, 26);
+    // A longer translation takes a smaller font, its lines kept in the label's place.
+    if (const QStringList lines = Label00->text().split(QLatin1Char('\n'));
+        fontFittingWidth(Label00->font(), lines, Label00->contentsRect().width()).pixelSize() <
+        Label00->fontInfo().pixelSize())
+        Label00->setFont(fontFittingWidth(Label00->font(), lines, Label00->contentsRect().width()));
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(26, 33, 570, 410);
 
-    button(ButtonS1, "ButtonS1", QStringLiteral("Select all"), {60, 40, 60, 20}, &TFRMEX::ButtonS1Click);
-    button(ButtonS2, "ButtonS2", QStringLiteral("Clear all"), {128, 40, 60, 20}, &TFRMEX::ButtonS2Click);
+    button(ButtonS1, "ButtonS1", tr("Select all"), {60, 40, 60, 20}, &TFRMEX::ButtonS1Click);
+    button(ButtonS2, "ButtonS2", tr("Clear all"), {128, 40, 60, 20}, &TFRMEX::ButtonS2Click);
 
     for (int k = 1; k <= kMeasurementCount; ++k) {
         const QString number = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
@@ -134,14 +144,14 @@ TFRMEX::TFRMEX()
             box->setObjectName(CheckBoxName(m, k));
             box->setGeometry(kGridLeft + kColumnStep * (k - 1), 63 + kRowStep * (m - 1), 20, 19);
             handCursor(box);
-            nameForReaders(
-                box, QStringLiteral("%1, measurement %2").arg(names[m - 1]).arg(k, 2, 10, QLatin1Char('0')));
+            nameForReaders(box, tr("%1, measurement %2").arg(names[m - 1]).arg(k, 2, 10, QLatin1Char('0')));
             CheckBox[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)] = box;
         }
     }
 
-    button(ButtonM1, "ButtonM1", QStringLiteral("Export"), {26, 448, 100, 25}, &TFRMEX::ButtonM1Click);
-    button(ButtonM2, "ButtonM2", QStringLiteral("Return"), {496, 448, 100, 25}, &TFRMEX::ButtonM2Click);
+    button(ButtonM1, "ButtonM1", tr("Export"), {26, 448, 100, 25}, &TFRMEX::ButtonM1Click);
+    button(ButtonM2, "ButtonM2", tr("Return"), {496, 448, 100, 25}, &TFRMEX::ButtonM2Click);
+    fitCaptions();
     nameCaptionedControls();
 
     RefreshExportScreen();
@@ -176,10 +186,11 @@ void TFRMEX::ButtonS2Click() {
 }
 
 void TFRMEX::ButtonM1Click() {
-    const SaveDialogRequest request{m_reportPath,
-                                    {QStringLiteral("Spreadsheet / CSV file (*.csv)"),
-                                     QStringLiteral("Text file (*.txt)"), WorkbookFilter},
-                                    QStringLiteral("csv")};
+    const SaveDialogRequest request{
+        m_reportPath,
+        {//: A file type of the save dialog: keep the pattern in brackets as it is.
+         tr("Spreadsheet / CSV file (*.csv)"), tr("Text file (*.txt)"), WorkbookFilter()},
+        QStringLiteral("csv")};
     const QString path = RunSaveDialog(this, request);
     if (path.isEmpty())
         return;
@@ -211,12 +222,12 @@ void TFRMEX::ButtonM1Click() {
     case FileWriteResult::CannotCreate:
         // An existing file this user may not change is not a missing folder.
         if ((error == EACCES || error == EPERM) && QFileInfo(path).isFile())
-            InfoBox(ReportNotReplaced.arg(path));
+            InfoBox(ReportNotReplaced().arg(path));
         else
-            InfoBox(ReportNotCreated.arg(path));
+            InfoBox(ReportNotCreated().arg(path));
         break;
     case FileWriteResult::CannotWrite:
-        InfoBox(ReportNotWritten.arg(path));
+        InfoBox(ReportNotWritten().arg(path));
         break;
     }
 }

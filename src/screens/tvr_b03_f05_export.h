@@ -56,11 +56,11 @@ public:
     // The user's documents folder (else the home folder).
     static QString DefaultReportFolder();
 
-    static const QString ReportNotCreated;  // %1: the path
-    static const QString ReportNotReplaced; // %1: the path of a file this user may not change
-    static const QString ReportNotWritten;  // %1: the path
+    static QString ReportNotCreated();  // %1: the path
+    static QString ReportNotReplaced(); // %1: the path of a file this user may not change
+    static QString ReportNotWritten();  // %1: the path
     // The save dialog's third choice: the report as a workbook, numbers as numbers.
-    static const QString WorkbookFilter;
+    static QString WorkbookFilter();
 
 private:
     QString m_reportPath;

@@ -5,6 +5,7 @@
 // screen and the supervisor's command-line tool both go through here, so the
 // files they write are the same byte for byte.
 
+#include "display_text.h"
 #include "session_record.h"
 
 #include <filesystem>
@@ -14,8 +15,8 @@
 
 namespace orvane {
 
-inline constexpr const char* kInvalidFilename = "Invalid filename.";
-inline constexpr const char* kSessionFileCreated = "Session file created.";
+inline constexpr const char* kInvalidFilename = ORVANE_TEXT("CoreMessages", "Invalid filename.");
+inline constexpr const char* kSessionFileCreated = ORVANE_TEXT("CoreMessages", "Session file created.");
 
 // The upper case the reference and login edits apply to every typed letter
 // (UTF-8 in and out): the full Unicode mapping of ToUpperCase (unicode_case.h),

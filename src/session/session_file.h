@@ -4,6 +4,7 @@
 // little-endian, no header, in the folder "Sessions" below the working
 // directory, named after the session reference with ".tvr" appended.
 
+#include "display_text.h"
 #include "session_record.h"
 #include "whole_file.h"
 
@@ -114,6 +115,6 @@ void SetSaveConflictResolver(SaveConflictResolver resolver);
 using MessageReporter = std::function<void(const std::string& message)>;
 void SetSessionMessageReporter(MessageReporter reporter);
 
-inline constexpr const char* kFileCreationFailed = "File creation failed.";
+inline constexpr const char* kFileCreationFailed = ORVANE_TEXT("CoreMessages", "File creation failed.");
 
 } // namespace orvane

@@ -193,7 +193,7 @@ void ReleaseSessionLock(const fs::path& folder, const std::string& reference, co
         ::unlink(file.c_str());
 }
 
-std::string DescribeLockHolder(const LockHolder& holder, std::int64_t now) {
+LockHolderDescription DescribeLockHolderParts(const LockHolder& holder, std::int64_t now) {
     const auto localDay = [](std::int64_t seconds) {
         const std::time_t t = static_cast<std::time_t>(seconds);
         std::tm parts{};
@@ -207,9 +207,13 @@ std::string DescribeLockHolder(const LockHolder& holder, std::int64_t now) {
         std::strftime(when, sizeof when, "%H:%M", &since);
     else
         std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &since);
-    const std::string computer =
-        holder.computer.empty() ? "an unknown computer" : SingleLineText(holder.computer);
-    return computer + " (user " + SingleLineText(holder.user) + ") since " + when;
+    return {SingleLineText(holder.computer), SingleLineText(holder.user), when};
+}
+
+std::string DescribeLockHolder(const LockHolder& holder, std::int64_t now) {
+    const LockHolderDescription parts = DescribeLockHolderParts(holder, now);
+    const std::string computer = parts.computer.empty() ? kUnknownComputer : parts.computer;
+    return computer + " (user " + parts.user + ") since " + parts.when;
 }
 
 void HoldSessionLock(const std::string& reference, const LockHolder& holder) {

@@ -17,6 +17,8 @@
 // lock only warns: the check of the file's stamp before every save is what
 // keeps one computer's save from silently undoing another's.
 
+#include "display_text.h"
+
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -89,6 +91,17 @@ void ReleaseSessionLock(const std::filesystem::path& folder, const std::string& 
 
 // "lab-pc-12 (user alice) since 10:22", with the date when it is not today.
 std::string DescribeLockHolder(const LockHolder& holder, std::int64_t now);
+
+// The same in pieces, for a screen to say in its language: kLockHolderText
+// with %1 the computer (empty: kUnknownComputer), %2 the user, %3 the time.
+struct LockHolderDescription {
+    std::string computer;
+    std::string user;
+    std::string when; // "10:22", or "2026-12-15 10:22" when not today
+};
+LockHolderDescription DescribeLockHolderParts(const LockHolder& holder, std::int64_t now);
+inline constexpr const char* kLockHolderText = ORVANE_TEXT("CoreMessages", "%1 (user %2) since %3");
+inline constexpr const char* kUnknownComputer = ORVANE_TEXT("CoreMessages", "an unknown computer");
 
 // The program's own lock on its session in the Sessions folder, released at
 // log-out and when the program ends.

@@ -111,38 +111,51 @@ std::string FormatSupervisorSettings(const SupervisorSettings& settings) {
     return text;
 }
 
-std::string SettingsTrustProblem(const std::filesystem::path& file) {
+DisplayText SettingsTrustProblemText(const std::filesystem::path& file) {
     struct stat info {};
     if (::lstat(file.c_str(), &info) != 0)
         return {};
     const std::string name = file.string();
     if (S_ISLNK(info.st_mode) && ::stat(file.c_str(), &info) != 0)
-        return name +
-               " is a broken link; remove it and set the login again with orvane3-supervisor login NAME";
+        return {ORVANE_TEXT("CoreMessages", "%1 is a broken link; remove it and set the login again with "
+                                            "orvane3-supervisor login NAME"),
+                {name}};
     if (!S_ISREG(info.st_mode))
-        return name +
-               " is not a regular file; remove it and set the login again with orvane3-supervisor login NAME";
+        return {ORVANE_TEXT("CoreMessages",
+                            "%1 is not a regular file; remove it and set the login again with "
+                            "orvane3-supervisor login NAME"),
+                {name}};
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return name + " may be changed by other users; make it writable by its owner only (chmod 600 " +
-               name + ")";
+        return {ORVANE_TEXT(
+                    "CoreMessages",
+                    "%1 may be changed by other users; make it writable by its owner only (chmod 600 %1)"),
+                {name}};
     const std::filesystem::path folder =
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     struct stat place {};
     if (::stat(folder.c_str(), &place) != 0)
-        return "the folder of " + name + " cannot be examined";
+        return {ORVANE_TEXT("CoreMessages", "the folder of %1 cannot be examined"), {name}};
     if ((place.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
         const bool sticky = (place.st_mode & S_ISVTX) != 0;
         if (!sticky)
-            return "the folder holding " + name +
-                   " may be changed by other users, who could replace the file; make the folder writable by "
-                   "its "
-                   "owner only (chmod go-w) and keep the Sessions folder for the class";
+            return {ORVANE_TEXT(
+                        "CoreMessages",
+                        "the folder holding %1 may be changed by other users, who could replace the file; "
+                        "make the folder writable by its owner only (chmod go-w) and keep the Sessions "
+                        "folder for the class"),
+                    {name}};
         if (info.st_uid != place.st_uid && info.st_uid != 0)
-            return name +
-                   " belongs to another user than its shared folder's owner; the folder's owner should "
-                   "remove it and set the login again with orvane3-supervisor login NAME";
+            return {
+                ORVANE_TEXT("CoreMessages",
+                            "%1 belongs to another user than its shared folder's owner; the folder's owner "
+                            "should remove it and set the login again with orvane3-supervisor login NAME"),
+                {name}};
     }
     return {};
+}
+
+std::string SettingsTrustProblem(const std::filesystem::path& file) {
+    return FilledText(SettingsTrustProblemText(file));
 }
 
 std::string SettingsOwnerProblem(const std::filesystem::path& file) {
@@ -172,42 +185,44 @@ std::string SettingsPlaceProblem(const std::filesystem::path& file) {
 SettingsReading ReadSupervisorSettings(const std::filesystem::path& file) {
     SettingsReading reading;
     reading.file = file;
+    const auto refuse = [&reading](SettingsStatus status, DisplayText problem) {
+        reading.status = status;
+        reading.problem = FilledText(problem);
+        reading.problemText = std::move(problem);
+        return reading;
+    };
     std::string text;
     int error = 0;
     const OpenStatus opened = ReadRegularFile(file, kMaxSettingsBytes, text, &error);
-    if (opened == OpenStatus::Missing) {
-        reading.status = SettingsStatus::Missing;
-        reading.problem =
-            "there is no " + file.string() + "; set the login with orvane3-supervisor login NAME";
-        return reading;
-    }
-    if (std::string problem = SettingsTrustProblem(file);
-        !problem.empty() || opened == OpenStatus::NotRegular) {
-        reading.status = SettingsStatus::NotTrusted;
-        reading.problem = problem.empty() ? file.string() + " is not a regular file" : problem;
-        return reading;
-    }
-    if (opened != OpenStatus::Opened) {
-        reading.status = SettingsStatus::Unreadable;
-        reading.problem = file.string() + " cannot be read (" + std::strerror(error) + ")";
-        return reading;
-    }
+    if (opened == OpenStatus::Missing)
+        return refuse(
+            SettingsStatus::Missing,
+            {ORVANE_TEXT("CoreMessages", "there is no %1; set the login with orvane3-supervisor login NAME"),
+             {file.string()}});
+    if (DisplayText problem = SettingsTrustProblemText(file);
+        problem.text || opened == OpenStatus::NotRegular)
+        return refuse(SettingsStatus::NotTrusted,
+                      problem.text ? problem
+                                   : DisplayText{ORVANE_TEXT("CoreMessages", "%1 is not a regular file"),
+                                                 {file.string()}});
+    if (opened != OpenStatus::Opened)
+        return refuse(SettingsStatus::Unreadable, {ORVANE_TEXT("CoreMessages", "%1 cannot be read (%2)"),
+                                                   {file.string(), std::strerror(error)}});
     reading.values = ParseSettingsValues(text);
     reading.settings = ParseSupervisorSettings(text);
-    if (!reading.settings) {
-        reading.status = SettingsStatus::Invalid;
-        reading.problem = file.string() +
-                          " lacks SupervisorName or SupervisorPasswordHash; set the login again "
-                          "with orvane3-supervisor login NAME";
-        return reading;
-    }
+    if (!reading.settings)
+        return refuse(
+            SettingsStatus::Invalid,
+            {ORVANE_TEXT("CoreMessages", "%1 lacks SupervisorName or SupervisorPasswordHash; set the "
+                                         "login again with orvane3-supervisor login NAME"),
+             {file.string()}});
     if (std::string problem = SettingsHashProblem(reading.settings->SupervisorPasswordHash);
         !problem.empty()) {
         reading.settings.reset();
-        reading.status = SettingsStatus::Invalid;
-        reading.problem =
-            file.string() + ": " + problem + "; set the login again with orvane3-supervisor login NAME";
-        return reading;
+        return refuse(
+            SettingsStatus::Invalid,
+            {ORVANE_TEXT("CoreMessages", "%1: %2; set the login again with orvane3-supervisor login NAME"),
+             {file.string(), problem}});
     }
     reading.status = SettingsStatus::Loaded;
     return reading;

@@ -19,6 +19,8 @@
 // there, is read instead of the working folder's. Other keys in the file are
 // further installation settings, kept as they are when the login changes.
 
+#include "display_text.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -67,6 +69,7 @@ struct SettingsReading {
     std::filesystem::path file;
     std::optional<SupervisorSettings> settings; // when Loaded
     std::string problem;                        // why not, in words, with its fix
+    DisplayText problemText;                    // the same as a marked text and its values
     // Every "key=value" of a trusted, readable file (also one without a login).
     std::vector<std::pair<std::string, std::string>> values;
 
@@ -77,6 +80,8 @@ struct SettingsReading {
 // Why the file may not be trusted, or empty when it may (see above). A missing
 // file has no problem.
 std::string SettingsTrustProblem(const std::filesystem::path& file);
+// The same as a marked text and its values (no text when the file may be trusted).
+DisplayText SettingsTrustProblemText(const std::filesystem::path& file);
 
 // For writing the file as the user this program runs as: why another user's
 // file may not be replaced, and why a file written there would not be trusted

@@ -424,14 +424,16 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing folder")
-            << inFolder(QStringLiteral("no such folder/export.csv")) << TFRMEX::ReportNotCreated;
-        QTest::newRow("a folder's name") << inFolder(QStringLiteral("Sessions")) << TFRMEX::ReportNotCreated;
-        QTest::newRow("name too long")
-            << inFolder(QString(300, QLatin1Char('x')) + QStringLiteral(".csv")) << TFRMEX::ReportNotWritten;
+            << inFolder(QStringLiteral("no such folder/export.csv")) << TFRMEX::ReportNotCreated();
+        QTest::newRow("a folder's name")
+            << inFolder(QStringLiteral("Sessions")) << TFRMEX::ReportNotCreated();
+        QTest::newRow("name too long") << inFolder(QString(300, QLatin1Char('x')) + QStringLiteral(".csv"))
+                                       << TFRMEX::ReportNotWritten();
         QTest::newRow("workbook, missing folder")
-            << inFolder(QStringLiteral("no such folder/export.xlsx")) << TFRMEX::ReportNotCreated;
+            << inFolder(QStringLiteral("no such folder/export.xlsx")) << TFRMEX::ReportNotCreated();
         QTest::newRow("workbook, name too long")
-            << inFolder(QString(300, QLatin1Char('x')) + QStringLiteral(".xlsx")) << TFRMEX::ReportNotWritten;
+            << inFolder(QString(300, QLatin1Char('x')) + QStringLiteral(".xlsx"))
+            << TFRMEX::ReportNotWritten();
     }
 
     void aReportThatCannotBeWrittenIsToldAndLeavesNoFile() {

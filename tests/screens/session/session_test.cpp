@@ -439,7 +439,7 @@ private slots:
                                               << "ButtonA2" << badStudent;
         QTest::newRow("student short file") << false << "SHORT"
                                             << ""
-                                            << "ButtonA2" << TFRMSC::SessionFileUnreadable;
+                                            << "ButtonA2" << TFRMSC::SessionFileUnreadable();
         QTest::newRow("student wrong password") << false << "CHEM"
                                                 << "tulips"
                                                 << "ButtonA2" << badStudent;
@@ -874,7 +874,7 @@ private slots:
         QCOMPARE(messages.size(), 3);
         QVERIFY2(messages[1].startsWith("This session was saved elsewhere after you opened it"),
                  qPrintable(messages[1]));
-        QCOMPARE(messages[2], TFRMSC::LogOutUnsavedQuestion);
+        QCOMPARE(messages[2], TFRMSC::LogOutUnsavedQuestion());
         QCOMPARE(fileBytes("CHEM"), theirs);
         QVERIFY(LoggedIn);
 
@@ -899,7 +899,7 @@ private slots:
         click("ButtonM3");
         QCOMPARE(GuiFixture::instance().takeMessages(),
                  QStringList({QStringLiteral("This will end your session.\r\nAre you sure?"),
-                              QStringLiteral("File creation failed."), TFRMSC::LogOutUnsavedQuestion}));
+                              QStringLiteral("File creation failed."), TFRMSC::LogOutUnsavedQuestion()}));
         QVERIFY(LoggedIn);
         QCOMPARE(Session().SessionReference, std::string("CHEM"));
         QVERIFY(QDir().mkpath(GuiFixture::instance().sessionsFolder()));
@@ -924,7 +924,7 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
         GuiFixture::instance().takeMessages();
         studentLogin("DEMO", "");
-        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMSC::SessionFileUnreadable});
+        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMSC::SessionFileUnreadable()});
         QVERIFY(!LoggedIn);
         QVERIFY(QFileInfo(file).exists() && !QFileInfo(file).isFile());
     }

@@ -282,7 +282,7 @@ private slots:
         GuiFixture::instance().answer(yes);
         generate();
         const QStringList messages = GuiFixture::instance().takeMessages();
-        QCOMPARE(messages.first(), TFRMSU::ReplaceQuestion);
+        QCOMPARE(messages.first(), TFRMSU::ReplaceQuestion());
         if (!yes) {
             QCOMPARE(messages.size(), 1);
             QVERIFY(bytesOf("CHEM.tvr") == before);
@@ -290,7 +290,7 @@ private slots:
             QCOMPARE(Session().SessionReference, std::string("FIXTURE"));
             return;
         }
-        QCOMPARE(messages, (QStringList{TFRMSU::ReplaceQuestion, "Session file created."}));
+        QCOMPARE(messages, (QStringList{TFRMSU::ReplaceQuestion(), "Session file created."}));
         QVERIFY(bytesOf("CHEM.tvr") == expectedImage("CHEM", "", "Somebody Else"));
         QVERIFY(QFile::exists(sessionsPath("CHEM.txt")));
     }

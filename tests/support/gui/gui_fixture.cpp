@@ -5,6 +5,7 @@
 #include "supervisor_settings.h"
 
 #include "password.h"
+#include "program_language.h"
 #include "program_look.h"
 #include "random.h"
 #include "session_file.h"
@@ -49,8 +50,11 @@ GuiFixture::GuiFixture() {
     // No system-wide supervisor settings of the machine running the tests.
     SetSystemSettingsFolder(std::filesystem::path(m_dir->path().toStdString()) / "etc");
 
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         ApplyProgramLook(*app);
+        // The screens speak English whatever the language of the machine running the tests.
+        InstallTranslations(*app, QStringLiteral("en"));
+    }
     auto recorder = std::make_unique<RecordingMessageBoxes>();
     boxes = recorder.get();
     screens = CreateProgramScreens();
