@@ -18,19 +18,441 @@
         <source>File creation failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/core/program_identity.h" line="42"/>
+        <source>Orvane 3, version %1
+A teaching simulator for ultraviolet-visible absorption spectroscopy.
+
+%2
+Licensed under the %3 (%4):
+you may share and change it under its terms. It comes with NO WARRANTY.
+%5
+
+Built with Qt, libsodium and libxlsxwriter.
+Fonts: Tahoma from Wine, Liberation Sans, DejaVu Sans.
+Press F1 on any screen for the &quot;Getting Started&quot; guide.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/session_lock.h" line="103"/>
+        <source>%1 (user %2) since %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/session_lock.h" line="104"/>
+        <source>an unknown computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="120"/>
+        <source>%1 is a broken link; remove it and set the login again with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="124"/>
+        <source>%1 is not a regular file; remove it and set the login again with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="129"/>
+        <source>%1 may be changed by other users; make it writable by its owner only (chmod 600 %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="137"/>
+        <source>the folder of %1 cannot be examined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="141"/>
+        <source>the folder holding %1 may be changed by other users, who could replace the file; make the folder writable by its owner only (chmod go-w) and keep the Sessions folder for the class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="149"/>
+        <source>%1 belongs to another user than its shared folder&apos;s owner; the folder&apos;s owner should remove it and set the login again with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="200"/>
+        <source>there is no %1; set the login with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="206"/>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="209"/>
+        <source>%1 cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="216"/>
+        <source>%1 lacks SupervisorName or SupervisorPasswordHash; set the login again with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="224"/>
+        <source>%1: %2; set the login again with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ClassOverviewWindow</name>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="43"/>
+        <source>Short file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="44"/>
+        <source>Not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="45"/>
+        <source>Unreadable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="46"/>
+        <source>Not a session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="47"/>
+        <source>File creation failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="78"/>
+        <source>Sessions from a Class Roster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="79"/>
+        <source>Class roster (*.csv *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="87"/>
+        <source>Print Password Slips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="124"/>
+        <source>Orvane 3 - Class Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="132"/>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="134"/>
+        <source>Reference, names or material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="142"/>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="142"/>
+        <source>Student names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="142"/>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <source>Stock solutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <source>Dilutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <source>Spectra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <source>Last saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <source>Open now on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="156"/>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="157"/>
+        <source>Export Class Results...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="158"/>
+        <source>New Password...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="159"/>
+        <source>Delete Session...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="160"/>
+        <source>Sessions from Roster...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="161"/>
+        <source>View Spectra...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="259"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="261"/>
+        <source>%1: holds session %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="271"/>
+        <source>The Sessions folder cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="273"/>
+        <source>Reading %1 of %2 files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="275"/>
+        <source>%1 files in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="328"/>
+        <source>Delete the session file %1?<byte value="xd"/>
+All the work saved in it will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="330"/>
+        <source>Delete the session file %1 of %2?<byte value="xd"/>
+All the work saved in it will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="334"/>
+        <source>It is open now on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="339"/>
+        <source>The session file %1 could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="350"/>
+        <source>The session %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="363"/>
+        <source>Give the session %1 a new password?<byte value="xd"/>
+The old password will no longer open it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="367"/>
+        <source>It is open now on %1: ask the student to log out first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="373"/>
+        <source>The password of session %1 could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
+        <source>The new password of session %1 is:<byte value="xd"/>
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="383"/>
+        <source>Spreadsheet / CSV file (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="387"/>
+        <source>The class results go to a .csv file, never over a session file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="399"/>
+        <source>Class results written: %1 spectra of %2 sessions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="402"/>
+        <source>%1 files that are no readable session were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="415"/>
+        <source>The roster %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="426"/>
+        <source>No session was created: correct the roster and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
+        <source>Create these sessions?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="432"/>
+        <source>%1 of them already exist: replacing them erases the work saved in them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="447"/>
+        <source>These sessions were replaced and keep their new passwords:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="454"/>
+        <source>No session was created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="460"/>
+        <source>%1 sessions created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="465"/>
+        <source>Print the password slips to hand out?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="467"/>
+        <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
+The passwords are not kept anywhere else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="486"/>
+        <source>your session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="487"/>
+        <source>Session reference:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="488"/>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="489"/>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="490"/>
+        <source>Student names:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="501"/>
+        <source>Orvane 3 password slips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="517"/>
+        <source>PDF file (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orvane::SaveConflict</name>
     <message>
-        <location filename="../src/app/program.cpp" line="34"/>
+        <location filename="../src/app/program.cpp" line="36"/>
         <source> (it is open on %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/program.cpp" line="37"/>
+        <location filename="../src/app/program.cpp" line="39"/>
         <source>This session was saved elsewhere after you opened it%1.<byte value="xd"/>
 Saving now replaces that work with yours.<byte value="xd"/>
 Save your work anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::SessionSpectraWindow</name>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="26"/>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="46"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="73"/>
+        <source>Orvane 3 - Spectra of %1 (read only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="97"/>
+        <source>%1: %2 mol/L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="98"/>
+        <source>No spectrum measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
+        <source>Measurements %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -70,52 +492,948 @@ No report was saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="93"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="92"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="107"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="111"/>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="108"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="112"/>
         <source>Clear all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="144"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="147"/>
         <source>%1, measurement %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="149"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="152"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="150"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="153"/>
         <source>Return</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="187"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="192"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="188"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="192"/>
         <source>Text file (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TFRMME</name>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="35"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="41"/>
+        <source>Load Sample / Load Reference:<byte value="xd"/>
+<byte value="xd"/>
+These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.<byte value="xd"/>
+In the case of &quot;Load Reference&quot; the cuvette contains the solvent, which in this experiment is<byte value="xd"/>
+%1. In the case of &quot;Load Sample&quot;, the solution prepared in the solution preparation stage<byte value="xd"/>
+is loaded.<byte value="xd"/>
+<byte value="xd"/>
+Wavelength Scan:<byte value="xd"/>
+<byte value="xd"/>
+This allows you to measure the absorption spectrum of the loaded cuvette. If a reference<byte value="xd"/>
+solution is measured, this will be subtracted from subsequent sample measurements to correct<byte value="xd"/>
+for the cuvette and solvent absorbance. Otherwise the reference absorbance values will be zero,<byte value="xd"/>
+which is equivalent to using air as a reference.<byte value="xd"/>
+<byte value="xd"/>
+Single Wavelength:<byte value="xd"/>
+<byte value="xd"/>
+This allows you to monitor a single wavelength and  examine the absorbance and the transmittance.<byte value="xd"/>
+You can select different integration times to improve the precision of the measurements.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="113"/>
+        <source>Tevra - Orvane 3 - Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="146"/>
+        <source>Load Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="148"/>
+        <source>Load Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="160"/>
+        <source>Wavelength Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
+        <source>Single Wavelength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="178"/>
+        <source>Lamps On/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="180"/>
+        <source> Ultraviolet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="182"/>
+        <source> Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="187"/>
+        <source>Temperature Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="189"/>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="202"/>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="204"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="292"/>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="225"/>
+        <source>Wavelength Scan Control (nm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="229"/>
+        <source>nm  to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="233"/>
+        <source>nm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="235"/>
+        <source>Wavelength scan range<byte value="xd"/>
+Min = 200,  Max = 800.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="243"/>
+        <source>Scan Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="245"/>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="247"/>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="249"/>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
+        <source>Measurement Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="255"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="761"/>
+        <source>Absorbance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="257"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="761"/>
+        <source>Transmittance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="263"/>
+        <source>Cursor (nm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
+        <source>Abs = 0.0000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="280"/>
+        <source>Tra = 0.0000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="290"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="447"/>
+        <source>Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="294"/>
+        <source>Save and Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="307"/>
+        <source>Target temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="307"/>
+        <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="308"/>
+        <source>Temperature lamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="309"/>
+        <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="310"/>
+        <source>Scan start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="311"/>
+        <source>Scan end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
+        <source>Cursor wavelength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313"/>
+        <source>Move cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
+        <source>The left and right arrow keys move the cursor by one point, 0.5 nm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
+        <source>Spectrum plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="316"/>
+        <source>The measured spectrum against wavelength, with the cursor line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="348"/>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="410"/>
+        <source>DegC = 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="411"/>
+        <source>Min: 10    Max: 30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="450"/>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="453"/>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="494"/>
+        <source>Reference not measured.<byte value="xd"/>
+Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="514"/>
+        <source>One or more lamps is off.<byte value="xd"/>
+Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="523"/>
+        <source>Not available for this experiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="538"/>
+        <source>Error in wavelength values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="597"/>
+        <source>DegC: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="620"/>
+        <source>Can&apos;t measure lower than wavelength range of reference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="637"/>
+        <source>Can&apos;t measure higher than wavelength range of reference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="760"/>
+        <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TFRMMS</name>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
+        <source>You need to select a flask size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
+        <source>You need more than 1.0 mg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
+        <source>You need more than 1.0 ml.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
+        <source>You need to select a pipette volume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="48"/>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="61"/>
+        <source>Tevra - Orvane 3 - Solutions Preparation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="124"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="296"/>
+        <source>Dilution - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="128"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="163"/>
+        <source>Select Flask Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="132"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="147"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="167"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="174"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="188"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
+        <source>Weigh Solute (mg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="137"/>
+        <source>Add solute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="139"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="154"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="181"/>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
+        <source>Fill Flask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="152"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="179"/>
+        <source>Add solvent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
+        <source>Pipette Stock Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="207"/>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="209"/>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="213"/>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="215"/>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="217"/>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="219"/>
+        <source>Save and Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="231"/>
+        <source>Stock flask size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="232"/>
+        <source>Dilution flask size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
+        <source>Pipette volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
+        <source>From %1 to %2; the arrow and page keys change it one step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
+        <source>Flask view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="238"/>
+        <source>The volumetric flask on the bench, with its graduation mark; the liquid rises in it while solvent is added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="240"/>
+        <source>Solute heap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="241"/>
+        <source>The solute weighed into the flask; it grows while solute is added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TFRMRS</name>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="215"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="217"/>
+        <source>c (µmol/L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="260"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="303"/>
+        <source>With intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="261"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="304"/>
+        <source>Through origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="264"/>
+        <source>no spread in c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="264"/>
+        <source>too few points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="280"/>
+        <source>Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="283"/>
+        <source>with intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="284"/>
+        <source>through origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="287"/>
+        <source>%1 % %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
+        <source>Fit differs by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="306"/>
+        <source>%1: c = %2 ± %3 mol/L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="309"/>
+        <source>%1: no line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="317"/>
+        <source>Not scanned here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="318"/>
+        <source>Absorbance above 1.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="319"/>
+        <source>Near the noise floor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="332"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="595"/>
+        <source>Typed absorbance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="333"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="594"/>
+        <source>Measurement %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="400"/>
+        <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
+at least 10 nm wide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="403"/>
+        <source>Enter a wavelength from 200 to 800 nm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="406"/>
+        <source>Enter the unknown&apos;s absorbance as a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="409"/>
+        <source>The file could not be created:<byte value="xd"/>
+%1<byte value="xd"/>
+Check that the folder exists and that you may write to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="413"/>
+        <source>The file could not be written:<byte value="xd"/>
+%1<byte value="xd"/>
+Nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="417"/>
+        <source>Tevra - Orvane 3 - Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="447"/>
+        <source>Material:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="451"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
+        <source>Absorbance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="451"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
+        <source>Transmittance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
+        <source>Range (nm):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="480"/>
+        <source>Wavelength (nm):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="484"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <source>Use Cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="486"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <source>Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <source>c (mol/L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <source>Residual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="521"/>
+        <source>Unknown:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="526"/>
+        <source>absorbance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="530"/>
+        <source>Save Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="532"/>
+        <source>Save Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="539"/>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="548"/>
+        <source>Plot shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="549"/>
+        <source>Range start (nm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="550"/>
+        <source>Range end (nm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="551"/>
+        <source>Spectra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
+        <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
+        <source>Spectra plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
+        <source>Calibration points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
+        <source>Check a point to use it in the fit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="557"/>
+        <source>Calibration plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
+        <source>Unknown absorbance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <source>Calibrate at the cursor&apos;s wavelength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <source>Calibrate at the peak of the most concentrated spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
+        <source>Calibration point columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
+        <source>%1 scroll bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
+        <source>%1 sideways scroll bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="592"/>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="615"/>
+        <source>%1   %2 mol/L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="621"/>
+        <source>Measurement %1, %2 mol/L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <source>ε (L mol⁻¹ cm⁻¹)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <source>Intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <source>R²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="671"/>
+        <source>No spectrum has been measured yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="689"/>
+        <source>measurement %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="691"/>
+        <source>not scanned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="692"/>
+        <source>Cursor %1 nm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="695"/>
+        <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="698"/>
+        <source>no spectrum shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
+        <source>Absorbance against concentration at %1 nm, %2 points used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="817"/>
+        <source>PNG picture (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="817"/>
+        <source>SVG drawing (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="827"/>
+        <source>Spreadsheet / CSV file (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="838"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="863"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="942"/>
+        <source>Orvane 3 results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="862"/>
+        <source>Orvane 3 results - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
+        <source>Session %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="875"/>
+        <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="903"/>
+        <source>Calibration at %1 nm, 1 cm cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="912"/>
+        <source>* left out of the fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="914"/>
+        <source>ε in L mol⁻¹ cm⁻¹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
+        <source>%1: ε = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="917"/>
+        <source>%1: ε = %2, intercept %3, R² %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="925"/>
+        <source>Unknown (%1, A = %2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>orvane::TFRMSC</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="30"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="31"/>
         <source>Invalid Supervisor Login.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -170,39 +1488,40 @@ Run &quot;orvane3-supervisor check&quot; in the working folder for help.</source
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="70"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="69"/>
         <source>Your work in this session was not saved.<byte value="xd"/>
 If you log out now, it is lost.<byte value="xd"/>
 Log out anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="74"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="73"/>
         <source>The session file cannot be read.<byte value="xd"/>
 Ask your supervisor to check it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="77"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="76"/>
         <source>This session is already open on %1.<byte value="xd"/>
 If it is open twice, one computer&apos;s work can undo the other&apos;s.<byte value="xd"/>
 Open it here anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="86"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="87"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Tevra folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="89"/>
-        <source>ADVICE FOR DEMO</source>
+        <extracomment>The help beside the login. Names in quotes and &lt;…&gt; are the screen&apos;s own labels and buttons: use their translations. Lines may be broken anywhere.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="90"/>
+        <source>ADVICE FOR DEMO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="91"/>
         <source>To run the demonstration session,
 use &quot;Session Reference&quot; = &quot;DEMO&quot; 
 and leave the &quot;Password&quot; blank (i.e.
@@ -211,12 +1530,12 @@ no password). To start, press the
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="95"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="96"/>
         <source>ADVICE FOR STUDENTS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="96"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="97"/>
         <source>Your supervisor will have created a
 session file specifically tailored for
 you. To start your measurement
@@ -227,135 +1546,138 @@ issued to you, then press the
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="103"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104"/>
         <source>ADVICE FOR SUPERVISORS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="105"/>
         <source>When you login as a supervisor, you
 can create session files tailored for
 individual students.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="111"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="112"/>
         <source>Tevra - Orvane 3 - Session Control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="168"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="170"/>
         <source>Session reference:</source>
+        <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="169"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="171"/>
         <source>Password:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="170"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="172"/>
         <source>Student name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="182"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="184"/>
         <source>Supervisor Login</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="183"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="185"/>
         <source>Student Login</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="185"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="187"/>
         <source>Step 1 - Select the sample and prepare a stock solution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="189"/>
-        <source>Stock solution prepared</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="190"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="206"/>
-        <source>Go</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="191"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="203"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
-        <source>View</source>
+        <source>Stock solution prepared</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="192"/>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="204"/>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="208"/>
-        <source>Delete</source>
+        <source>Go</source>
+        <extracomment>Starts a step of the work plan (a short button).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="194"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="205"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="209"/>
+        <source>View</source>
+        <extracomment>Shows a finished step without changing it (a short button).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="195"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="206"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="210"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="197"/>
         <source>Step 2 - Prepare and measure an absorption sample</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="200"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
         <source>Measurement number (01 to 10)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="201"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="203"/>
         <source>Dilution prepared</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="205"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
         <source>Spectrum measured</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="214"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="216"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="215"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="217"/>
         <source>Results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="217"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="219"/>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="219"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="221"/>
         <source>Reset</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="222"/>
         <source>Log Out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="228"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="240"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="248"/>
         <source>Sample</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="380"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="387"/>
         <source>another computer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -390,12 +1712,12 @@ Version 1.01</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="160"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="161"/>
         <source>wavelength / nm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="164"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="166"/>
         <source>absorbance</source>
         <translation type="unfinished"></translation>
     </message>
@@ -465,13 +1787,13 @@ then press the &lt;Generate session file&gt; button.</source>
 <context>
     <name>orvane::TvrForm</name>
     <message>
-        <location filename="../src/app/tvr_b03.cpp" line="240"/>
+        <location filename="../src/app/tvr_b03.cpp" line="245"/>
         <source>The &quot;Getting Started&quot; guide could not be opened.<byte value="xd"/>
 It is the file Getting_Started.pdf in the program&apos;s documentation.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_form.cpp" line="45"/>
+        <location filename="../src/app/tvr_form.cpp" line="51"/>
         <source>Footer</source>
         <translation type="unfinished"></translation>
     </message>

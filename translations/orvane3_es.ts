@@ -1,37 +1,466 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="es">
+<TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>CoreMessages</name>
     <message>
         <location filename="../src/session/session_creation.h" line="18"/>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido.</translation>
     </message>
     <message>
         <location filename="../src/session/session_creation.h" line="19"/>
         <source>Session file created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de sesión creado.</translation>
     </message>
     <message>
         <location filename="../src/session/session_file.h" line="118"/>
         <source>File creation failed.</source>
+        <translation>No se pudo crear el archivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/program_identity.h" line="42"/>
+        <source>Orvane 3, version %1
+A teaching simulator for ultraviolet-visible absorption spectroscopy.
+
+%2
+Licensed under the %3 (%4):
+you may share and change it under its terms. It comes with NO WARRANTY.
+%5
+
+Built with Qt, libsodium and libxlsxwriter.
+Fonts: Tahoma from Wine, Liberation Sans, DejaVu Sans.
+Press F1 on any screen for the &quot;Getting Started&quot; guide.
+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/session_lock.h" line="103"/>
+        <source>%1 (user %2) since %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/session_lock.h" line="104"/>
+        <source>an unknown computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="120"/>
+        <source>%1 is a broken link; remove it and set the login again with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="124"/>
+        <source>%1 is not a regular file; remove it and set the login again with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="129"/>
+        <source>%1 may be changed by other users; make it writable by its owner only (chmod 600 %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="137"/>
+        <source>the folder of %1 cannot be examined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="141"/>
+        <source>the folder holding %1 may be changed by other users, who could replace the file; make the folder writable by its owner only (chmod go-w) and keep the Sessions folder for the class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="149"/>
+        <source>%1 belongs to another user than its shared folder&apos;s owner; the folder&apos;s owner should remove it and set the login again with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="200"/>
+        <source>there is no %1; set the login with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="206"/>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="209"/>
+        <source>%1 cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="216"/>
+        <source>%1 lacks SupervisorName or SupervisorPasswordHash; set the login again with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="224"/>
+        <source>%1: %2; set the login again with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ClassOverviewWindow</name>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="78"/>
+        <source>Sessions from a Class Roster</source>
+        <translation>Sesiones desde una lista de clase</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="79"/>
+        <source>Class roster (*.csv *.txt);;All files (*)</source>
+        <translation>Lista de clase (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="43"/>
+        <source>Short file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="44"/>
+        <source>Not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="45"/>
+        <source>Unreadable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="46"/>
+        <source>Not a session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="47"/>
+        <source>File creation failed.</source>
+        <translation type="unfinished">No se pudo crear el archivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="87"/>
+        <source>Print Password Slips</source>
+        <translation>Imprimir tarjetas de contraseña</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="124"/>
+        <source>Orvane 3 - Class Overview</source>
+        <translation>Orvane 3 - Resumen de la clase</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="132"/>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="134"/>
+        <source>Reference, names or material</source>
+        <translation>Código, nombres o sustancia</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="142"/>
+        <source>Reference</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="142"/>
+        <source>Student names</source>
+        <translation>Nombres de alumnos</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="142"/>
+        <source>Material</source>
+        <translation>Sustancia</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <source>Stock solutions</source>
+        <translation>Disoluciones madre</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <source>Dilutions</source>
+        <translation>Diluciones</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <source>Spectra</source>
+        <translation>Espectros</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <source>Last saved</source>
+        <translation>Último guardado</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <source>Open now on</source>
+        <translation>Abierta ahora en</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="156"/>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="157"/>
+        <source>Export Class Results...</source>
+        <translation>Exportar resultados de la clase...</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="158"/>
+        <source>New Password...</source>
+        <translation>Nueva contraseña...</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="159"/>
+        <source>Delete Session...</source>
+        <translation>Borrar sesión...</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="160"/>
+        <source>Sessions from Roster...</source>
+        <translation>Sesiones desde lista...</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="161"/>
+        <source>View Spectra...</source>
+        <translation>Ver espectros...</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="259"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="261"/>
+        <source>%1: holds session %2</source>
+        <translation>%1: contiene la sesión %2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="271"/>
+        <source>The Sessions folder cannot be read.</source>
+        <translation>No se puede leer la carpeta Sessions.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="273"/>
+        <source>Reading %1 of %2 files...</source>
+        <translation>Leyendo %1 de %2 archivos...</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="275"/>
+        <source>%1 files in %2.</source>
+        <translation>%1 archivos en %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="328"/>
+        <source>Delete the session file %1?<byte value="xd"/>
+All the work saved in it will be lost.</source>
+        <translation>¿Borrar el archivo de sesión %1?<byte value="xd"/>
+Se perderá todo el trabajo guardado en él.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="330"/>
+        <source>Delete the session file %1 of %2?<byte value="xd"/>
+All the work saved in it will be lost.</source>
+        <translation>¿Borrar el archivo de sesión %1 de %2?<byte value="xd"/>
+Se perderá todo el trabajo guardado en él.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="334"/>
+        <source>It is open now on %1.</source>
+        <translation>Ahora está abierto en %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="339"/>
+        <source>The session file %1 could not be deleted.</source>
+        <translation>No se pudo borrar el archivo de sesión %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="350"/>
+        <source>The session %1 cannot be read.</source>
+        <translation>No se puede leer la sesión %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="363"/>
+        <source>Give the session %1 a new password?<byte value="xd"/>
+The old password will no longer open it.</source>
+        <translation>¿Dar una nueva contraseña a la sesión %1?<byte value="xd"/>
+La contraseña anterior ya no la abrirá.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="367"/>
+        <source>It is open now on %1: ask the student to log out first.</source>
+        <translation>Ahora está abierta en %1: pida al alumno que cierre primero la sesión.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="373"/>
+        <source>The password of session %1 could not be changed.</source>
+        <translation>No se pudo cambiar la contraseña de la sesión %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
+        <source>The new password of session %1 is:<byte value="xd"/>
+%2</source>
+        <translation>La nueva contraseña de la sesión %1 es:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="383"/>
+        <source>Spreadsheet / CSV file (*.csv)</source>
+        <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="387"/>
+        <source>The class results go to a .csv file, never over a session file.</source>
+        <translation>Los resultados de la clase se guardan en un archivo .csv, nunca sobre un archivo de sesión.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="399"/>
+        <source>Class results written: %1 spectra of %2 sessions.</source>
+        <translation>Resultados de la clase guardados: %1 espectros de %2 sesiones.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="402"/>
+        <source>%1 files that are no readable session were left out.</source>
+        <translation>Se omitieron %1 archivos que no son sesiones legibles.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="415"/>
+        <source>The roster %1 cannot be read.</source>
+        <translation>No se puede leer la lista %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="426"/>
+        <source>No session was created: correct the roster and try again.</source>
+        <translation>No se creó ninguna sesión: corrija la lista e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
+        <source>Create these sessions?</source>
+        <translation>¿Crear estas sesiones?</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="432"/>
+        <source>%1 of them already exist: replacing them erases the work saved in them.</source>
+        <translation>%1 de ellas ya existen: si las sustituye, se borrará el trabajo guardado en ellas.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="447"/>
+        <source>These sessions were replaced and keep their new passwords:</source>
+        <translation>Estas sesiones se sustituyeron y conservan sus nuevas contraseñas:</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="454"/>
+        <source>No session was created.</source>
+        <translation>No se creó ninguna sesión.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="460"/>
+        <source>%1 sessions created.</source>
+        <translation>%1 sesiones creadas.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="465"/>
+        <source>Print the password slips to hand out?</source>
+        <translation>¿Imprimir las tarjetas de contraseña para repartirlas?</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="467"/>
+        <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
+The passwords are not kept anywhere else.</source>
+        <translation>¿Guardar las tarjetas de contraseña para repartirlas como archivo PDF?<byte value="xd"/>
+Las contraseñas no se guardan en ningún otro sitio.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="486"/>
+        <source>your session</source>
+        <translation>su sesión</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="487"/>
+        <source>Session reference:</source>
+        <translation>Código de sesión:</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="488"/>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="489"/>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="490"/>
+        <source>Student names:</source>
+        <translation>Nombres de alumnos:</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="501"/>
+        <source>Orvane 3 password slips</source>
+        <translation>Orvane 3: tarjetas de contraseña</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="517"/>
+        <source>PDF file (*.pdf)</source>
+        <translation>Archivo PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>orvane::SaveConflict</name>
     <message>
-        <location filename="../src/app/program.cpp" line="34"/>
+        <location filename="../src/app/program.cpp" line="36"/>
         <source> (it is open on %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (está abierta en %1)</translation>
     </message>
     <message>
-        <location filename="../src/app/program.cpp" line="37"/>
+        <location filename="../src/app/program.cpp" line="39"/>
         <source>This session was saved elsewhere after you opened it%1.<byte value="xd"/>
 Saving now replaces that work with yours.<byte value="xd"/>
 Save your work anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sesión se guardó en otro lugar después de que usted la abriera%1.<byte value="xd"/>
+Si guarda ahora, ese trabajo se sustituirá por el suyo.<byte value="xd"/>
+¿Guardar su trabajo de todos modos?</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::SessionSpectraWindow</name>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="26"/>
+        <source>Material</source>
+        <translation>Sustancia</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="46"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="73"/>
+        <source>Orvane 3 - Spectra of %1 (read only)</source>
+        <translation>Orvane 3 - Espectros de %1 (solo lectura)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="97"/>
+        <source>%1: %2 mol/L</source>
+        <translation>%1: %2 mol/L</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="98"/>
+        <source>No spectrum measured.</source>
+        <translation>No se ha medido ningún espectro.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
+        <source>Measurements %1</source>
+        <translation>Medidas %1</translation>
     </message>
 </context>
 <context>
@@ -41,13 +470,15 @@ Save your work anyway?</source>
         <source>The report file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo del informe:<byte value="xd"/>
+%1<byte value="xd"/>
+Compruebe que la carpeta existe y que tiene permiso de escritura en ella.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f05_export.cpp" line="60"/>
         <source>Spreadsheet workbook (*.xlsx)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Libro de hoja de cálculo (*.xlsx)</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f05_export.cpp" line="63"/>
@@ -55,168 +486,1117 @@ Check that the folder exists and that you may write to it.</source>
 %1<byte value="xd"/>
 You may not change this file (it is read-only or belongs to someone else).<byte value="xd"/>
 Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo sustituir el archivo del informe:<byte value="xd"/>
+%1<byte value="xd"/>
+No tiene permiso para modificar este archivo (es de solo lectura o pertenece a otra persona).<byte value="xd"/>
+Elija otro nombre.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f05_export.cpp" line="68"/>
         <source>The report file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 No report was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo del informe:<byte value="xd"/>
+%1<byte value="xd"/>
+No se guardó ningún informe.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f05_export.cpp" line="72"/>
         <source>Tevra - Orvane 3 - Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Tevra - Orvane 3 - Exportación</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="93"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="92"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La exportación permite guardar la información de las distintas secciones de medida. Se pueden guardar archivos
+&quot;.txt&quot; o &quot;.csv&quot;; los &quot;.csv&quot; se abren con hojas de cálculo. Marque las casillas de las secciones y pulse &lt;Exportar&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="107"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="111"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="108"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="112"/>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="144"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="147"/>
         <source>%1, measurement %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, medida %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="149"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="152"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="150"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="153"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="187"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="192"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="188"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="192"/>
         <source>Text file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de texto (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TFRMME</name>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="35"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="41"/>
+        <source>Load Sample / Load Reference:<byte value="xd"/>
+<byte value="xd"/>
+These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.<byte value="xd"/>
+In the case of &quot;Load Reference&quot; the cuvette contains the solvent, which in this experiment is<byte value="xd"/>
+%1. In the case of &quot;Load Sample&quot;, the solution prepared in the solution preparation stage<byte value="xd"/>
+is loaded.<byte value="xd"/>
+<byte value="xd"/>
+Wavelength Scan:<byte value="xd"/>
+<byte value="xd"/>
+This allows you to measure the absorption spectrum of the loaded cuvette. If a reference<byte value="xd"/>
+solution is measured, this will be subtracted from subsequent sample measurements to correct<byte value="xd"/>
+for the cuvette and solvent absorbance. Otherwise the reference absorbance values will be zero,<byte value="xd"/>
+which is equivalent to using air as a reference.<byte value="xd"/>
+<byte value="xd"/>
+Single Wavelength:<byte value="xd"/>
+<byte value="xd"/>
+This allows you to monitor a single wavelength and  examine the absorbance and the transmittance.<byte value="xd"/>
+You can select different integration times to improve the precision of the measurements.</source>
+        <translation>Poner muestra / Poner referencia:<byte value="xd"/>
+<byte value="xd"/>
+Estos botones permiten colocar en el espectrofotómetro una cubeta que contiene un líquido.<byte value="xd"/>
+En el caso de &quot;Poner referencia&quot;, la cubeta contiene el disolvente, que en este experimento es<byte value="xd"/>
+%1. En el caso de &quot;Poner muestra&quot;, se coloca la disolución preparada en la etapa de preparación<byte value="xd"/>
+de disoluciones.<byte value="xd"/>
+<byte value="xd"/>
+Barrido espectral:<byte value="xd"/>
+<byte value="xd"/>
+Permite medir el espectro de absorción de la cubeta colocada. Si se ha medido una disolución de<byte value="xd"/>
+referencia, esta se restará de las medidas posteriores de la muestra para corregir la absorbancia<byte value="xd"/>
+de la cubeta y del disolvente. Si no, los valores de absorbancia de la referencia serán cero,<byte value="xd"/>
+lo que equivale a usar aire como referencia.<byte value="xd"/>
+<byte value="xd"/>
+Medida a λ fija:<byte value="xd"/>
+<byte value="xd"/>
+Permite seguir una sola longitud de onda y examinar la absorbancia y la transmitancia.<byte value="xd"/>
+Puede elegir distintos tiempos de integración para mejorar la precisión de las medidas.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="113"/>
+        <source>Tevra - Orvane 3 - Measurement</source>
+        <translation>Tevra - Orvane 3 - Medida</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="146"/>
+        <source>Load Sample</source>
+        <translation>Poner muestra</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="148"/>
+        <source>Load Reference</source>
+        <translation>Poner referencia</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="160"/>
+        <source>Wavelength Scan</source>
+        <translation>Barrido espectral</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
+        <source>Single Wavelength</source>
+        <translation>Medida a λ fija</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="178"/>
+        <source>Lamps On/Off</source>
+        <translation>Lámparas</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="180"/>
+        <source> Ultraviolet</source>
+        <translation> Ultravioleta</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="182"/>
+        <source> Visible</source>
+        <translation> Visible</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="187"/>
+        <source>Temperature Control</source>
+        <translation>Control de temperatura</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="189"/>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="202"/>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="204"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="292"/>
+        <source>Return</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="225"/>
+        <source>Wavelength Scan Control (nm)</source>
+        <translation>Control del barrido (nm)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="229"/>
+        <source>nm  to</source>
+        <translation>nm  a</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="233"/>
+        <source>nm.</source>
+        <translation>nm.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="235"/>
+        <source>Wavelength scan range<byte value="xd"/>
+Min = 200,  Max = 800.</source>
+        <translation>Rango del barrido<byte value="xd"/>
+Mín = 200,  Máx = 800.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="243"/>
+        <source>Scan Speed</source>
+        <translation>Velocidad de barrido</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="245"/>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="247"/>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="249"/>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
+        <source>Measurement Mode</source>
+        <translation>Modo de medida</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="255"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="761"/>
+        <source>Absorbance</source>
+        <translation>Absorbancia</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="257"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="761"/>
+        <source>Transmittance</source>
+        <translation>Transmitancia</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="263"/>
+        <source>Cursor (nm)</source>
+        <translation>Cursor (nm)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
+        <source>Abs = 0.0000</source>
+        <translation>Abs = 0.0000</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="280"/>
+        <source>Tra = 0.0000</source>
+        <translation>Tra = 0.0000</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="290"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="447"/>
+        <source>Scan</source>
+        <translation>Iniciar barrido</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="294"/>
+        <source>Save and Return</source>
+        <translation>Guardar y volver</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="307"/>
+        <source>Target temperature</source>
+        <translation>Temperatura objetivo</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="307"/>
+        <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
+        <translation>En grados Celsius, de 10 a 30; Intro la fija.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="308"/>
+        <source>Temperature lamp</source>
+        <translation>Piloto de temperatura</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="309"/>
+        <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
+        <translation>Verde a la temperatura objetivo; parpadea en rojo mientras el portacubetas se calienta o se enfría.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="310"/>
+        <source>Scan start</source>
+        <translation>Inicio del barrido</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="311"/>
+        <source>Scan end</source>
+        <translation>Fin del barrido</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
+        <source>Cursor wavelength</source>
+        <translation>Longitud de onda del cursor</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313"/>
+        <source>Move cursor</source>
+        <translation>Mover el cursor</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
+        <source>The left and right arrow keys move the cursor by one point, 0.5 nm.</source>
+        <translation>Las flechas izquierda y derecha mueven el cursor un punto, 0.5 nm.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
+        <source>Spectrum plot</source>
+        <translation>Gráfico del espectro</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="316"/>
+        <source>The measured spectrum against wavelength, with the cursor line.</source>
+        <translation>El espectro medido frente a la longitud de onda, con la línea del cursor.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="348"/>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="410"/>
+        <source>DegC = 20</source>
+        <translation>°C = 20</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="411"/>
+        <source>Min: 10    Max: 30</source>
+        <translation>Mín: 10    Máx: 30</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="450"/>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="453"/>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="494"/>
+        <source>Reference not measured.<byte value="xd"/>
+Are you sure you want to continue?</source>
+        <translation>No se ha medido la referencia.<byte value="xd"/>
+¿Desea continuar?</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="514"/>
+        <source>One or more lamps is off.<byte value="xd"/>
+Are you sure you want to continue?</source>
+        <translation>Hay alguna lámpara apagada.<byte value="xd"/>
+¿Desea continuar?</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="523"/>
+        <source>Not available for this experiment</source>
+        <translation>No disponible en este experimento</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="538"/>
+        <source>Error in wavelength values.</source>
+        <translation>Error en los valores de longitud de onda.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="597"/>
+        <source>DegC: %1</source>
+        <translation>°C: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="620"/>
+        <source>Can&apos;t measure lower than wavelength range of reference.</source>
+        <translation>No se puede medir por debajo del rango de longitudes de onda de la referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="637"/>
+        <source>Can&apos;t measure higher than wavelength range of reference.</source>
+        <translation>No se puede medir por encima del rango de longitudes de onda de la referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="760"/>
+        <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
+        <translation>%1 frente a la longitud de onda; cursor en %2 nm, %3, %4.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TFRMMS</name>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
+        <source>You need to select a flask size.</source>
+        <translation>Debe elegir el tamaño del matraz.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
+        <source>You need more than 1.0 mg.</source>
+        <translation>Necesita más de 1.0 mg.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
+        <source>You need more than 1.0 ml.</source>
+        <translation>Necesita más de 1.0 ml.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
+        <source>You need to select a pipette volume.</source>
+        <translation>Debe elegir el volumen de la pipeta.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="48"/>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="61"/>
+        <source>Tevra - Orvane 3 - Solutions Preparation</source>
+        <translation>Tevra - Orvane 3 - Preparación de disoluciones</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="124"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="296"/>
+        <source>Dilution - %1</source>
+        <translation>Dilución - %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="128"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="163"/>
+        <source>Select Flask Size</source>
+        <translation>Elija el tamaño del matraz</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="132"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="147"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="167"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="174"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="188"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
+        <source>Weigh Solute (mg)</source>
+        <translation>Pesar el soluto (mg)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="137"/>
+        <source>Add solute</source>
+        <translation>Añadir soluto</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="139"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="154"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="181"/>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
+        <source>Fill Flask</source>
+        <translation>Enrasar el matraz</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="152"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="179"/>
+        <source>Add solvent</source>
+        <translation>Añadir disolv.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
+        <source>Pipette Stock Solution</source>
+        <translation>Pipetear disolución madre</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="207"/>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="209"/>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="213"/>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="215"/>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="217"/>
+        <source>Return</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="219"/>
+        <source>Save and Return</source>
+        <translation>Guardar y volver</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="231"/>
+        <source>Stock flask size</source>
+        <translation>Tamaño del matraz de la disolución madre</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="232"/>
+        <source>Dilution flask size</source>
+        <translation>Tamaño del matraz de la dilución</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
+        <source>Pipette volume</source>
+        <translation>Volumen de la pipeta</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
+        <source>From %1 to %2; the arrow and page keys change it one step.</source>
+        <translation>De %1 a %2; las teclas de flecha y de avance o retroceso de página la cambian un paso.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
+        <source>Flask view</source>
+        <translation>Vista del matraz</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="238"/>
+        <source>The volumetric flask on the bench, with its graduation mark; the liquid rises in it while solvent is added.</source>
+        <translation>El matraz aforado sobre la mesa, con su marca de aforo; el líquido sube en él mientras se añade disolvente.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="240"/>
+        <source>Solute heap</source>
+        <translation>Montón de soluto</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="241"/>
+        <source>The solute weighed into the flask; it grows while solute is added.</source>
+        <translation>El soluto pesado en el matraz; crece mientras se añade soluto.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TFRMRS</name>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="215"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="217"/>
+        <source>c (µmol/L)</source>
+        <translation>c (µmol/L)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="260"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="303"/>
+        <source>With intercept</source>
+        <translation>Con ordenada</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="261"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="304"/>
+        <source>Through origin</source>
+        <translation>Por el origen</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="264"/>
+        <source>no spread in c</source>
+        <translation>sin variación en c</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="264"/>
+        <source>too few points</source>
+        <translation>muy pocos puntos</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="280"/>
+        <source>Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
+        <translation>ε tabulado a %1 nm: %2 L mol⁻¹ cm⁻¹</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="283"/>
+        <source>with intercept</source>
+        <translation>con ordenada</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="284"/>
+        <source>through origin</source>
+        <translation>por el origen</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="287"/>
+        <source>%1 % %2</source>
+        <translation>%1 % %2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
+        <source>Fit differs by %1</source>
+        <translation>Diferencia del ajuste: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="306"/>
+        <source>%1: c = %2 ± %3 mol/L</source>
+        <translation>%1: c = %2 ± %3 mol/L</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="309"/>
+        <source>%1: no line</source>
+        <translation>%1: sin recta</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="317"/>
+        <source>Not scanned here</source>
+        <translation>Fuera del barrido</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="318"/>
+        <source>Absorbance above 1.5</source>
+        <translation>Absorbancia superior a 1.5</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="319"/>
+        <source>Near the noise floor</source>
+        <translation>Cerca del nivel de ruido</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="332"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="595"/>
+        <source>Typed absorbance</source>
+        <translation>Absorbancia escrita</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="333"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="594"/>
+        <source>Measurement %1</source>
+        <translation>Medida %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="400"/>
+        <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
+at least 10 nm wide.</source>
+        <translation>Introduzca un rango de nanómetros enteros entre 200 y 800,<byte value="xd"/>
+de al menos 10 nm de anchura.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="403"/>
+        <source>Enter a wavelength from 200 to 800 nm.</source>
+        <translation>Introduzca una longitud de onda entre 200 y 800 nm.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="406"/>
+        <source>Enter the unknown&apos;s absorbance as a number.</source>
+        <translation>Introduzca la absorbancia del problema como número.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="409"/>
+        <source>The file could not be created:<byte value="xd"/>
+%1<byte value="xd"/>
+Check that the folder exists and that you may write to it.</source>
+        <translation>No se pudo crear el archivo:<byte value="xd"/>
+%1<byte value="xd"/>
+Compruebe que la carpeta existe y que tiene permiso de escritura en ella.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="413"/>
+        <source>The file could not be written:<byte value="xd"/>
+%1<byte value="xd"/>
+Nothing was saved.</source>
+        <translation>No se pudo escribir el archivo:<byte value="xd"/>
+%1<byte value="xd"/>
+No se guardó nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="417"/>
+        <source>Tevra - Orvane 3 - Results</source>
+        <translation>Tevra - Orvane 3 - Resultados</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="447"/>
+        <source>Material:</source>
+        <translation>Sustancia:</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="451"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
+        <source>Absorbance</source>
+        <translation>Absorbancia</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="451"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
+        <source>Transmittance</source>
+        <translation>Transmitancia</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
+        <source>Range (nm):</source>
+        <translation>Rango (nm):</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="480"/>
+        <source>Wavelength (nm):</source>
+        <translation>λ (nm):</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="484"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <source>Use Cursor</source>
+        <translation>Usar cursor</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="486"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <source>Peak</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <source>c (mol/L)</source>
+        <translation>c (mol/L)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <source>Residual</source>
+        <translation>Residuo</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="521"/>
+        <source>Unknown:</source>
+        <translation>Problema:</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="526"/>
+        <source>absorbance</source>
+        <translation>absorbancia</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="530"/>
+        <source>Save Picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="532"/>
+        <source>Save Table</source>
+        <translation>Guardar tabla</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="539"/>
+        <source>Return</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="548"/>
+        <source>Plot shows</source>
+        <translation>El gráfico muestra</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="549"/>
+        <source>Range start (nm)</source>
+        <translation>Inicio del rango (nm)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="550"/>
+        <source>Range end (nm)</source>
+        <translation>Fin del rango (nm)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="551"/>
+        <source>Spectra</source>
+        <translation>Espectros</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
+        <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
+        <translation>Espectros medidos de la sustancia con sus concentraciones molares; marque un espectro para mostrarlo y usarlo en el calibrado.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
+        <source>Spectra plot</source>
+        <translation>Gráfico de espectros</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
+        <source>Calibration points</source>
+        <translation>Puntos de calibrado</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
+        <source>Check a point to use it in the fit.</source>
+        <translation>Marque un punto para usarlo en el ajuste.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="557"/>
+        <source>Calibration plot</source>
+        <translation>Gráfico de calibrado</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
+        <source>Unknown absorbance</source>
+        <translation>Absorbancia del problema</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <source>Calibrate at the cursor&apos;s wavelength</source>
+        <translation>Calibrar a la longitud de onda del cursor</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <source>Calibrate at the peak of the most concentrated spectrum</source>
+        <translation>Calibrar en el máximo del espectro más concentrado</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
+        <source>Calibration point columns</source>
+        <translation>Columnas de los puntos de calibrado</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
+        <source>%1 scroll bar</source>
+        <translation>Barra de desplazamiento de %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
+        <source>%1 sideways scroll bar</source>
+        <translation>Barra de desplazamiento horizontal de %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="592"/>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="615"/>
+        <source>%1   %2 mol/L</source>
+        <translation>%1   %2 mol/L</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="621"/>
+        <source>Measurement %1, %2 mol/L</source>
+        <translation>Medida %1, %2 mol/L</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <source>ε (L mol⁻¹ cm⁻¹)</source>
+        <translation>ε (L mol⁻¹ cm⁻¹)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <source>Intercept</source>
+        <translation>Ordenada</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <source>R²</source>
+        <translation>R²</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="671"/>
+        <source>No spectrum has been measured yet.</source>
+        <translation>Aún no se ha medido ningún espectro.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="689"/>
+        <source>measurement %1 %2</source>
+        <translation>medida %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="691"/>
+        <source>not scanned</source>
+        <translation>fuera del barrido</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="692"/>
+        <source>Cursor %1 nm</source>
+        <translation>Cursor %1 nm</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="695"/>
+        <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
+        <translation>%1 frente a la longitud de onda, de %2 a %3 nm. %4: %5.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="698"/>
+        <source>no spectrum shown</source>
+        <translation>no se muestra ningún espectro</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
+        <source>Absorbance against concentration at %1 nm, %2 points used.</source>
+        <translation>Absorbancia frente a concentración a %1 nm, %2 puntos usados.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="817"/>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="817"/>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="827"/>
+        <source>Spreadsheet / CSV file (*.csv)</source>
+        <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="838"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="863"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="942"/>
+        <source>Orvane 3 results</source>
+        <translation>Resultados de Orvane 3</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="862"/>
+        <source>Orvane 3 results - %1</source>
+        <translation>Resultados de Orvane 3 - %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
+        <source>Session %1</source>
+        <translation>Sesión %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="875"/>
+        <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
+        <translation>%1 frente a la longitud de onda (nm); línea discontinua: longitud de onda de calibrado %2 nm</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="903"/>
+        <source>Calibration at %1 nm, 1 cm cell</source>
+        <translation>Calibrado a %1 nm, cubeta de 1 cm</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="912"/>
+        <source>* left out of the fit</source>
+        <translation>* excluido del ajuste</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="914"/>
+        <source>ε in L mol⁻¹ cm⁻¹</source>
+        <translation>ε en L mol⁻¹ cm⁻¹</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
+        <source>%1: ε = %2</source>
+        <translation>%1: ε = %2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="917"/>
+        <source>%1: ε = %2, intercept %3, R² %4</source>
+        <translation>%1: ε = %2, ordenada %3, R² %4</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="925"/>
+        <source>Unknown (%1, A = %2)</source>
+        <translation>Problema (%1, A = %2)</translation>
     </message>
 </context>
 <context>
     <name>orvane::TFRMSC</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="30"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="31"/>
         <source>Invalid Supervisor Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso de profesor no válido.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="32"/>
         <source>Invalid Student Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso de alumno no válido.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="34"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se borrará la disolución madre. También se borrarán<byte value="xd"/>
+todas las medidas hechas con la disolución madre.<byte value="xd"/>
+¿Desea continuar?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="37"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se borrará la dilución. También se borrará<byte value="xd"/>
+cualquier medida hecha con la dilución.<byte value="xd"/>
+¿Desea continuar?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="40"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se borrarán las medidas<byte value="xd"/>
+¿Desea continuar?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="42"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se borrarán todos los datos.<byte value="xd"/>
+¿Desea continuar?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="44"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cerrará su sesión.<byte value="xd"/>
+¿Desea continuar?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="46"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cerrará el programa.<byte value="xd"/>
+¿Desea continuar?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="48"/>
         <source>Supervisor logins are refused on this computer:<byte value="xd"/>
 %1.<byte value="xd"/>
 Run &quot;orvane3-supervisor check&quot; in the working folder for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este ordenador no se admite el acceso de profesor:<byte value="xd"/>
+%1.<byte value="xd"/>
+Ejecute &quot;orvane3-supervisor check&quot; en la carpeta de trabajo para obtener ayuda.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="70"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="69"/>
         <source>Your work in this session was not saved.<byte value="xd"/>
 If you log out now, it is lost.<byte value="xd"/>
 Log out anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Su trabajo en esta sesión no se ha guardado.<byte value="xd"/>
+Si cierra la sesión ahora, se perderá.<byte value="xd"/>
+¿Cerrar la sesión de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="74"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="73"/>
         <source>The session file cannot be read.<byte value="xd"/>
 Ask your supervisor to check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de sesión.<byte value="xd"/>
+Pida a su profesor que lo revise.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="77"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="76"/>
         <source>This session is already open on %1.<byte value="xd"/>
 If it is open twice, one computer&apos;s work can undo the other&apos;s.<byte value="xd"/>
 Open it here anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sesión ya está abierta en %1.<byte value="xd"/>
+Si está abierta dos veces, el trabajo de un ordenador puede deshacer el del otro.<byte value="xd"/>
+¿Abrirla aquí de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="86"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="87"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Tevra folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="89"/>
-        <source>ADVICE FOR DEMO</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The help beside the login. Names in quotes and &lt;…&gt; are the screen&apos;s own labels and buttons: use their translations. Lines may be broken anywhere.</extracomment>
+        <translation>No olvide leer el archivo PDF
+&quot;Getting Started&quot;, disponible en
+el menú INICIO, carpeta Tevra.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="90"/>
+        <source>ADVICE FOR DEMO</source>
+        <translation>CONSEJOS PARA LA DEMO</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="91"/>
         <source>To run the demonstration session,
 use &quot;Session Reference&quot; = &quot;DEMO&quot; 
 and leave the &quot;Password&quot; blank (i.e.
 no password). To start, press the
 &lt;Student Login&gt; button.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="95"/>
-        <source>ADVICE FOR STUDENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Para ejecutar la sesión de
+demostración, escriba &quot;DEMO&quot; en
+&quot;Código de sesión&quot; y deje vacía la
+&quot;Contraseña&quot;. Para empezar, pulse
+el botón &lt;Acceso alumno&gt;.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="96"/>
+        <source>ADVICE FOR STUDENTS</source>
+        <translation>CONSEJOS PARA ALUMNOS</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="97"/>
         <source>Your supervisor will have created a
 session file specifically tailored for
 you. To start your measurement
@@ -224,140 +1604,151 @@ session, you will need to enter the
 &quot;Session Reference&quot; and &quot;Password&quot;
 issued to you, then press the
 &lt;Student Login&gt; button.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="103"/>
-        <source>ADVICE FOR SUPERVISORS</source>
-        <translation type="unfinished"></translation>
+        <translation>Su profesor habrá creado un
+archivo de sesión preparado
+especialmente para usted. Para
+empezar su sesión de medida,
+introduzca el &quot;Código de sesión&quot; y
+la &quot;Contraseña&quot; que le hayan dado
+y pulse el botón &lt;Acceso alumno&gt;.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104"/>
+        <source>ADVICE FOR SUPERVISORS</source>
+        <translation>CONSEJOS PARA PROFESORES</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="105"/>
         <source>When you login as a supervisor, you
 can create session files tailored for
 individual students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al acceder como profesor, puede
+crear archivos de sesión adaptados
+a cada alumno.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="111"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="112"/>
         <source>Tevra - Orvane 3 - Session Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="168"/>
-        <source>Session reference:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="169"/>
-        <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tevra - Orvane 3 - Control de sesión</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="170"/>
+        <source>Session reference:</source>
+        <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
+        <translation>Código de sesión:</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="171"/>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="172"/>
         <source>Student name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del alumno:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="182"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="184"/>
         <source>Supervisor Login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="183"/>
-        <source>Student Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso profesor</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="185"/>
-        <source>Step 1 - Select the sample and prepare a stock solution</source>
-        <translation type="unfinished"></translation>
+        <source>Student Login</source>
+        <translation>Acceso alumno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="189"/>
-        <source>Stock solution prepared</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="187"/>
+        <source>Step 1 - Select the sample and prepare a stock solution</source>
+        <translation>Paso 1 - Elija la muestra y prepare una disolución madre</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="190"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="206"/>
-        <source>Go</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="191"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="203"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
-        <source>View</source>
-        <translation type="unfinished"></translation>
+        <source>Stock solution prepared</source>
+        <translation>Disolución madre lista</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="192"/>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="204"/>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="208"/>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <source>Go</source>
+        <extracomment>Starts a step of the work plan (a short button).</extracomment>
+        <translation>Ir</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="194"/>
-        <source>Step 2 - Prepare and measure an absorption sample</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="200"/>
-        <source>Measurement number (01 to 10)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="201"/>
-        <source>Dilution prepared</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="205"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="209"/>
+        <source>View</source>
+        <extracomment>Shows a finished step without changing it (a short button).</extracomment>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="195"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="206"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="210"/>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="197"/>
+        <source>Step 2 - Prepare and measure an absorption sample</source>
+        <translation>Paso 2 - Prepare y mida una muestra de absorción</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
+        <source>Measurement number (01 to 10)</source>
+        <translation>Número de medida (01 a 10)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="203"/>
+        <source>Dilution prepared</source>
+        <translation>Dilución preparada</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
         <source>Spectrum measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectro medido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="214"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="216"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="215"/>
-        <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="217"/>
-        <source>About</source>
-        <translation type="unfinished"></translation>
+        <source>Results</source>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="219"/>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="221"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="222"/>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="228"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="240"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="248"/>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="380"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="387"/>
         <source>another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>otro ordenador</translation>
     </message>
 </context>
 <context>
@@ -365,39 +1756,41 @@ individual students.</source>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="34"/>
         <source>Orvane 3 product picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del producto Orvane 3</translation>
     </message>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="35"/>
         <source>An absorption spectrum with two bands over the visible range, and a cuvette in the light beam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un espectro de absorción con dos bandas en la región visible y una cubeta en el haz de luz.</translation>
     </message>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="38"/>
         <source>Brenvale Limited
 Orvane 3
 Version 1.01</source>
-        <translation type="unfinished"></translation>
+        <translation>Brenvale Limited
+Orvane 3
+Versión 1.01</translation>
     </message>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="43"/>
         <source>Loading :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando:</translation>
     </message>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="69"/>
         <source>Absorption Spectra of a Selection of Materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectros de absorción de diversas sustancias.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="160"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="161"/>
         <source>wavelength / nm</source>
-        <translation type="unfinished"></translation>
+        <translation>longitud de onda / nm</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="164"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="166"/>
         <source>absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>absorbancia</translation>
     </message>
 </context>
 <context>
@@ -407,73 +1800,78 @@ Version 1.01</source>
         <source>A session file with this reference already exists.<byte value="xd"/>
 Replacing it will erase all the work saved in it.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un archivo de sesión con este código.<byte value="xd"/>
+Si lo sustituye, se borrará todo el trabajo guardado en él.<byte value="xd"/>
+¿Desea continuar?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="31"/>
         <source>Orvane 3 - Supervisor Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 3 - Pantalla del profesor</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="45"/>
         <source>Supervisor Session Creation Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de creación de sesiones</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="56"/>
         <source>A different session can be created for each student or group of students running
 the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede crear una sesión distinta para cada alumno o grupo de alumnos que haga
+el experimento. Para crear un archivo de sesión, rellene los datos del formulario
+y pulse el botón &lt;Generar archivo de sesión&gt;.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="78"/>
         <source>Session reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de sesión</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="81"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="83"/>
         <source>Student name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del alumno</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="86"/>
         <source>Generate session file</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar archivo de sesión</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="93"/>
         <source>Save Text Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar registro de texto</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="100"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="108"/>
         <source>Class Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la clase</translation>
     </message>
 </context>
 <context>
     <name>orvane::TvrForm</name>
     <message>
-        <location filename="../src/app/tvr_b03.cpp" line="240"/>
+        <location filename="../src/app/tvr_b03.cpp" line="245"/>
         <source>The &quot;Getting Started&quot; guide could not be opened.<byte value="xd"/>
 It is the file Getting_Started.pdf in the program&apos;s documentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la guía &quot;Getting Started&quot;.<byte value="xd"/>
+Es el archivo Getting_Started.pdf de la documentación del programa.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_form.cpp" line="45"/>
+        <location filename="../src/app/tvr_form.cpp" line="51"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pie de página</translation>
     </message>
 </context>
 </TS>

@@ -1,37 +1,466 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr">
+<TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name>CoreMessages</name>
     <message>
         <location filename="../src/session/session_creation.h" line="18"/>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier non valide.</translation>
     </message>
     <message>
         <location filename="../src/session/session_creation.h" line="19"/>
         <source>Session file created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de session créé.</translation>
     </message>
     <message>
         <location filename="../src/session/session_file.h" line="118"/>
         <source>File creation failed.</source>
+        <translation>Échec de la création du fichier.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/program_identity.h" line="42"/>
+        <source>Orvane 3, version %1
+A teaching simulator for ultraviolet-visible absorption spectroscopy.
+
+%2
+Licensed under the %3 (%4):
+you may share and change it under its terms. It comes with NO WARRANTY.
+%5
+
+Built with Qt, libsodium and libxlsxwriter.
+Fonts: Tahoma from Wine, Liberation Sans, DejaVu Sans.
+Press F1 on any screen for the &quot;Getting Started&quot; guide.
+</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/session_lock.h" line="103"/>
+        <source>%1 (user %2) since %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/session_lock.h" line="104"/>
+        <source>an unknown computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="120"/>
+        <source>%1 is a broken link; remove it and set the login again with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="124"/>
+        <source>%1 is not a regular file; remove it and set the login again with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="129"/>
+        <source>%1 may be changed by other users; make it writable by its owner only (chmod 600 %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="137"/>
+        <source>the folder of %1 cannot be examined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="141"/>
+        <source>the folder holding %1 may be changed by other users, who could replace the file; make the folder writable by its owner only (chmod go-w) and keep the Sessions folder for the class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="149"/>
+        <source>%1 belongs to another user than its shared folder&apos;s owner; the folder&apos;s owner should remove it and set the login again with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="200"/>
+        <source>there is no %1; set the login with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="206"/>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="209"/>
+        <source>%1 cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="216"/>
+        <source>%1 lacks SupervisorName or SupervisorPasswordHash; set the login again with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="224"/>
+        <source>%1: %2; set the login again with orvane3-supervisor login NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ClassOverviewWindow</name>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="78"/>
+        <source>Sessions from a Class Roster</source>
+        <translation>Sessions à partir d&apos;une liste de classe</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="79"/>
+        <source>Class roster (*.csv *.txt);;All files (*)</source>
+        <translation>Liste de classe (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="43"/>
+        <source>Short file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="44"/>
+        <source>Not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="45"/>
+        <source>Unreadable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="46"/>
+        <source>Not a session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="47"/>
+        <source>File creation failed.</source>
+        <translation type="unfinished">Échec de la création du fichier.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="87"/>
+        <source>Print Password Slips</source>
+        <translation>Imprimer les fiches de mot de passe</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="124"/>
+        <source>Orvane 3 - Class Overview</source>
+        <translation>Orvane 3 - Vue d&apos;ensemble de la classe</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="132"/>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="134"/>
+        <source>Reference, names or material</source>
+        <translation>Référence, noms ou espèce</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="142"/>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="142"/>
+        <source>Student names</source>
+        <translation>Noms des élèves</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="142"/>
+        <source>Material</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <source>Stock solutions</source>
+        <translation>Solutions mères</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <source>Dilutions</source>
+        <translation>Solutions filles</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <source>Spectra</source>
+        <translation>Spectres</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <source>Last saved</source>
+        <translation>Enregistrée le</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <source>Open now on</source>
+        <translation>Ouverte sur</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="156"/>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="157"/>
+        <source>Export Class Results...</source>
+        <translation>Exporter les résultats...</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="158"/>
+        <source>New Password...</source>
+        <translation>Nouveau mot de passe...</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="159"/>
+        <source>Delete Session...</source>
+        <translation>Supprimer la session...</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="160"/>
+        <source>Sessions from Roster...</source>
+        <translation>Sessions d&apos;après une liste...</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="161"/>
+        <source>View Spectra...</source>
+        <translation>Voir les spectres...</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="259"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="261"/>
+        <source>%1: holds session %2</source>
+        <translation>%1 : contient la session %2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="271"/>
+        <source>The Sessions folder cannot be read.</source>
+        <translation>Le dossier Sessions ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="273"/>
+        <source>Reading %1 of %2 files...</source>
+        <translation>Lecture du fichier %1 sur %2...</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="275"/>
+        <source>%1 files in %2.</source>
+        <translation>%1 fichiers dans %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="328"/>
+        <source>Delete the session file %1?<byte value="xd"/>
+All the work saved in it will be lost.</source>
+        <translation>Supprimer le fichier de session %1 ?<byte value="xd"/>
+Tout le travail qui y est enregistré sera perdu.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="330"/>
+        <source>Delete the session file %1 of %2?<byte value="xd"/>
+All the work saved in it will be lost.</source>
+        <translation>Supprimer le fichier de session %1 de %2 ?<byte value="xd"/>
+Tout le travail qui y est enregistré sera perdu.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="334"/>
+        <source>It is open now on %1.</source>
+        <translation>La session est ouverte en ce moment sur %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="339"/>
+        <source>The session file %1 could not be deleted.</source>
+        <translation>Le fichier de session %1 n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="350"/>
+        <source>The session %1 cannot be read.</source>
+        <translation>La session %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="363"/>
+        <source>Give the session %1 a new password?<byte value="xd"/>
+The old password will no longer open it.</source>
+        <translation>Donner un nouveau mot de passe à la session %1 ?<byte value="xd"/>
+L&apos;ancien mot de passe ne l&apos;ouvrira plus.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="367"/>
+        <source>It is open now on %1: ask the student to log out first.</source>
+        <translation>La session est ouverte en ce moment sur %1 : demandez d&apos;abord à l&apos;élève de se déconnecter.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="373"/>
+        <source>The password of session %1 could not be changed.</source>
+        <translation>Le mot de passe de la session %1 n&apos;a pas pu être modifié.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
+        <source>The new password of session %1 is:<byte value="xd"/>
+%2</source>
+        <translation>Le nouveau mot de passe de la session %1 est :<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="383"/>
+        <source>Spreadsheet / CSV file (*.csv)</source>
+        <translation>Fichier tableur / CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="387"/>
+        <source>The class results go to a .csv file, never over a session file.</source>
+        <translation>Les résultats de la classe s&apos;enregistrent dans un fichier .csv, jamais à la place d&apos;un fichier de session.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="399"/>
+        <source>Class results written: %1 spectra of %2 sessions.</source>
+        <translation>Résultats de la classe enregistrés : %1 spectres de %2 sessions.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="402"/>
+        <source>%1 files that are no readable session were left out.</source>
+        <translation>%1 fichiers qui ne sont pas des sessions lisibles ont été ignorés.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="415"/>
+        <source>The roster %1 cannot be read.</source>
+        <translation>La liste de classe %1 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="426"/>
+        <source>No session was created: correct the roster and try again.</source>
+        <translation>Aucune session n&apos;a été créée : corrigez la liste de classe et réessayez.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
+        <source>Create these sessions?</source>
+        <translation>Créer ces sessions ?</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="432"/>
+        <source>%1 of them already exist: replacing them erases the work saved in them.</source>
+        <translation>%1 d&apos;entre elles existent déjà : les remplacer efface le travail qui y est enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="447"/>
+        <source>These sessions were replaced and keep their new passwords:</source>
+        <translation>Ces sessions ont été remplacées et gardent leurs nouveaux mots de passe :</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="454"/>
+        <source>No session was created.</source>
+        <translation>Aucune session n&apos;a été créée.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="460"/>
+        <source>%1 sessions created.</source>
+        <translation>%1 sessions créées.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="465"/>
+        <source>Print the password slips to hand out?</source>
+        <translation>Imprimer les fiches de mot de passe à distribuer ?</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="467"/>
+        <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
+The passwords are not kept anywhere else.</source>
+        <translation>Enregistrer les fiches de mot de passe à distribuer dans un fichier PDF ?<byte value="xd"/>
+Les mots de passe ne sont conservés nulle part ailleurs.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="486"/>
+        <source>your session</source>
+        <translation>votre session</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="487"/>
+        <source>Session reference:</source>
+        <translation>Référence de session :</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="488"/>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="489"/>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="490"/>
+        <source>Student names:</source>
+        <translation>Noms des élèves :</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="501"/>
+        <source>Orvane 3 password slips</source>
+        <translation>Fiches de mot de passe Orvane 3</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="517"/>
+        <source>PDF file (*.pdf)</source>
+        <translation>Fichier PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>orvane::SaveConflict</name>
     <message>
-        <location filename="../src/app/program.cpp" line="34"/>
+        <location filename="../src/app/program.cpp" line="36"/>
         <source> (it is open on %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (elle est ouverte sur %1)</translation>
     </message>
     <message>
-        <location filename="../src/app/program.cpp" line="37"/>
+        <location filename="../src/app/program.cpp" line="39"/>
         <source>This session was saved elsewhere after you opened it%1.<byte value="xd"/>
 Saving now replaces that work with yours.<byte value="xd"/>
 Save your work anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette session a été enregistrée ailleurs après son ouverture ici%1.<byte value="xd"/>
+Enregistrer maintenant remplace ce travail par le vôtre.<byte value="xd"/>
+Enregistrer quand même votre travail ?</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::SessionSpectraWindow</name>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="26"/>
+        <source>Material</source>
+        <translation>Espèce</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="46"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="73"/>
+        <source>Orvane 3 - Spectra of %1 (read only)</source>
+        <translation>Orvane 3 - Spectres de %1 (lecture seule)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="97"/>
+        <source>%1: %2 mol/L</source>
+        <translation>%1 : %2 mol/L</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="98"/>
+        <source>No spectrum measured.</source>
+        <translation>Aucun spectre mesuré.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
+        <source>Measurements %1</source>
+        <translation>Mesures %1</translation>
     </message>
 </context>
 <context>
@@ -41,13 +470,15 @@ Save your work anyway?</source>
         <source>The report file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de rapport n&apos;a pas pu être créé :<byte value="xd"/>
+%1<byte value="xd"/>
+Vérifiez que le dossier existe et que vous pouvez y écrire.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f05_export.cpp" line="60"/>
         <source>Spreadsheet workbook (*.xlsx)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Classeur de tableur (*.xlsx)</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f05_export.cpp" line="63"/>
@@ -55,168 +486,1117 @@ Check that the folder exists and that you may write to it.</source>
 %1<byte value="xd"/>
 You may not change this file (it is read-only or belongs to someone else).<byte value="xd"/>
 Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de rapport n&apos;a pas pu être remplacé :<byte value="xd"/>
+%1<byte value="xd"/>
+Vous ne pouvez pas modifier ce fichier (il est en lecture seule ou appartient à quelqu&apos;un d&apos;autre).<byte value="xd"/>
+Choisissez un autre nom.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f05_export.cpp" line="68"/>
         <source>The report file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 No report was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de rapport n&apos;a pas pu être écrit :<byte value="xd"/>
+%1<byte value="xd"/>
+Aucun rapport n&apos;a été enregistré.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f05_export.cpp" line="72"/>
         <source>Tevra - Orvane 3 - Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Tevra - Orvane 3 - Exportation</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="93"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="92"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exportation enregistre les informations des différentes sections de mesure, dans un fichier « .txt » ou
+« .csv » (les fichiers « .csv » s&apos;ouvrent dans un tableur). Cochez les sections voulues, puis cliquez sur &lt;Exporter&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="107"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="111"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="108"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="112"/>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="144"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="147"/>
         <source>%1, measurement %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, mesure %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="149"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="152"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="150"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="153"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="187"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="192"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier tableur / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="188"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="192"/>
         <source>Text file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier texte (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TFRMME</name>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="35"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="41"/>
+        <source>Load Sample / Load Reference:<byte value="xd"/>
+<byte value="xd"/>
+These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.<byte value="xd"/>
+In the case of &quot;Load Reference&quot; the cuvette contains the solvent, which in this experiment is<byte value="xd"/>
+%1. In the case of &quot;Load Sample&quot;, the solution prepared in the solution preparation stage<byte value="xd"/>
+is loaded.<byte value="xd"/>
+<byte value="xd"/>
+Wavelength Scan:<byte value="xd"/>
+<byte value="xd"/>
+This allows you to measure the absorption spectrum of the loaded cuvette. If a reference<byte value="xd"/>
+solution is measured, this will be subtracted from subsequent sample measurements to correct<byte value="xd"/>
+for the cuvette and solvent absorbance. Otherwise the reference absorbance values will be zero,<byte value="xd"/>
+which is equivalent to using air as a reference.<byte value="xd"/>
+<byte value="xd"/>
+Single Wavelength:<byte value="xd"/>
+<byte value="xd"/>
+This allows you to monitor a single wavelength and  examine the absorbance and the transmittance.<byte value="xd"/>
+You can select different integration times to improve the precision of the measurements.</source>
+        <translation>Échantillon / Référence :<byte value="xd"/>
+<byte value="xd"/>
+Ces boutons placent dans le spectrophotomètre une cuve contenant un liquide.<byte value="xd"/>
+Avec « Référence », la cuve contient le solvant de cette expérience :<byte value="xd"/>
+%1. Avec « Échantillon », c&apos;est la solution préparée lors de l&apos;étape de préparation<byte value="xd"/>
+qui est placée.<byte value="xd"/>
+<byte value="xd"/>
+Balayage :<byte value="xd"/>
+<byte value="xd"/>
+Ce mode mesure le spectre d&apos;absorption de la cuve placée. Si une solution de référence<byte value="xd"/>
+(blanc) a été mesurée, elle est soustraite des mesures suivantes de l&apos;échantillon pour corriger<byte value="xd"/>
+l&apos;absorbance de la cuve et du solvant. Sinon, les absorbances de la référence valent zéro,<byte value="xd"/>
+ce qui revient à prendre l&apos;air comme référence.<byte value="xd"/>
+<byte value="xd"/>
+Mesure à λ fixe :<byte value="xd"/>
+<byte value="xd"/>
+Ce mode suit une seule longueur d&apos;onde pour examiner l&apos;absorbance et la transmittance.<byte value="xd"/>
+Vous pouvez choisir différents temps d&apos;intégration pour améliorer la précision des mesures.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="113"/>
+        <source>Tevra - Orvane 3 - Measurement</source>
+        <translation>Tevra - Orvane 3 - Mesure</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="146"/>
+        <source>Load Sample</source>
+        <translation>Échantillon</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="148"/>
+        <source>Load Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="160"/>
+        <source>Wavelength Scan</source>
+        <translation>Balayage</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
+        <source>Single Wavelength</source>
+        <translation>Mesure à λ fixe</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="178"/>
+        <source>Lamps On/Off</source>
+        <translation>Lampes allumées</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="180"/>
+        <source> Ultraviolet</source>
+        <translation> Ultraviolet</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="182"/>
+        <source> Visible</source>
+        <translation> Visible</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="187"/>
+        <source>Temperature Control</source>
+        <translation>Régulation de température</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="189"/>
+        <source>Target</source>
+        <translation>Consigne</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="202"/>
+        <source>Restart</source>
+        <translation>Tout refaire</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="204"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="292"/>
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="225"/>
+        <source>Wavelength Scan Control (nm)</source>
+        <translation>Plage de balayage (nm)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="229"/>
+        <source>nm  to</source>
+        <translation>nm  à</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="233"/>
+        <source>nm.</source>
+        <translation>nm.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="235"/>
+        <source>Wavelength scan range<byte value="xd"/>
+Min = 200,  Max = 800.</source>
+        <translation>Limites du balayage<byte value="xd"/>
+Min = 200,  Max = 800.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="243"/>
+        <source>Scan Speed</source>
+        <translation>Vitesse de balayage</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="245"/>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="247"/>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="249"/>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
+        <source>Measurement Mode</source>
+        <translation>Mode de mesure</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="255"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="761"/>
+        <source>Absorbance</source>
+        <translation>Absorbance</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="257"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="761"/>
+        <source>Transmittance</source>
+        <translation>Transmittance</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="263"/>
+        <source>Cursor (nm)</source>
+        <translation>Curseur (nm)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
+        <source>Abs = 0.0000</source>
+        <translation>Abs = 0.0000</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="280"/>
+        <source>Tra = 0.0000</source>
+        <translation>Tra = 0.0000</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="290"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="447"/>
+        <source>Scan</source>
+        <translation>Balayer</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="294"/>
+        <source>Save and Return</source>
+        <translation>Enreg. et retour</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="307"/>
+        <source>Target temperature</source>
+        <translation>Température de consigne</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="307"/>
+        <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
+        <translation>En degrés Celsius, de 10 à 30 ; la touche Entrée la valide.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="308"/>
+        <source>Temperature lamp</source>
+        <translation>Voyant de température</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="309"/>
+        <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
+        <translation>Vert à la température de consigne ; clignote en rouge pendant que le porte-cuve chauffe ou refroidit.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="310"/>
+        <source>Scan start</source>
+        <translation>Début du balayage</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="311"/>
+        <source>Scan end</source>
+        <translation>Fin du balayage</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
+        <source>Cursor wavelength</source>
+        <translation>Longueur d&apos;onde du curseur</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313"/>
+        <source>Move cursor</source>
+        <translation>Déplacer le curseur</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
+        <source>The left and right arrow keys move the cursor by one point, 0.5 nm.</source>
+        <translation>Les flèches gauche et droite déplacent le curseur d&apos;un point, soit 0.5 nm.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
+        <source>Spectrum plot</source>
+        <translation>Graphique du spectre</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="316"/>
+        <source>The measured spectrum against wavelength, with the cursor line.</source>
+        <translation>Le spectre mesuré en fonction de la longueur d&apos;onde, avec la ligne du curseur.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="348"/>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="410"/>
+        <source>DegC = 20</source>
+        <translation>°C = 20</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="411"/>
+        <source>Min: 10    Max: 30</source>
+        <translation>Min : 10    Max : 30</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="450"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="453"/>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="494"/>
+        <source>Reference not measured.<byte value="xd"/>
+Are you sure you want to continue?</source>
+        <translation>Référence non mesurée.<byte value="xd"/>
+Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="514"/>
+        <source>One or more lamps is off.<byte value="xd"/>
+Are you sure you want to continue?</source>
+        <translation>Au moins une lampe est éteinte.<byte value="xd"/>
+Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="523"/>
+        <source>Not available for this experiment</source>
+        <translation>Non disponible pour cette expérience</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="538"/>
+        <source>Error in wavelength values.</source>
+        <translation>Erreur dans les valeurs de longueur d&apos;onde.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="597"/>
+        <source>DegC: %1</source>
+        <translation>°C : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="620"/>
+        <source>Can&apos;t measure lower than wavelength range of reference.</source>
+        <translation>Mesure impossible en dessous de la plage de longueurs d&apos;onde de la référence.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="637"/>
+        <source>Can&apos;t measure higher than wavelength range of reference.</source>
+        <translation>Mesure impossible au-dessus de la plage de longueurs d&apos;onde de la référence.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="760"/>
+        <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
+        <translation>%1 en fonction de la longueur d&apos;onde ; curseur à %2 nm, %3, %4.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TFRMMS</name>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
+        <source>You need to select a flask size.</source>
+        <translation>Vous devez choisir la contenance de la fiole.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
+        <source>You need more than 1.0 mg.</source>
+        <translation>Il faut plus de 1.0 mg de soluté.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
+        <source>You need more than 1.0 ml.</source>
+        <translation>Il faut plus de 1.0 ml de liquide.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
+        <source>You need to select a pipette volume.</source>
+        <translation>Vous devez choisir le volume de la pipette.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="48"/>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="61"/>
+        <source>Tevra - Orvane 3 - Solutions Preparation</source>
+        <translation>Tevra - Orvane 3 - Préparation des solutions</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="124"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="296"/>
+        <source>Dilution - %1</source>
+        <translation>Solution fille - %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="128"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="163"/>
+        <source>Select Flask Size</source>
+        <translation>Choisir la fiole jaugée</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="132"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="147"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="167"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="174"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="188"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
+        <source>Weigh Solute (mg)</source>
+        <translation>Peser le soluté (mg)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="137"/>
+        <source>Add solute</source>
+        <translation>Ajout soluté</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="139"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="154"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="181"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
+        <source>Fill Flask</source>
+        <translation>Compléter la fiole</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="152"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="179"/>
+        <source>Add solvent</source>
+        <translation>Ajout solvant</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
+        <source>Pipette Stock Solution</source>
+        <translation>Prélever la solution mère</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="207"/>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="209"/>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="213"/>
+        <source>Restart</source>
+        <translation>Tout refaire</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="215"/>
+        <source>Repeat</source>
+        <translation>Refaire</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="217"/>
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="219"/>
+        <source>Save and Return</source>
+        <translation>Enreg. et retour</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="231"/>
+        <source>Stock flask size</source>
+        <translation>Contenance de la fiole (solution mère)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="232"/>
+        <source>Dilution flask size</source>
+        <translation>Contenance de la fiole (solution fille)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
+        <source>Pipette volume</source>
+        <translation>Volume de la pipette</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
+        <source>From %1 to %2; the arrow and page keys change it one step.</source>
+        <translation>De %1 à %2 ; les flèches et les touches Pg préc/Pg suiv la modifient d&apos;un cran.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
+        <source>Flask view</source>
+        <translation>Vue de la fiole</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="238"/>
+        <source>The volumetric flask on the bench, with its graduation mark; the liquid rises in it while solvent is added.</source>
+        <translation>La fiole jaugée sur la paillasse, avec son trait de jauge ; le liquide y monte pendant l&apos;ajout de solvant.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="240"/>
+        <source>Solute heap</source>
+        <translation>Tas de soluté</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="241"/>
+        <source>The solute weighed into the flask; it grows while solute is added.</source>
+        <translation>Le soluté pesé dans la fiole ; le tas grossit pendant l&apos;ajout de soluté.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TFRMRS</name>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="215"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="217"/>
+        <source>c (µmol/L)</source>
+        <translation>c (µmol/L)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="260"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="303"/>
+        <source>With intercept</source>
+        <translation>Modèle affine</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="261"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="304"/>
+        <source>Through origin</source>
+        <translation>Modèle linéaire</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="264"/>
+        <source>no spread in c</source>
+        <translation>c toutes égales</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="264"/>
+        <source>too few points</source>
+        <translation>trop peu de points</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="280"/>
+        <source>Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
+        <translation>ε tabulé à %1 nm : %2 L mol⁻¹ cm⁻¹</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="283"/>
+        <source>with intercept</source>
+        <translation>affine</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="284"/>
+        <source>through origin</source>
+        <translation>linéaire</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="287"/>
+        <source>%1 % %2</source>
+        <translation>%1 % (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
+        <source>Fit differs by %1</source>
+        <translation>Écart à ε tabulé : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="306"/>
+        <source>%1: c = %2 ± %3 mol/L</source>
+        <translation>%1 : c = %2 ± %3 mol/L</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="309"/>
+        <source>%1: no line</source>
+        <translation>%1 : pas de droite</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="317"/>
+        <source>Not scanned here</source>
+        <translation>Hors du balayage</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="318"/>
+        <source>Absorbance above 1.5</source>
+        <translation>Absorbance &gt; 1.5</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="319"/>
+        <source>Near the noise floor</source>
+        <translation>Proche du bruit de fond</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="332"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="595"/>
+        <source>Typed absorbance</source>
+        <translation>Absorbance saisie</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="333"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="594"/>
+        <source>Measurement %1</source>
+        <translation>Mesure %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="400"/>
+        <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
+at least 10 nm wide.</source>
+        <translation>Saisissez une plage de nanomètres entiers entre 200 et 800,<byte value="xd"/>
+large d&apos;au moins 10 nm.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="403"/>
+        <source>Enter a wavelength from 200 to 800 nm.</source>
+        <translation>Saisissez une longueur d&apos;onde entre 200 et 800 nm.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="406"/>
+        <source>Enter the unknown&apos;s absorbance as a number.</source>
+        <translation>Saisissez l&apos;absorbance de l&apos;inconnue sous forme de nombre.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="409"/>
+        <source>The file could not be created:<byte value="xd"/>
+%1<byte value="xd"/>
+Check that the folder exists and that you may write to it.</source>
+        <translation>Le fichier n&apos;a pas pu être créé :<byte value="xd"/>
+%1<byte value="xd"/>
+Vérifiez que le dossier existe et que vous pouvez y écrire.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="413"/>
+        <source>The file could not be written:<byte value="xd"/>
+%1<byte value="xd"/>
+Nothing was saved.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit :<byte value="xd"/>
+%1<byte value="xd"/>
+Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="417"/>
+        <source>Tevra - Orvane 3 - Results</source>
+        <translation>Tevra - Orvane 3 - Résultats</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="447"/>
+        <source>Material:</source>
+        <translation>Espèce :</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="451"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
+        <source>Absorbance</source>
+        <translation>Absorbance</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="451"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
+        <source>Transmittance</source>
+        <translation>Transmittance</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
+        <source>Range (nm):</source>
+        <translation>Plage (nm) :</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="480"/>
+        <source>Wavelength (nm):</source>
+        <translation>λ (nm) :</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="484"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <source>Use Cursor</source>
+        <translation>Au curseur</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="486"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <source>Peak</source>
+        <translation>Au maximum</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <source>c (mol/L)</source>
+        <translation>c (mol/L)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <source>Residual</source>
+        <translation>Résidu</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="521"/>
+        <source>Unknown:</source>
+        <translation>Inconnue :</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="526"/>
+        <source>absorbance</source>
+        <translation>absorbance</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="530"/>
+        <source>Save Picture</source>
+        <translation>Enreg. image</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="532"/>
+        <source>Save Table</source>
+        <translation>Enreg. tableau</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="539"/>
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="548"/>
+        <source>Plot shows</source>
+        <translation>Grandeur tracée</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="549"/>
+        <source>Range start (nm)</source>
+        <translation>Début de la plage (nm)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="550"/>
+        <source>Range end (nm)</source>
+        <translation>Fin de la plage (nm)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="551"/>
+        <source>Spectra</source>
+        <translation>Spectres</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
+        <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
+        <translation>Spectres mesurés de l&apos;espèce avec leurs concentrations molaires ; cochez un spectre pour l&apos;afficher et l&apos;utiliser dans l&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
+        <source>Spectra plot</source>
+        <translation>Graphique des spectres</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
+        <source>Calibration points</source>
+        <translation>Points d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
+        <source>Check a point to use it in the fit.</source>
+        <translation>Cochez un point pour l&apos;utiliser dans la modélisation.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="557"/>
+        <source>Calibration plot</source>
+        <translation>Graphique d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
+        <source>Unknown absorbance</source>
+        <translation>Absorbance de l&apos;inconnue</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <source>Calibrate at the cursor&apos;s wavelength</source>
+        <translation>Étalonner à la longueur d&apos;onde du curseur</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <source>Calibrate at the peak of the most concentrated spectrum</source>
+        <translation>Étalonner au maximum du spectre le plus concentré</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
+        <source>Calibration point columns</source>
+        <translation>Colonnes des points d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
+        <source>%1 scroll bar</source>
+        <translation>%1 - barre de défilement</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
+        <source>%1 sideways scroll bar</source>
+        <translation>%1 - barre de défilement horizontale</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="592"/>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="615"/>
+        <source>%1   %2 mol/L</source>
+        <translation>%1   %2 mol/L</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="621"/>
+        <source>Measurement %1, %2 mol/L</source>
+        <translation>Mesure %1, %2 mol/L</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <source>ε (L mol⁻¹ cm⁻¹)</source>
+        <translation>ε (L mol⁻¹ cm⁻¹)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <source>Intercept</source>
+        <translation>Ord. à l&apos;origine</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <source>R²</source>
+        <translation>R²</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="671"/>
+        <source>No spectrum has been measured yet.</source>
+        <translation>Aucun spectre n&apos;a encore été mesuré.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="689"/>
+        <source>measurement %1 %2</source>
+        <translation>mesure %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="691"/>
+        <source>not scanned</source>
+        <translation>hors du balayage</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="692"/>
+        <source>Cursor %1 nm</source>
+        <translation>Curseur %1 nm</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="695"/>
+        <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
+        <translation>%1 en fonction de la longueur d&apos;onde, de %2 à %3 nm. %4 : %5.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="698"/>
+        <source>no spectrum shown</source>
+        <translation>aucun spectre affiché</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
+        <source>Absorbance against concentration at %1 nm, %2 points used.</source>
+        <translation>Absorbance en fonction de la concentration à %1 nm, %2 points utilisés.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="817"/>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="817"/>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="827"/>
+        <source>Spreadsheet / CSV file (*.csv)</source>
+        <translation>Fichier tableur / CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="838"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="863"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="942"/>
+        <source>Orvane 3 results</source>
+        <translation>Résultats Orvane 3</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="862"/>
+        <source>Orvane 3 results - %1</source>
+        <translation>Résultats Orvane 3 - %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
+        <source>Session %1</source>
+        <translation>Session %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="875"/>
+        <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
+        <translation>%1 en fonction de la longueur d&apos;onde (nm) ; en tirets : longueur d&apos;onde d&apos;étalonnage %2 nm</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="903"/>
+        <source>Calibration at %1 nm, 1 cm cell</source>
+        <translation>Étalonnage à %1 nm, cuve de 1 cm</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="912"/>
+        <source>* left out of the fit</source>
+        <translation>* exclu de la modélisation</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="914"/>
+        <source>ε in L mol⁻¹ cm⁻¹</source>
+        <translation>ε en L mol⁻¹ cm⁻¹</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
+        <source>%1: ε = %2</source>
+        <translation>%1 : ε = %2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="917"/>
+        <source>%1: ε = %2, intercept %3, R² %4</source>
+        <translation>%1 : ε = %2, ordonnée à l&apos;origine %3, R² %4</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="925"/>
+        <source>Unknown (%1, A = %2)</source>
+        <translation>Inconnue (%1, A = %2)</translation>
     </message>
 </context>
 <context>
     <name>orvane::TFRMSC</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="30"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="31"/>
         <source>Invalid Supervisor Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès enseignant non valide.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="32"/>
         <source>Invalid Student Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès élève non valide.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="34"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>La solution mère va être réinitialisée. Toutes les mesures<byte value="xd"/>
+faites avec cette solution mère seront aussi supprimées.<byte value="xd"/>
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="37"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>La solution va être supprimée, ainsi que toute<byte value="xd"/>
+mesure faite avec cette solution.<byte value="xd"/>
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="40"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mesures vont être supprimées<byte value="xd"/>
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="42"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les données vont être effacées.<byte value="xd"/>
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="44"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre session va se terminer.<byte value="xd"/>
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="46"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme va se fermer.<byte value="xd"/>
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="48"/>
         <source>Supervisor logins are refused on this computer:<byte value="xd"/>
 %1.<byte value="xd"/>
 Run &quot;orvane3-supervisor check&quot; in the working folder for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accès enseignant est refusé sur cet ordinateur :<byte value="xd"/>
+%1.<byte value="xd"/>
+Pour obtenir de l&apos;aide, lancez « orvane3-supervisor check » dans le dossier de travail.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="70"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="69"/>
         <source>Your work in this session was not saved.<byte value="xd"/>
 If you log out now, it is lost.<byte value="xd"/>
 Log out anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre travail dans cette session n&apos;a pas été enregistré.<byte value="xd"/>
+Si vous vous déconnectez maintenant, il sera perdu.<byte value="xd"/>
+Vous déconnecter quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="74"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="73"/>
         <source>The session file cannot be read.<byte value="xd"/>
 Ask your supervisor to check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de session ne peut pas être lu.<byte value="xd"/>
+Demandez à votre enseignant de le vérifier.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="77"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="76"/>
         <source>This session is already open on %1.<byte value="xd"/>
 If it is open twice, one computer&apos;s work can undo the other&apos;s.<byte value="xd"/>
 Open it here anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette session est déjà ouverte sur %1.<byte value="xd"/>
+Si elle est ouverte deux fois, le travail d&apos;un ordinateur peut défaire celui de l&apos;autre.<byte value="xd"/>
+L&apos;ouvrir ici quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="86"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="87"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Tevra folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="89"/>
-        <source>ADVICE FOR DEMO</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The help beside the login. Names in quotes and &lt;…&gt; are the screen&apos;s own labels and buttons: use their translations. Lines may be broken anywhere.</extracomment>
+        <translation>N&apos;oubliez pas de lire le fichier PDF
+« Getting Started », disponible dans
+le menu DÉMARRER, dossier Tevra.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="90"/>
+        <source>ADVICE FOR DEMO</source>
+        <translation>CONSEILS POUR LA DÉMO</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="91"/>
         <source>To run the demonstration session,
 use &quot;Session Reference&quot; = &quot;DEMO&quot; 
 and leave the &quot;Password&quot; blank (i.e.
 no password). To start, press the
 &lt;Student Login&gt; button.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="95"/>
-        <source>ADVICE FOR STUDENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour la session de démonstration,
+tapez « DEMO » comme référence
+de session, laissez le mot de passe
+vide (aucun). Pour commencer,
+cliquez sur &lt;Accès élève&gt;.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="96"/>
+        <source>ADVICE FOR STUDENTS</source>
+        <translation>CONSEILS POUR LES ÉLÈVES</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="97"/>
         <source>Your supervisor will have created a
 session file specifically tailored for
 you. To start your measurement
@@ -224,140 +1604,151 @@ session, you will need to enter the
 &quot;Session Reference&quot; and &quot;Password&quot;
 issued to you, then press the
 &lt;Student Login&gt; button.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="103"/>
-        <source>ADVICE FOR SUPERVISORS</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre enseignant a créé un fichier
+de session conçu spécialement pour
+vous. Pour commencer votre séance
+de mesures, saisissez la référence
+de session et le mot de passe qu&apos;il
+vous a remis, puis cliquez sur le
+bouton &lt;Accès élève&gt;.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104"/>
+        <source>ADVICE FOR SUPERVISORS</source>
+        <translation>CONSEILS POUR LES ENSEIGNANTS</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="105"/>
         <source>When you login as a supervisor, you
 can create session files tailored for
 individual students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec l&apos;accès enseignant, vous
+pouvez créer des fichiers de session
+adaptés à chaque élève.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="111"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="112"/>
         <source>Tevra - Orvane 3 - Session Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="168"/>
-        <source>Session reference:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="169"/>
-        <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tevra - Orvane 3 - Gestion de session</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="170"/>
+        <source>Session reference:</source>
+        <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
+        <translation>Référence de session :</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="171"/>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="172"/>
         <source>Student name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;élève :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="182"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="184"/>
         <source>Supervisor Login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="183"/>
-        <source>Student Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès enseignant</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="185"/>
-        <source>Step 1 - Select the sample and prepare a stock solution</source>
-        <translation type="unfinished"></translation>
+        <source>Student Login</source>
+        <translation>Accès élève</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="189"/>
-        <source>Stock solution prepared</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="187"/>
+        <source>Step 1 - Select the sample and prepare a stock solution</source>
+        <translation>Étape 1 - Choisir l&apos;espèce et préparer une solution mère</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="190"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="206"/>
-        <source>Go</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="191"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="203"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
-        <source>View</source>
-        <translation type="unfinished"></translation>
+        <source>Stock solution prepared</source>
+        <translation>Solution mère préparée</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="192"/>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="204"/>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="208"/>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <source>Go</source>
+        <extracomment>Starts a step of the work plan (a short button).</extracomment>
+        <translation>Lancer</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="194"/>
-        <source>Step 2 - Prepare and measure an absorption sample</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="200"/>
-        <source>Measurement number (01 to 10)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="201"/>
-        <source>Dilution prepared</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="205"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="209"/>
+        <source>View</source>
+        <extracomment>Shows a finished step without changing it (a short button).</extracomment>
+        <translation>Voir</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="195"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="206"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="210"/>
+        <source>Delete</source>
+        <translation>Suppr.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="197"/>
+        <source>Step 2 - Prepare and measure an absorption sample</source>
+        <translation>Étape 2 - Préparer et mesurer un échantillon</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
+        <source>Measurement number (01 to 10)</source>
+        <translation>Numéro de mesure (01 à 10)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="203"/>
+        <source>Dilution prepared</source>
+        <translation>Solution fille préparée</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
         <source>Spectrum measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectre mesuré</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="214"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="216"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="215"/>
-        <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="217"/>
-        <source>About</source>
-        <translation type="unfinished"></translation>
+        <source>Results</source>
+        <translation>Résultats</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="219"/>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="221"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="222"/>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="228"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="240"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="248"/>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Espèce</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="380"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="387"/>
         <source>another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre ordinateur</translation>
     </message>
 </context>
 <context>
@@ -365,39 +1756,41 @@ individual students.</source>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="34"/>
         <source>Orvane 3 product picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image du produit Orvane 3</translation>
     </message>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="35"/>
         <source>An absorption spectrum with two bands over the visible range, and a cuvette in the light beam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un spectre d&apos;absorption à deux bandes dans le domaine visible, et une cuve dans le faisceau lumineux.</translation>
     </message>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="38"/>
         <source>Brenvale Limited
 Orvane 3
 Version 1.01</source>
-        <translation type="unfinished"></translation>
+        <translation>Brenvale Limited
+Orvane 3
+Version 1.01</translation>
     </message>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="43"/>
         <source>Loading :</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement :</translation>
     </message>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="69"/>
         <source>Absorption Spectra of a Selection of Materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectres d&apos;absorption de quelques espèces chimiques.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="160"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="161"/>
         <source>wavelength / nm</source>
-        <translation type="unfinished"></translation>
+        <translation>longueur d&apos;onde / nm</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="164"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="166"/>
         <source>absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>absorbance</translation>
     </message>
 </context>
 <context>
@@ -407,73 +1800,78 @@ Version 1.01</source>
         <source>A session file with this reference already exists.<byte value="xd"/>
 Replacing it will erase all the work saved in it.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de session avec cette référence existe déjà.<byte value="xd"/>
+Le remplacer effacera tout le travail qui y est enregistré.<byte value="xd"/>
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="31"/>
         <source>Orvane 3 - Supervisor Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 3 - Écran enseignant</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="45"/>
         <source>Supervisor Session Creation Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des sessions (enseignant)</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="56"/>
         <source>A different session can be created for each student or group of students running
 the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une session différente peut être créée pour chaque élève ou groupe d&apos;élèves qui
+réalise l&apos;expérience. Pour créer un fichier de session, remplissez le formulaire
+ci-dessous, puis cliquez sur le bouton &lt;Créer le fichier de session&gt;.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="78"/>
         <source>Session reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de session</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="81"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="83"/>
         <source>Student name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;élève</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="86"/>
         <source>Generate session file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le fichier de session</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="93"/>
         <source>Save Text Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une fiche texte</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="100"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="108"/>
         <source>Class Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble de la classe</translation>
     </message>
 </context>
 <context>
     <name>orvane::TvrForm</name>
     <message>
-        <location filename="../src/app/tvr_b03.cpp" line="240"/>
+        <location filename="../src/app/tvr_b03.cpp" line="245"/>
         <source>The &quot;Getting Started&quot; guide could not be opened.<byte value="xd"/>
 It is the file Getting_Started.pdf in the program&apos;s documentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guide « Getting Started » n&apos;a pas pu être ouvert.<byte value="xd"/>
+C&apos;est le fichier Getting_Started.pdf de la documentation du programme.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_form.cpp" line="45"/>
+        <location filename="../src/app/tvr_form.cpp" line="51"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pied de page</translation>
     </message>
 </context>
 </TS>
