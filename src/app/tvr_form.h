@@ -20,8 +20,8 @@ class QLineEdit;
 namespace orvane {
 
 // A new control of `parent` whose objectName is `name`; `arguments` follow the
-// parent in the control's constructor (a painted shape's colour, say). A
-// control needs no widget for its parent: a screen's timer is one too.
+// parent in the control's constructor (a painted shape's colour, say). The
+// parent need not be a widget: a screen's timer is named the same way.
 template <typename Type, typename Parent, typename... Arguments>
 Type* NamedControl(Parent* parent, const QString& name, Arguments&&... arguments) {
     auto* control = new Type(parent, std::forward<Arguments>(arguments)...);
