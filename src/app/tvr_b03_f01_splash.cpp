@@ -27,47 +27,43 @@ TFRMSP::TFRMSP() : TvrForm(SplashScreen, QStringLiteral("Brenvale Limited - Orva
     setObjectName(QStringLiteral("FRMSP"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    ORVANE_CONTROL(Image1, QLabel, this);
     Image1->setGeometry(120, 20, 384, 256);
     Image1->setPixmap(ProductPicture(devicePixelRatio()));
     nameForReaders(Image1, tr("Orvane 3 product picture"),
                    tr("An absorption spectrum with two bands over the visible range, "
                       "and a cuvette in the light beam."));
 
-    Label1 = new QLabel(tr("Brenvale Limited\nOrvane 3\nVersion 1.01"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    ORVANE_CONTROL(Label1, QLabel, this);
+    Label1->setText(tr("Brenvale Limited\nOrvane 3\nVersion 1.01"));
     Label1->setGeometry(200, 290, 257, 39);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Label2 = new QLabel(tr("Loading :"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(72, 347);
-    Label2->adjustSize();
+    ORVANE_CONTROL(Label2, QLabel, this);
+    placeLabel(Label2, tr("Loading :"), 72, 347);
     // A longer translation takes a smaller font, not the progress bar's place.
     if (const int room = kProgressLeft - 4 - Label2->x(); Label2->width() > room) {
         Label2->setFont(fontFittingWidth(Label2->font(), {Label2->text()}, room));
         Label2->adjustSize();
     }
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ORVANE_CONTROL(ProgressBar1, QProgressBar, this);
     ProgressBar1->setGeometry(kProgressLeft, 345, 384, 20);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     nameForReaders(ProgressBar1, Label2->text());
 
-    Label3 = new QLabel(QStringLiteral("Orvane 3"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    ORVANE_CONTROL(Label3, QLabel, this);
+    Label3->setText(QStringLiteral("Orvane 3"));
     Label3->setGeometry(120, 380, 379, 33);
     QFont big = font();
     big.setPixelSize(27);
     Label3->setFont(big);
     Label3->setStyleSheet(QStringLiteral("color: blue;"));
 
-    Label4 = new QLabel(tr("Absorption Spectra of a Selection of Materials."), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    ORVANE_CONTROL(Label4, QLabel, this);
+    Label4->setText(tr("Absorption Spectra of a Selection of Materials."));
     Label4->setGeometry(120, 430, 386, 23);
     QFont medium = font();
     medium.setPixelSize(19);
@@ -75,8 +71,7 @@ TFRMSP::TFRMSP() : TvrForm(SplashScreen, QStringLiteral("Brenvale Limited - Orva
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setStyleSheet(QStringLiteral("color: purple;"));
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    ORVANE_CONTROL(Timer1, QTimer, this);
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TFRMSP::Timer1Timer);
 

@@ -38,8 +38,7 @@ TvrForm::TvrForm(int screenNumber, const QString& caption, bool withFooter)
     setPalette(look);
     move(300, 120);
     if (withFooter) {
-        EditFooter = new QLineEdit(this);
-        EditFooter->setObjectName(QStringLiteral("EditFooter"));
+        ORVANE_CONTROL(EditFooter, QLineEdit, this);
         EditFooter->setGeometry(0, 479, 620, 21);
         EditFooter->setAlignment(Qt::AlignCenter);
         EditFooter->setReadOnly(true);
@@ -72,18 +71,15 @@ void TvrForm::closeEvent(QCloseEvent* event) {
     EndProgram();
 }
 
-void TvrForm::addBevel(QFrame*& member, const char* name, int left, int top, int width, int height) {
-    member = new QFrame(this);
-    member->setObjectName(QString::fromLatin1(name));
-    member->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    member->setGeometry(left, top, width, height);
+void TvrForm::placeBevel(QFrame* frame, int left, int top, int width, int height) {
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setGeometry(left, top, width, height);
 }
 
-void TvrForm::addLabel(QLabel*& member, const char* name, const QString& text, int left, int top) {
-    member = new QLabel(text, this);
-    member->setObjectName(QString::fromLatin1(name));
-    member->move(left, top);
-    member->adjustSize();
+void TvrForm::placeLabel(QLabel* label, const QString& text, int left, int top) {
+    label->setText(text);
+    label->move(left, top);
+    label->adjustSize();
 }
 
 void TvrForm::handCursor(QWidget* control) {

@@ -20,9 +20,10 @@ class QLineEdit;
 namespace orvane {
 
 // A new control of `parent` whose objectName is `name`; `arguments` follow the
-// parent in the control's constructor (a painted shape's colour, say).
-template <typename Type, typename... Arguments>
-Type* NamedControl(QWidget* parent, const QString& name, Arguments&&... arguments) {
+// parent in the control's constructor (a painted shape's colour, say). The
+// parent need not be a widget: a screen's timer is named the same way.
+template <typename Type, typename Parent, typename... Arguments>
+Type* NamedControl(Parent* parent, const QString& name, Arguments&&... arguments) {
     auto* control = new Type(parent, std::forward<Arguments>(arguments)...);
     control->setObjectName(name);
     return control;
@@ -77,10 +78,10 @@ protected:
     virtual void FormClose() {}
     // The hand-point cursor for buttons, check boxes, lists and edits meant to be used.
     static void handCursor(QWidget* control);
-    // A sunken box frame (a bevel) on this screen, at its place.
-    void addBevel(QFrame*& member, const char* name, int left, int top, int width, int height);
-    // A label on this screen sized to its text, with its top left corner at its place.
-    void addLabel(QLabel*& member, const char* name, const QString& text, int left, int top);
+    // Makes `frame` a sunken box frame (a bevel) at its place.
+    static void placeBevel(QFrame* frame, int left, int top, int width, int height);
+    // Gives `label` its text and sizes it to the text, with its top left corner at its place.
+    static void placeLabel(QLabel* label, const QString& text, int left, int top);
     // Keeps a label sized to its text left of `right` (the next control or a
     // bevel's edge): a text too long for it takes the largest font that fits,
     // down to 7 px, and beyond that ends in "…" and shows whole as a tooltip.

@@ -117,28 +117,23 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, tr("Tevra - Orvane 3 - Session Control
         look.setColor(QPalette::WindowText, Qt::blue);
         member->setPalette(look);
     };
-    const auto edit = [this](QLineEdit*& member, const char* name, int left, int top) {
-        member = new QLineEdit(this);
-        member->setObjectName(QString::fromLatin1(name));
+    const auto edit = [this](QLineEdit* member, int left, int top) {
         member->setGeometry(left, top, 192, 21);
         member->setEnabled(false);
         handCursor(member);
         member->installEventFilter(this);
     };
-    const auto button = [this](QPushButton*& member, const char* name, const QString& caption, int left,
-                               int top, int width, void (TFRMSC::*handler)()) {
-        member = new QPushButton(caption, this);
-        member->setObjectName(QString::fromLatin1(name));
+    const auto button = [this](QPushButton* member, const QString& caption, int left, int top, int width,
+                               void (TFRMSC::*handler)()) {
+        member->setText(caption);
         member->setGeometry(left, top, width, 25);
         member->setEnabled(false);
         member->setAutoDefault(false);
         handCursor(member);
         connect(member, &QPushButton::clicked, this, handler);
     };
-    const auto checkBox = [this](QCheckBox*& member, const char* name, const QString& caption, int left,
-                                 int top) {
-        member = new QCheckBox(caption, this);
-        member->setObjectName(QString::fromLatin1(name));
+    const auto checkBox = [](QCheckBox* member, const QString& caption, int left, int top) {
+        member->setText(caption);
         member->move(left, top);
         member->adjustSize();
         member->setEnabled(false); // display only
@@ -149,10 +144,8 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, tr("Tevra - Orvane 3 - Session Control
         member->setPalette(look);
         handCursor(member);
     };
-    const auto comboBox = [this](QComboBox*& member, const char* name, int left, int top, int width,
+    const auto comboBox = [this](QComboBox* member, int left, int top, int width,
                                  void (TFRMSC::*handler)(int)) {
-        member = new QComboBox(this);
-        member->setObjectName(QString::fromLatin1(name));
         member->setGeometry(left, top, width, 21);
         member->setEnabled(false);
         handCursor(member);
@@ -161,73 +154,108 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, tr("Tevra - Orvane 3 - Session Control
     };
 
     // Frames first, so that they lie beneath the controls they surround.
-    addBevel(BevelA, "BevelA", 16, 16, 376, 130);
-    addBevel(BevelB, "BevelB", 16, 160, 376, 104);
-    addBevel(BevelC, "BevelC", 16, 278, 376, 154);
-    addBevel(BevelM, "BevelM", 405, 16, 203, 416);
+    ORVANE_CONTROL(BevelA, QFrame, this);
+    placeBevel(BevelA, 16, 16, 376, 130);
+    ORVANE_CONTROL(BevelB, QFrame, this);
+    placeBevel(BevelB, 16, 160, 376, 104);
+    ORVANE_CONTROL(BevelC, QFrame, this);
+    placeBevel(BevelC, 16, 278, 376, 154);
+    ORVANE_CONTROL(BevelM, QFrame, this);
+    placeBevel(BevelM, 405, 16, 203, 416);
 
+    ORVANE_CONTROL(LabelA1, QLabel, this);
     //: The name of the student's session file, given by the supervisor.
-    addLabel(LabelA1, "LabelA1", tr("Session reference:"), 48, 32);
-    addLabel(LabelA2, "LabelA2", tr("Password:"), 48, 59);
-    addLabel(LabelA3, "LabelA3", tr("Student name:"), 48, 86);
-    edit(EditA1, "EditA1", 184, 28);
+    placeLabel(LabelA1, tr("Session reference:"), 48, 32);
+    ORVANE_CONTROL(LabelA2, QLabel, this);
+    placeLabel(LabelA2, tr("Password:"), 48, 59);
+    ORVANE_CONTROL(LabelA3, QLabel, this);
+    placeLabel(LabelA3, tr("Student name:"), 48, 86);
+    ORVANE_CONTROL(EditA1, QLineEdit, this);
+    edit(EditA1, 184, 28);
     EditA1->setValidator(new UpperCaseValidator(EditA1));
-    edit(EditA2, "EditA2", 184, 54);
+    ORVANE_CONTROL(EditA2, QLineEdit, this);
+    edit(EditA2, 184, 54);
     EditA2->setEchoMode(QLineEdit::Password);
     // Typed characters show as stars, whatever the style's own mask character.
     EditA2->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     // Names up to 32 bytes long: a name too long for the place ends in "…" and
     // shows whole as the label's tooltip.
-    addLabel(LabelA4, "LabelA4", QString(), 190, 86);
+    ORVANE_CONTROL(LabelA4, QLabel, this);
+    placeLabel(LabelA4, QString(), 190, 86);
     LabelA4->resize(192, LabelA1->height());
     ElideLongText(LabelA4);
-    button(ButtonA1, "ButtonA1", tr("Supervisor Login"), 48, 112, 100, &TFRMSC::ButtonA1Click);
-    button(ButtonA2, "ButtonA2", tr("Student Login"), 276, 112, 100, &TFRMSC::ButtonA2Click);
+    ORVANE_CONTROL(ButtonA1, QPushButton, this);
+    button(ButtonA1, tr("Supervisor Login"), 48, 112, 100, &TFRMSC::ButtonA1Click);
+    ORVANE_CONTROL(ButtonA2, QPushButton, this);
+    button(ButtonA2, tr("Student Login"), 276, 112, 100, &TFRMSC::ButtonA2Click);
 
-    addLabel(LabelB0, "LabelB0", tr("Step 1 - Select the sample and prepare a stock solution"), 48, 171);
+    ORVANE_CONTROL(LabelB0, QLabel, this);
+    placeLabel(LabelB0, tr("Step 1 - Select the sample and prepare a stock solution"), 48, 171);
     blue(LabelB0);
-    comboBox(ComboBoxB1, "ComboBoxB1", 48, 199, 200, &TFRMSC::ComboBoxB1Change);
-    checkBox(CheckBoxB1, "CheckBoxB1", tr("Stock solution prepared"), 48, 231);
+    ORVANE_CONTROL(ComboBoxB1, QComboBox, this);
+    comboBox(ComboBoxB1, 48, 199, 200, &TFRMSC::ComboBoxB1Change);
+    ORVANE_CONTROL(CheckBoxB1, QCheckBox, this);
+    checkBox(CheckBoxB1, tr("Stock solution prepared"), 48, 231);
+    ORVANE_CONTROL(ButtonB1G, QPushButton, this);
     //: Starts a step of the work plan (a short button).
-    button(ButtonB1G, "ButtonB1G", tr("Go"), 184, 227, 48, &TFRMSC::ButtonB1GClick);
+    button(ButtonB1G, tr("Go"), 184, 227, 48, &TFRMSC::ButtonB1GClick);
+    ORVANE_CONTROL(ButtonB1V, QPushButton, this);
     //: Shows a finished step without changing it (a short button).
-    button(ButtonB1V, "ButtonB1V", tr("View"), 254, 227, 48, &TFRMSC::ButtonB1VClick);
-    button(ButtonB1D, "ButtonB1D", tr("Delete"), 328, 227, 48, &TFRMSC::ButtonB1DClick);
+    button(ButtonB1V, tr("View"), 254, 227, 48, &TFRMSC::ButtonB1VClick);
+    ORVANE_CONTROL(ButtonB1D, QPushButton, this);
+    button(ButtonB1D, tr("Delete"), 328, 227, 48, &TFRMSC::ButtonB1DClick);
 
-    addLabel(LabelC0, "LabelC0", tr("Step 2 - Prepare and measure an absorption sample"), 48, 290);
+    ORVANE_CONTROL(LabelC0, QLabel, this);
+    placeLabel(LabelC0, tr("Step 2 - Prepare and measure an absorption sample"), 48, 290);
     blue(LabelC0);
-    comboBox(ComboBoxC1, "ComboBoxC1", 48, 322, 51, &TFRMSC::ComboBoxC1Change);
+    ORVANE_CONTROL(ComboBoxC1, QComboBox, this);
+    comboBox(ComboBoxC1, 48, 322, 51, &TFRMSC::ComboBoxC1Change);
     for (int j = 1; j <= kMeasurementCount; ++j)
         ComboBoxC1->addItem(QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0')));
-    addLabel(LabelC1, "LabelC1", tr("Measurement number (01 to 10)"), 112, 326);
-    checkBox(CheckBoxC1, "CheckBoxC1", tr("Dilution prepared"), 48, 362);
-    button(ButtonC1G, "ButtonC1G", tr("Go"), 184, 358, 48, &TFRMSC::ButtonC1GClick);
-    button(ButtonC1V, "ButtonC1V", tr("View"), 256, 358, 48, &TFRMSC::ButtonC1VClick);
-    button(ButtonC1D, "ButtonC1D", tr("Delete"), 328, 358, 48, &TFRMSC::ButtonC1DClick);
-    checkBox(CheckBoxC2, "CheckBoxC2", tr("Spectrum measured"), 48, 402);
-    button(ButtonC2G, "ButtonC2G", tr("Go"), 184, 398, 48, &TFRMSC::ButtonC2GClick);
-    button(ButtonC2V, "ButtonC2V", tr("View"), 256, 398, 48, &TFRMSC::ButtonC2VClick);
-    button(ButtonC2D, "ButtonC2D", tr("Delete"), 328, 398, 48, &TFRMSC::ButtonC2DClick);
+    ORVANE_CONTROL(LabelC1, QLabel, this);
+    placeLabel(LabelC1, tr("Measurement number (01 to 10)"), 112, 326);
+    ORVANE_CONTROL(CheckBoxC1, QCheckBox, this);
+    checkBox(CheckBoxC1, tr("Dilution prepared"), 48, 362);
+    ORVANE_CONTROL(ButtonC1G, QPushButton, this);
+    button(ButtonC1G, tr("Go"), 184, 358, 48, &TFRMSC::ButtonC1GClick);
+    ORVANE_CONTROL(ButtonC1V, QPushButton, this);
+    button(ButtonC1V, tr("View"), 256, 358, 48, &TFRMSC::ButtonC1VClick);
+    ORVANE_CONTROL(ButtonC1D, QPushButton, this);
+    button(ButtonC1D, tr("Delete"), 328, 358, 48, &TFRMSC::ButtonC1DClick);
+    ORVANE_CONTROL(CheckBoxC2, QCheckBox, this);
+    checkBox(CheckBoxC2, tr("Spectrum measured"), 48, 402);
+    ORVANE_CONTROL(ButtonC2G, QPushButton, this);
+    button(ButtonC2G, tr("Go"), 184, 398, 48, &TFRMSC::ButtonC2GClick);
+    ORVANE_CONTROL(ButtonC2V, QPushButton, this);
+    button(ButtonC2V, tr("View"), 256, 398, 48, &TFRMSC::ButtonC2VClick);
+    ORVANE_CONTROL(ButtonC2D, QPushButton, this);
+    button(ButtonC2D, tr("Delete"), 328, 398, 48, &TFRMSC::ButtonC2DClick);
     // A caption ends clear of the "Go" beside it (its box keeps the width the caption needs).
     for (const auto& [box, go] : {std::pair{CheckBoxB1, ButtonB1G}, std::pair{CheckBoxC1, ButtonC1G},
                                   std::pair{CheckBoxC2, ButtonC2G}})
         box->resize(std::min(box->width(), go->x() - 2 - box->x()), box->height());
 
-    button(ButtonM1, "ButtonM1", tr("Export"), 16, 448, 75, &TFRMSC::ButtonM1Click);
-    button(ButtonM5, "ButtonM5", tr("Results"), 116, 448, 75, &TFRMSC::ButtonM5Click);
+    ORVANE_CONTROL(ButtonM1, QPushButton, this);
+    button(ButtonM1, tr("Export"), 16, 448, 75, &TFRMSC::ButtonM1Click);
+    ORVANE_CONTROL(ButtonM5, QPushButton, this);
+    button(ButtonM5, tr("Results"), 116, 448, 75, &TFRMSC::ButtonM5Click);
     // About the program: its version, licence and credits, at any time, in free room left of "Exit".
-    button(ButtonAbout, "ButtonAbout", tr("About"), 450, 448, 75, &TFRMSC::ButtonAboutClick);
+    ORVANE_CONTROL(ButtonAbout, QPushButton, this);
+    button(ButtonAbout, tr("About"), 450, 448, 75, &TFRMSC::ButtonAboutClick);
     ButtonAbout->setEnabled(true);
-    button(ButtonM2, "ButtonM2", tr("Reset"), 216, 448, 75, &TFRMSC::ButtonM2Click);
-    button(ButtonM3, "ButtonM3", tr("Log Out"), 317, 448, 75, &TFRMSC::ButtonM3Click);
-    LabelM1 = new QLabel(HelpLines().join(QLatin1Char('\n')), this);
-    LabelM1->setObjectName(QStringLiteral("LabelM1"));
+    ORVANE_CONTROL(ButtonM2, QPushButton, this);
+    button(ButtonM2, tr("Reset"), 216, 448, 75, &TFRMSC::ButtonM2Click);
+    ORVANE_CONTROL(ButtonM3, QPushButton, this);
+    button(ButtonM3, tr("Log Out"), 317, 448, 75, &TFRMSC::ButtonM3Click);
+    ORVANE_CONTROL(LabelM1, QLabel, this);
+    LabelM1->setText(HelpLines().join(QLatin1Char('\n')));
     LabelM1->setGeometry(416, 30, 176, 390);
     LabelM1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A translation's longer lines wrap, in a smaller font if the box needs it.
     LabelM1->setWordWrap(true);
     LabelM1->setFont(fontFittingBox(LabelM1->font(), LabelM1->text(), LabelM1->contentsRect().size()));
-    button(ButtonM4, "ButtonM4", tr("Exit"), 533, 448, 75, &TFRMSC::ButtonM4Click);
+    ORVANE_CONTROL(ButtonM4, QPushButton, this);
+    button(ButtonM4, tr("Exit"), 533, 448, 75, &TFRMSC::ButtonM4Click);
 
     // Labels, frames and the footer take no focus; the rest follow this order.
     const QList<QWidget*> tabOrder{EditA1,    EditA2,    ButtonA1,   ButtonA2,   ComboBoxB1,  CheckBoxB1,

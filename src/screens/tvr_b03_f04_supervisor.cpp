@@ -31,18 +31,19 @@ QString TFRMSU::ReplaceQuestion() {
 TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, tr("Orvane 3 - Supervisor Screen")) {
     setObjectName(QStringLiteral("FRMSU"));
 
-    const auto edit = [this](QLineEdit*& member, const char* name, int left, int top) {
-        member = new QLineEdit(this);
-        member->setObjectName(QString::fromLatin1(name));
+    const auto edit = [this](QLineEdit* member, int left, int top) {
         member->setGeometry(left, top, 280, 21);
         handCursor(member);
         member->installEventFilter(this);
     };
 
-    addBevel(BevelA, "BevelA", 80, 16, 458, 88);
-    addBevel(BevelB, "BevelB", 80, 117, 458, 104);
+    ORVANE_CONTROL(BevelA, QFrame, this);
+    placeBevel(BevelA, 80, 16, 458, 88);
+    ORVANE_CONTROL(BevelB, QFrame, this);
+    placeBevel(BevelB, 80, 117, 458, 104);
 
-    addLabel(LabelA1, "LabelA1", tr("Supervisor Session Creation Screen"), 102, 24);
+    ORVANE_CONTROL(LabelA1, QLabel, this);
+    placeLabel(LabelA1, tr("Supervisor Session Creation Screen"), 102, 24);
     QFont title = LabelA1->font();
     title.setPixelSize(16);
     title.setBold(true);
@@ -52,12 +53,11 @@ TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, tr("Orvane 3 - Supervisor Screen"))
     LabelA1->setPalette(red);
     LabelA1->adjustSize();
 
-    LabelA2 = new QLabel(
+    ORVANE_CONTROL(LabelA2, QLabel, this);
+    LabelA2->setText(
         tr("A different session can be created for each student or group of students running\n"
            "the experiment. To create a session file, simply fill in the details in the form below\n"
-           "then press the <Generate session file> button."),
-        this);
-    LabelA2->setObjectName(QStringLiteral("LabelA2"));
+           "then press the <Generate session file> button."));
     LabelA2->setGeometry(102, 56, 389, 39);
     LabelA2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // As wide and as tall as its lines need, so that no line is cut off, and
@@ -75,38 +75,44 @@ TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, tr("Orvane 3 - Supervisor Screen"))
     SpaceLines(LabelA2, lineHeight);
     LabelA2->resize(LabelA2->sizeHint().expandedTo(QSize(LabelA2->width(), lineHeight * lineCount)));
 
-    addLabel(LabelB1, "LabelB1", tr("Session reference"), 102, 133);
-    edit(EditB1, "EditB1", 239, 128);
+    ORVANE_CONTROL(LabelB1, QLabel, this);
+    placeLabel(LabelB1, tr("Session reference"), 102, 133);
+    ORVANE_CONTROL(EditB1, QLineEdit, this);
+    edit(EditB1, 239, 128);
     EditB1->setValidator(new UpperCaseValidator(EditB1));
-    addLabel(LabelB2, "LabelB2", tr("Password"), 102, 162);
-    edit(EditB2, "EditB2", 239, 157);
-    addLabel(LabelB3, "LabelB3", tr("Student name"), 102, 191);
-    edit(EditB3, "EditB3", 239, 184);
+    ORVANE_CONTROL(LabelB2, QLabel, this);
+    placeLabel(LabelB2, tr("Password"), 102, 162);
+    ORVANE_CONTROL(EditB2, QLineEdit, this);
+    edit(EditB2, 239, 157);
+    ORVANE_CONTROL(LabelB3, QLabel, this);
+    placeLabel(LabelB3, tr("Student name"), 102, 191);
+    ORVANE_CONTROL(EditB3, QLineEdit, this);
+    edit(EditB3, 239, 184);
 
-    Button1 = new QPushButton(tr("Generate session file"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    ORVANE_CONTROL(Button1, QPushButton, this);
+    Button1->setText(tr("Generate session file"));
     Button1->setGeometry(80, 437, 168, 25);
     Button1->setAutoDefault(false);
     handCursor(Button1);
     connect(Button1, &QPushButton::clicked, this, &TFRMSU::Button1Click);
 
-    CheckBox1 = new QCheckBox(tr("Save Text Record"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    ORVANE_CONTROL(CheckBox1, QCheckBox, this);
+    CheckBox1->setText(tr("Save Text Record"));
     CheckBox1->move(264, 441);
     CheckBox1->adjustSize();
     CheckBox1->setChecked(false);
     handCursor(CheckBox1);
 
-    Button2 = new QPushButton(tr("Return"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    ORVANE_CONTROL(Button2, QPushButton, this);
+    Button2->setText(tr("Return"));
     Button2->setGeometry(463, 437, 75, 25);
     Button2->setAutoDefault(false);
     handCursor(Button2);
     connect(Button2, &QPushButton::clicked, this, &TFRMSU::Button2Click);
 
     // In the free space below the form.
-    ButtonClassOverview = new QPushButton(tr("Class Overview"), this);
-    ButtonClassOverview->setObjectName(QStringLiteral("ButtonClassOverview"));
+    ORVANE_CONTROL(ButtonClassOverview, QPushButton, this);
+    ButtonClassOverview->setText(tr("Class Overview"));
     ButtonClassOverview->setGeometry(370, 236, 168, 25);
     ButtonClassOverview->setAutoDefault(false);
     handCursor(ButtonClassOverview);

@@ -74,27 +74,19 @@ TFRMEX::TFRMEX()
     setObjectName(QStringLiteral("FRMEX"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
-    const auto label = [this](QLabel*& member, const QString& name, const QString& text, int left, int top) {
-        member = new QLabel(text, this);
-        member->setObjectName(name);
-        member->move(left, top);
-        member->adjustSize();
-    };
-    const auto button = [this](QPushButton*& member, const char* name, const QString& text, QRect place,
+    const auto button = [this](QPushButton* member, const QString& text, QRect place,
                                void (TFRMEX::*handler)()) {
-        member = new QPushButton(text, this);
-        member->setObjectName(QString::fromLatin1(name));
+        member->setText(text);
         member->setGeometry(place);
         handCursor(member);
         connect(member, &QPushButton::clicked, this, handler);
     };
 
-    Label00 = new QLabel(tr("The export function allows information about the various measurement "
-                            "sections to be output. Either \".txt\" or \".csv\"\n"
-                            "files can be saved. The \".csv\" files can be read by spreadsheets. "
-                            "Check boxes to select sections - then press <Export>."),
-                         this);
-    Label00->setObjectName(QStringLiteral("Label00"));
+    ORVANE_CONTROL(Label00, QLabel, this);
+    Label00->setText(tr("The export function allows information about the various measurement "
+                        "sections to be output. Either \".txt\" or \".csv\"\n"
+                        "files can be saved. The \".csv\" files can be read by spreadsheets. "
+                        "Check boxes to select sections - then press <Export>."));
     Label00->setTextFormat(Qt::PlainText);
     Label00->setGeometry(26, 3, 577, 26);
     // A longer translation takes a smaller font, its lines kept in the label's place.
@@ -103,18 +95,19 @@ TFRMEX::TFRMEX()
         Label00->fontInfo().pixelSize())
         Label00->setFont(fontFittingWidth(Label00->font(), lines, Label00->contentsRect().width()));
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(26, 33, 570, 410);
+    ORVANE_CONTROL(Bevel1, QFrame, this);
+    placeBevel(Bevel1, 26, 33, 570, 410);
 
-    button(ButtonS1, "ButtonS1", tr("Select all"), {60, 40, 60, 20}, &TFRMEX::ButtonS1Click);
-    button(ButtonS2, "ButtonS2", tr("Clear all"), {128, 40, 60, 20}, &TFRMEX::ButtonS2Click);
+    ORVANE_CONTROL(ButtonS1, QPushButton, this);
+    button(ButtonS1, tr("Select all"), {60, 40, 60, 20}, &TFRMEX::ButtonS1Click);
+    ORVANE_CONTROL(ButtonS2, QPushButton, this);
+    button(ButtonS2, tr("Clear all"), {128, 40, 60, 20}, &TFRMEX::ButtonS2Click);
 
     for (int k = 1; k <= kMeasurementCount; ++k) {
         const QString number = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
-        label(LabelColumn[static_cast<std::size_t>(k)], QStringLiteral("Label") + number, number,
-              kGridLeft + kColumnStep * (k - 1), 44);
+        QLabel*& column = LabelColumn[static_cast<std::size_t>(k)];
+        column = NamedControl<QLabel>(this, QStringLiteral("Label") + number);
+        placeLabel(column, number, kGridLeft + kColumnStep * (k - 1), 44);
     }
     // FormCreate: the row labels carry the material names, all in one font: the
     // screen's, unless a name would not end clear of the first column, then
@@ -134,14 +127,13 @@ TFRMEX::TFRMEX()
     boxLook.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
     for (int m = 1; m <= kMaterialCount; ++m) {
         QLabel*& row = LabelRow[static_cast<std::size_t>(m)];
-        label(row, QStringLiteral("Label") + rowLetter(m), names[m - 1], kRowLabelLeft,
-              64 + kRowStep * (m - 1));
+        row = NamedControl<QLabel>(this, QStringLiteral("Label") + rowLetter(m));
+        placeLabel(row, names[m - 1], kRowLabelLeft, 64 + kRowStep * (m - 1));
         row->setFont(rowFont);
         row->adjustSize();
         for (int k = 1; k <= kMeasurementCount; ++k) {
-            auto* box = new QCheckBox(this);
+            auto* box = NamedControl<QCheckBox>(this, CheckBoxName(m, k));
             box->setPalette(boxLook);
-            box->setObjectName(CheckBoxName(m, k));
             box->setGeometry(kGridLeft + kColumnStep * (k - 1), 63 + kRowStep * (m - 1), 20, 19);
             handCursor(box);
             nameForReaders(box, tr("%1, measurement %2").arg(names[m - 1]).arg(k, 2, 10, QLatin1Char('0')));
@@ -149,8 +141,10 @@ TFRMEX::TFRMEX()
         }
     }
 
-    button(ButtonM1, "ButtonM1", tr("Export"), {26, 448, 100, 25}, &TFRMEX::ButtonM1Click);
-    button(ButtonM2, "ButtonM2", tr("Return"), {496, 448, 100, 25}, &TFRMEX::ButtonM2Click);
+    ORVANE_CONTROL(ButtonM1, QPushButton, this);
+    button(ButtonM1, tr("Export"), {26, 448, 100, 25}, &TFRMEX::ButtonM1Click);
+    ORVANE_CONTROL(ButtonM2, QPushButton, this);
+    button(ButtonM2, tr("Return"), {496, 448, 100, 25}, &TFRMEX::ButtonM2Click);
     fitCaptions();
     nameCaptionedControls();
 
