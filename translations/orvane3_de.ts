@@ -1,22 +1,22 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de">
+<TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>CoreMessages</name>
     <message>
         <location filename="../src/session/session_creation.h" line="18"/>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Dateiname.</translation>
     </message>
     <message>
         <location filename="../src/session/session_creation.h" line="19"/>
         <source>Session file created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsdatei erstellt.</translation>
     </message>
     <message>
         <location filename="../src/session/session_file.h" line="118"/>
         <source>File creation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <location filename="../src/core/program_identity.h" line="42"/>
@@ -103,6 +103,16 @@ Press F1 on any screen for the &quot;Getting Started&quot; guide.
 <context>
     <name>orvane::ClassOverviewWindow</name>
     <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="78"/>
+        <source>Sessions from a Class Roster</source>
+        <translation>Sitzungen aus einer Klassenliste</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="79"/>
+        <source>Class roster (*.csv *.txt);;All files (*)</source>
+        <translation>Klassenliste (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
         <location filename="../src/screens/class_overview_window.cpp" line="43"/>
         <source>Short file</source>
         <translation type="unfinished"></translation>
@@ -125,287 +135,282 @@ Press F1 on any screen for the &quot;Getting Started&quot; guide.
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="47"/>
         <source>File creation failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="78"/>
-        <source>Sessions from a Class Roster</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="79"/>
-        <source>Class roster (*.csv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Die Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="87"/>
         <source>Print Password Slips</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortzettel drucken</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="124"/>
         <source>Orvane 3 - Class Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 3 - Klassenübersicht</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="132"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="134"/>
         <source>Reference, names or material</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung, Namen oder Stoff</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="142"/>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="142"/>
         <source>Student names</source>
-        <translation type="unfinished"></translation>
+        <translation>Schülernamen</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="142"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoff</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Stock solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Stammlösungen</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Dilutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnungen</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Spectra</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektren</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Last saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gespeichert</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Open now on</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade geöffnet auf</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="156"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="157"/>
         <source>Export Class Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenergebnisse exportieren...</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="158"/>
         <source>New Password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort...</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="159"/>
         <source>Delete Session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung löschen...</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="160"/>
         <source>Sessions from Roster...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungen aus Klassenliste...</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="161"/>
         <source>View Spectra...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektren ansehen...</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="259"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="261"/>
         <source>%1: holds session %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: enthält Sitzung %2</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="271"/>
         <source>The Sessions folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „Sessions“ kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="273"/>
         <source>Reading %1 of %2 files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 von %2 wird gelesen...</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="275"/>
         <source>%1 files in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien in %2.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="328"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsdatei %1 löschen?<byte value="xd"/>
+Die gesamte darin gespeicherte Arbeit geht verloren.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="330"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsdatei %1 von %2 löschen?<byte value="xd"/>
+Die gesamte darin gespeicherte Arbeit geht verloren.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="334"/>
         <source>It is open now on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist gerade auf %1 geöffnet.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="339"/>
         <source>The session file %1 could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzungsdatei %1 konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="350"/>
         <source>The session %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="363"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sitzung %1 ein neues Passwort geben?<byte value="xd"/>
+Mit dem alten Passwort lässt sie sich dann nicht mehr öffnen.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="367"/>
         <source>It is open now on %1: ask the student to log out first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist gerade auf %1 geöffnet: Bitten Sie die Schüler, sich zuerst abzumelden.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="373"/>
         <source>The password of session %1 could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort der Sitzung %1 konnte nicht geändert werden.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="376"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Passwort der Sitzung %1 lautet:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="383"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="387"/>
         <source>The class results go to a .csv file, never over a session file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klassenergebnisse werden in eine .csv-Datei geschrieben, nie über eine Sitzungsdatei.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="399"/>
         <source>Class results written: %1 spectra of %2 sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenergebnisse geschrieben: %1 Spektren aus %2 Sitzungen.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="402"/>
         <source>%1 files that are no readable session were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien, die keine lesbare Sitzung sind, wurden ausgelassen.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="415"/>
         <source>The roster %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klassenliste %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="426"/>
         <source>No session was created: correct the roster and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Sitzung erstellt: Korrigieren Sie die Klassenliste und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="429"/>
         <source>Create these sessions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzungen erstellen?</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="432"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 davon gibt es bereits: Beim Ersetzen wird die darin gespeicherte Arbeit gelöscht.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="447"/>
         <source>These sessions were replaced and keep their new passwords:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzungen wurden ersetzt und behalten ihre neuen Passwörter:</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="454"/>
         <source>No session was created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Sitzung erstellt.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="460"/>
         <source>%1 sessions created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sitzungen erstellt.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="465"/>
         <source>Print the password slips to hand out?</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortzettel zum Austeilen drucken?</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="467"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortzettel zum Austeilen als PDF-Datei speichern?<byte value="xd"/>
+Die Passwörter werden nirgendwo sonst aufbewahrt.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="486"/>
         <source>your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Sitzung</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="487"/>
         <source>Session reference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungskennung:</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="488"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="489"/>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keins)</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="490"/>
         <source>Student names:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schülernamen:</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="501"/>
         <source>Orvane 3 password slips</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 3: Passwortzettel</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="517"/>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -413,14 +418,16 @@ The passwords are not kept anywhere else.</source>
     <message>
         <location filename="../src/app/program.cpp" line="36"/>
         <source> (it is open on %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (sie ist auf %1 geöffnet)</translation>
     </message>
     <message>
         <location filename="../src/app/program.cpp" line="39"/>
         <source>This session was saved elsewhere after you opened it%1.<byte value="xd"/>
 Saving now replaces that work with yours.<byte value="xd"/>
 Save your work anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzung wurde nach dem Öffnen anderswo gespeichert%1.<byte value="xd"/>
+Wenn Sie jetzt speichern, ersetzt Ihre Arbeit die dortige.<byte value="xd"/>
+Ihre Arbeit trotzdem speichern?</translation>
     </message>
 </context>
 <context>
@@ -428,32 +435,32 @@ Save your work anyway?</source>
     <message>
         <location filename="../src/screens/session_spectra_window.cpp" line="26"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoff</translation>
     </message>
     <message>
         <location filename="../src/screens/session_spectra_window.cpp" line="46"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../src/screens/session_spectra_window.cpp" line="73"/>
         <source>Orvane 3 - Spectra of %1 (read only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 3 - Spektren von %1 (schreibgeschützt)</translation>
     </message>
     <message>
         <location filename="../src/screens/session_spectra_window.cpp" line="97"/>
         <source>%1: %2 mol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 mol/L</translation>
     </message>
     <message>
         <location filename="../src/screens/session_spectra_window.cpp" line="98"/>
         <source>No spectrum measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Spektrum gemessen.</translation>
     </message>
     <message>
         <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
         <source>Measurements %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen %1</translation>
     </message>
 </context>
 <context>
@@ -463,13 +470,15 @@ Save your work anyway?</source>
         <source>The report file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsdatei konnte nicht erstellt werden:<byte value="xd"/>
+%1<byte value="xd"/>
+Prüfen Sie, ob der Ordner existiert und ob Sie darin schreiben dürfen.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f05_export.cpp" line="60"/>
         <source>Spreadsheet workbook (*.xlsx)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsmappe (*.xlsx)</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f05_export.cpp" line="63"/>
@@ -477,61 +486,67 @@ Check that the folder exists and that you may write to it.</source>
 %1<byte value="xd"/>
 You may not change this file (it is read-only or belongs to someone else).<byte value="xd"/>
 Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsdatei konnte nicht ersetzt werden:<byte value="xd"/>
+%1<byte value="xd"/>
+Sie dürfen diese Datei nicht ändern (sie ist schreibgeschützt oder gehört jemand anderem).<byte value="xd"/>
+Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f05_export.cpp" line="68"/>
         <source>The report file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 No report was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsdatei konnte nicht geschrieben werden:<byte value="xd"/>
+%1<byte value="xd"/>
+Es wurde kein Bericht gespeichert.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f05_export.cpp" line="72"/>
         <source>Tevra - Orvane 3 - Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Tevra - Orvane 3 - Export</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="92"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="86"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Exportfunktion gibt Angaben zu den einzelnen Messabschnitten als „.txt“- oder „.csv“-Datei aus. „.csv“-Dateien
+lassen sich in Tabellenkalkulationen öffnen. Kreuzen Sie Abschnitte an und klicken Sie dann auf &lt;Exportieren&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="111"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="102"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle an</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="112"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="104"/>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aus</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="139"/>
+        <source>%1, measurement %2</source>
+        <translation>%1, Messung %2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="145"/>
+        <source>Export</source>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f05_export.cpp" line="147"/>
-        <source>%1, measurement %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="152"/>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="153"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="192"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="186"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="192"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="186"/>
         <source>Text file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -539,7 +554,7 @@ files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Chec
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="35"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="41"/>
@@ -561,274 +576,294 @@ Single Wavelength:<byte value="xd"/>
 <byte value="xd"/>
 This allows you to monitor a single wavelength and  examine the absorbance and the transmittance.<byte value="xd"/>
 You can select different integration times to improve the precision of the measurements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe laden / Referenz laden:<byte value="xd"/>
+<byte value="xd"/>
+Mit diesen Schaltflächen setzen Sie eine Küvette mit Flüssigkeit in das Absorptionsspektrometer ein.<byte value="xd"/>
+Bei „Referenz laden“ enthält die Küvette das Lösungsmittel (Vergleichslösung), in diesem Versuch<byte value="xd"/>
+%1. Bei „Probe laden“ wird die bei der Herstellung der Lösungen angesetzte Lösung<byte value="xd"/>
+eingesetzt.<byte value="xd"/>
+<byte value="xd"/>
+Wellenlängen-Scan:<byte value="xd"/>
+<byte value="xd"/>
+Hiermit messen Sie das Absorptionsspektrum der eingesetzten Küvette. Wurde eine Referenz<byte value="xd"/>
+gemessen, wird sie von den folgenden Messungen der Probe abgezogen; so werden Küvette und<byte value="xd"/>
+Lösungsmittel korrigiert. Andernfalls ist die Extinktion der Referenz null, was der Messung<byte value="xd"/>
+mit Luft als Referenz entspricht.<byte value="xd"/>
+<byte value="xd"/>
+Einzelwellenlänge:<byte value="xd"/>
+<byte value="xd"/>
+Hiermit beobachten Sie eine einzelne Wellenlänge und untersuchen Extinktion und Transmission.<byte value="xd"/>
+Mit verschiedenen Integrationszeiten können Sie die Präzision der Messungen verbessern.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="113"/>
         <source>Tevra - Orvane 3 - Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Tevra - Orvane 3 - Messung</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="146"/>
         <source>Load Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe laden</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="148"/>
         <source>Load Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz laden</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="160"/>
         <source>Wavelength Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlängen-Scan</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
         <source>Single Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelwellenlänge</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="178"/>
         <source>Lamps On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampen an/aus</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="180"/>
         <source> Ultraviolet</source>
-        <translation type="unfinished"></translation>
+        <translation> Ultraviolett</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="182"/>
         <source> Visible</source>
-        <translation type="unfinished"></translation>
+        <translation> Sichtbar</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="187"/>
         <source>Temperature Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturregelung</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="189"/>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwert</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="202"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="204"/>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="292"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="225"/>
         <source>Wavelength Scan Control (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlängenbereich (nm)</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="229"/>
         <source>nm  to</source>
-        <translation type="unfinished"></translation>
+        <translation>nm  bis</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="233"/>
         <source>nm.</source>
-        <translation type="unfinished"></translation>
+        <translation>nm.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="235"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möglicher Scanbereich<byte value="xd"/>
+Min = 200,  Max = 800.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="243"/>
         <source>Scan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scangeschwindigkeit</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="245"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="247"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="249"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
         <source>Measurement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Messmodus</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="255"/>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="761"/>
         <source>Absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Extinktion</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="257"/>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="761"/>
         <source>Transmittance</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="263"/>
         <source>Cursor (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor (nm)</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
         <source>Abs = 0.0000</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs = 0.0000</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="280"/>
         <source>Tra = 0.0000</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra = 0.0000</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="290"/>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="447"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="294"/>
         <source>Save and Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern/Zurück</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="307"/>
         <source>Target temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Solltemperatur</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="307"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Grad Celsius, von 10 bis 30; die Eingabetaste übernimmt den Wert.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="308"/>
         <source>Temperature lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturlampe</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="309"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün bei Solltemperatur; blinkt rot, während der Küvettenhalter heizt oder kühlt.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="310"/>
         <source>Scan start</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan-Anfang</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="311"/>
         <source>Scan end</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan-Ende</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
         <source>Cursor wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor-Wellenlänge</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313"/>
         <source>Move cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor verschieben</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
         <source>The left and right arrow keys move the cursor by one point, 0.5 nm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pfeiltasten links und rechts verschieben den Cursor um einen Punkt, 0,5 nm.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
         <source>Spectrum plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumdiagramm</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="316"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gemessene Spektrum gegen die Wellenlänge, mit der Cursorlinie.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="348"/>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="410"/>
         <source>DegC = 20</source>
-        <translation type="unfinished"></translation>
+        <translation>°C = 20</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="411"/>
         <source>Min: 10    Max: 30</source>
-        <translation type="unfinished"></translation>
+        <translation>Min: 10    Max: 30</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="450"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="453"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="494"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz nicht gemessen.<byte value="xd"/>
+Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="514"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine Lampe ist aus.<byte value="xd"/>
+Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="523"/>
         <source>Not available for this experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Versuch nicht verfügbar</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="538"/>
         <source>Error in wavelength values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in den Wellenlängenwerten.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="597"/>
         <source>DegC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>°C: %1</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="620"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung unterhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="637"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung oberhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="760"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegen Wellenlänge; Cursor bei %2 nm, %3, %4.</translation>
     </message>
 </context>
 <context>
@@ -836,44 +871,44 @@ Are you sure you want to continue?</source>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
         <source>You need to select a flask size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Messkolben auswählen.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
         <source>You need more than 1.0 mg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie benötigen mehr als 1,0 mg.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
         <source>You need more than 1.0 ml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie benötigen mehr als 1,0 ml.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
         <source>You need to select a pipette volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen ein Pipettenvolumen auswählen.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="48"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="61"/>
         <source>Tevra - Orvane 3 - Solutions Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tevra - Orvane 3 - Herstellung der Lösungen</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="124"/>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="296"/>
         <source>Dilution - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnung - %1</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="128"/>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="163"/>
         <source>Select Flask Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Messkolben wählen</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="132"/>
@@ -883,116 +918,116 @@ Are you sure you want to continue?</source>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="174"/>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="188"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
         <source>Weigh Solute (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwaage (mg)</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="137"/>
         <source>Add solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwiegen</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="139"/>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="154"/>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="181"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
         <source>Fill Flask</source>
-        <translation type="unfinished"></translation>
+        <translation>Messkolben auffüllen</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="152"/>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="179"/>
         <source>Add solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Auffüllen</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
         <source>Pipette Stock Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Stammlösung pipettieren</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="207"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="209"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="213"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="215"/>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="217"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="219"/>
         <source>Save and Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern/Zurück</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="231"/>
         <source>Stock flask size</source>
-        <translation type="unfinished"></translation>
+        <translation>Messkolbengröße Stammlösung</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="232"/>
         <source>Dilution flask size</source>
-        <translation type="unfinished"></translation>
+        <translation>Messkolbengröße Verdünnung</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
         <source>Pipette volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipettenvolumen</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
         <source>From %1 to %2; the arrow and page keys change it one step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 bis %2; Pfeil- und Bildtasten ändern sie um eine Stufe.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
         <source>Flask view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht des Messkolbens</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="238"/>
         <source>The volumetric flask on the bench, with its graduation mark; the liquid rises in it while solvent is added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Messkolben auf dem Labortisch mit seinem Eichstrich; die Flüssigkeit steigt darin, während Lösungsmittel zugegeben wird.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="240"/>
         <source>Solute heap</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffhäufchen</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="241"/>
         <source>The solute weighed into the flask; it grows while solute is added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der in den Messkolben eingewogene Stoff; das Häufchen wächst, während Stoff zugegeben wird.</translation>
     </message>
 </context>
 <context>
@@ -1002,432 +1037,437 @@ Are you sure you want to continue?</source>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="217"/>
         <source>c (µmol/L)</source>
-        <translation type="unfinished"></translation>
+        <translation>c (µmol/L)</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="260"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="303"/>
         <source>With intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit y-Abschnitt</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="261"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="304"/>
         <source>Through origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Ursprung</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="264"/>
         <source>no spread in c</source>
-        <translation type="unfinished"></translation>
+        <translation>alle c gleich</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="264"/>
         <source>too few points</source>
-        <translation type="unfinished"></translation>
+        <translation>zu wenige Punkte</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="280"/>
         <source>Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
-        <translation type="unfinished"></translation>
+        <translation>Literaturwert ε bei %1 nm: %2 L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="283"/>
         <source>with intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>mit y-Abschnitt</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="284"/>
         <source>through origin</source>
-        <translation type="unfinished"></translation>
+        <translation>durch Ursprung</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="287"/>
         <source>%1 % %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % %2</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
         <source>Fit differs by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung: %1</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="306"/>
         <source>%1: c = %2 ± %3 mol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: c = %2 ± %3 mol/L</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="309"/>
         <source>%1: no line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Gerade</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="317"/>
         <source>Not scanned here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier nicht gescannt</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="318"/>
         <source>Absorbance above 1.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Extinktion über 1,5</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="319"/>
         <source>Near the noise floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahe der Rauschgrenze</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="332"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="595"/>
         <source>Typed absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabewert</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="333"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="594"/>
         <source>Measurement %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung %1</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="400"/>
         <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
 at least 10 nm wide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Bereich in ganzen Nanometern von 200 bis 800 ein,<byte value="xd"/>
+mindestens 10 nm breit.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="403"/>
         <source>Enter a wavelength from 200 to 800 nm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Wellenlänge von 200 bis 800 nm ein.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="406"/>
         <source>Enter the unknown&apos;s absorbance as a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Extinktion der unbekannten Probe als Zahl ein.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="409"/>
         <source>The file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht erstellt werden:<byte value="xd"/>
+%1<byte value="xd"/>
+Prüfen Sie, ob der Ordner existiert und ob Sie darin schreiben dürfen.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="413"/>
         <source>The file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geschrieben werden:<byte value="xd"/>
+%1<byte value="xd"/>
+Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="417"/>
         <source>Tevra - Orvane 3 - Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Tevra - Orvane 3 - Ergebnisse</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="447"/>
         <source>Material:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoff:</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="451"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
         <source>Absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Extinktion</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="451"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
         <source>Transmittance</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
         <source>Range (nm):</source>
-        <translation type="unfinished"></translation>
+        <translation>nm-Bereich:</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="480"/>
         <source>Wavelength (nm):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlänge (nm):</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="484"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
         <source>Use Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Cursor</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="486"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
         <source>c (mol/L)</source>
-        <translation type="unfinished"></translation>
+        <translation>c (mol/L)</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
         <source>Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>Residuum</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="521"/>
         <source>Unknown:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt:</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="526"/>
         <source>absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Extinktion</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="530"/>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="532"/>
         <source>Save Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab. speichern</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="539"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="548"/>
         <source>Plot shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm zeigt</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="549"/>
         <source>Range start (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsanfang (nm)</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="550"/>
         <source>Range end (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsende (nm)</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="551"/>
         <source>Spectra</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektren</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessene Spektren des Stoffs mit ihren Konzentrationen in mol/L; kreuzen Sie ein Spektrum an, um es anzuzeigen und für die Kalibrierung zu verwenden.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
         <source>Spectra plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrendiagramm</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
         <source>Calibration points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierpunkte</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
         <source>Check a point to use it in the fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie einen Punkt an, um ihn für die Kalibriergerade zu verwenden.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="557"/>
         <source>Calibration plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdiagramm</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
         <source>Unknown absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Extinktion der unbekannten Probe</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Wellenlänge des Cursors kalibrieren</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
         <source>Calibrate at the peak of the most concentrated spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Maximum des Spektrums mit der höchsten Konzentration kalibrieren</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
         <source>Calibration point columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten der Kalibrierpunkte</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
         <source>%1 scroll bar</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Bildlaufleiste</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
         <source>%1 sideways scroll bar</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, horizontale Bildlaufleiste</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="592"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="615"/>
         <source>%1   %2 mol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   %2 mol/L</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="621"/>
         <source>Measurement %1, %2 mol/L</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung %1, %2 mol/L</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
         <source>ε (L mol⁻¹ cm⁻¹)</source>
-        <translation type="unfinished"></translation>
+        <translation>ε (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
         <source>Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>y-Abschnitt</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
         <source>R²</source>
-        <translation type="unfinished"></translation>
+        <translation>R²</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="671"/>
         <source>No spectrum has been measured yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde noch kein Spektrum gemessen.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="689"/>
         <source>measurement %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung %1 %2</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="691"/>
         <source>not scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gescannt</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="692"/>
         <source>Cursor %1 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor %1 nm</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="695"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegen Wellenlänge, %2 bis %3 nm. %4: %5.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="698"/>
         <source>no spectrum shown</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Spektrum angezeigt</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extinktion gegen Konzentration bei %1 nm, %2 Punkte verwendet.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="817"/>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="817"/>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Grafik (*.svg)</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="827"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="838"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="863"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="942"/>
         <source>Orvane 3 results</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 3: Ergebnisse</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="862"/>
         <source>Orvane 3 results - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 3: Ergebnisse - %1</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
         <source>Session %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung %1</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="875"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegen Wellenlänge (nm); gestrichelt: Kalibrierwellenlänge %2 nm</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="903"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung bei %1 nm, 1-cm-Küvette</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="912"/>
         <source>* left out of the fit</source>
-        <translation type="unfinished"></translation>
+        <translation>* nicht in die Kalibriergerade einbezogen</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="914"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
-        <translation type="unfinished"></translation>
+        <translation>ε in L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
         <source>%1: ε = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ε = %2</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="917"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ε = %2, y-Abschnitt %3, R² %4</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="925"/>
         <source>Unknown (%1, A = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt (%1, E = %2)</translation>
     </message>
 </context>
 <context>
@@ -1435,77 +1475,92 @@ Nothing was saved.</source>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="31"/>
         <source>Invalid Supervisor Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Lehrkraft-Login.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="32"/>
         <source>Invalid Student Login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Schüler-Login.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="34"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit wird die Stammlösung zurückgesetzt. Dabei werden auch<byte value="xd"/>
+alle mit der Stammlösung durchgeführten Messungen gelöscht.<byte value="xd"/>
+Sind Sie sicher?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="37"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit wird die Lösung gelöscht. Dabei wird auch jede<byte value="xd"/>
+mit der Lösung durchgeführte Messung gelöscht.<byte value="xd"/>
+Sind Sie sicher?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="40"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit werden die Messungen gelöscht<byte value="xd"/>
+Sind Sie sicher?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="42"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit werden alle Daten gelöscht.<byte value="xd"/>
+Sind Sie sicher?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="44"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit wird Ihre Sitzung beendet.<byte value="xd"/>
+Sind Sie sicher?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="46"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit wird das Programm beendet.<byte value="xd"/>
+Sind Sie sicher?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="48"/>
         <source>Supervisor logins are refused on this computer:<byte value="xd"/>
 %1.<byte value="xd"/>
 Run &quot;orvane3-supervisor check&quot; in the working folder for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrkraft-Logins sind auf diesem Computer gesperrt:<byte value="xd"/>
+%1.<byte value="xd"/>
+Hilfe erhalten Sie mit „orvane3-supervisor check“ im Arbeitsordner.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="69"/>
         <source>Your work in this session was not saved.<byte value="xd"/>
 If you log out now, it is lost.<byte value="xd"/>
 Log out anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Arbeit in dieser Sitzung wurde nicht gespeichert.<byte value="xd"/>
+Wenn Sie sich jetzt abmelden, geht sie verloren.<byte value="xd"/>
+Trotzdem abmelden?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="73"/>
         <source>The session file cannot be read.<byte value="xd"/>
 Ask your supervisor to check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzungsdatei kann nicht gelesen werden.<byte value="xd"/>
+Bitten Sie Ihre Lehrkraft, sie zu prüfen.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="76"/>
         <source>This session is already open on %1.<byte value="xd"/>
 If it is open twice, one computer&apos;s work can undo the other&apos;s.<byte value="xd"/>
 Open it here anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzung ist bereits auf %1 geöffnet.<byte value="xd"/>
+Ist sie doppelt geöffnet, kann die Arbeit an einem Computer die am anderen zunichtemachen.<byte value="xd"/>
+Trotzdem hier öffnen?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="87"/>
@@ -1513,12 +1568,12 @@ Open it here anyway?</source>
 &quot;Getting Started&quot;, available from the
 START menu in the Tevra folder.</source>
         <extracomment>The help beside the login. Names in quotes and &lt;…&gt; are the screen&apos;s own labels and buttons: use their translations. Lines may be broken anywhere.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lesen Sie unbedingt die PDF-Datei „Getting Started“, zu finden im START-Menü im Ordner Tevra.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="90"/>
         <source>ADVICE FOR DEMO</source>
-        <translation type="unfinished"></translation>
+        <translation>HINWEISE ZUR DEMO</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="91"/>
@@ -1527,12 +1582,12 @@ use &quot;Session Reference&quot; = &quot;DEMO&quot;
 and leave the &quot;Password&quot; blank (i.e.
 no password). To start, press the
 &lt;Student Login&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Demo-Sitzung verwenden Sie „Sitzungskennung“ = „DEMO“ und lassen das „Passwort“ leer (d. h. kein Passwort). Klicken Sie zum Start auf die Schaltfläche &lt;Schüler-Login&gt;.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="96"/>
         <source>ADVICE FOR STUDENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>HINWEISE FÜR SCHÜLER</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="97"/>
@@ -1543,183 +1598,185 @@ session, you will need to enter the
 &quot;Session Reference&quot; and &quot;Password&quot;
 issued to you, then press the
 &lt;Student Login&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Lehrkraft hat eine Sitzungsdatei eigens für Sie erstellt. Um Ihre Messsitzung zu starten, geben Sie die Ihnen mitgeteilte „Sitzungskennung“ und das „Passwort“ ein und klicken Sie dann auf die Schaltfläche &lt;Schüler-Login&gt;.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104"/>
         <source>ADVICE FOR SUPERVISORS</source>
-        <translation type="unfinished"></translation>
+        <translation>HINWEISE FÜR LEHRKRÄFTE</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="105"/>
         <source>When you login as a supervisor, you
 can create session files tailored for
 individual students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie sich als Lehrkraft anmelden, können Sie für einzelne Schüler eigene Sitzungsdateien erstellen.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="112"/>
         <source>Tevra - Orvane 3 - Session Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Tevra - Orvane 3 - Sitzungssteuerung</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="168"/>
+        <source>Session reference:</source>
+        <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
+        <translation>Sitzungskennung:</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="170"/>
-        <source>Session reference:</source>
-        <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="171"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="172"/>
         <source>Student name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schülername:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="184"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="188"/>
         <source>Supervisor Login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="185"/>
-        <source>Student Login</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="187"/>
-        <source>Step 1 - Select the sample and prepare a stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrkraft-Login</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="190"/>
-        <source>Stock solution prepared</source>
-        <translation type="unfinished"></translation>
+        <source>Student Login</source>
+        <translation>Schüler-Login</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="192"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="204"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="208"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="193"/>
+        <source>Step 1 - Select the sample and prepare a stock solution</source>
+        <translation>Schritt 1 - Probe wählen und Stammlösung herstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="198"/>
+        <source>Stock solution prepared</source>
+        <translation>Stammlösung fertig</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="201"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="228"/>
         <source>Go</source>
         <extracomment>Starts a step of the work plan (a short button).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="194"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="205"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="209"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="204"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
         <source>View</source>
         <extracomment>Shows a finished step without changing it (a short button).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="195"/>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="206"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="210"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="224"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="232"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="197"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="209"/>
         <source>Step 2 - Prepare and measure an absorption sample</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
-        <source>Measurement number (01 to 10)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="203"/>
-        <source>Dilution prepared</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
-        <source>Spectrum measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 2 - Probelösung herstellen und messen</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="216"/>
+        <source>Measurement number (01 to 10)</source>
+        <translation>Messung Nr. (01 bis 10)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
+        <source>Dilution prepared</source>
+        <translation>Verdünnung fertig</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="226"/>
+        <source>Spectrum measured</source>
+        <translation>Spektrum gemessen</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="239"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="217"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="241"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="219"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="244"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="221"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="247"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="249"/>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="258"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="248"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="276"/>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="387"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="415"/>
         <source>another computer</source>
-        <translation type="unfinished"></translation>
+        <translation>einem anderen Computer</translation>
     </message>
 </context>
 <context>
     <name>orvane::TFRMSP</name>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="34"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="33"/>
         <source>Orvane 3 product picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktbild Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="35"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="34"/>
         <source>An absorption spectrum with two bands over the visible range, and a cuvette in the light beam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Absorptionsspektrum mit zwei Banden im sichtbaren Bereich und eine Küvette im Lichtstrahl.</translation>
     </message>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="38"/>
         <source>Brenvale Limited
 Orvane 3
 Version 1.01</source>
-        <translation type="unfinished"></translation>
+        <translation>Brenvale Limited
+Orvane 3
+Version 1.01</translation>
     </message>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="43"/>
         <source>Loading :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen:</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="69"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="66"/>
         <source>Absorption Spectra of a Selection of Materials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorptionsspektren ausgewählter Stoffe.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="156"/>
+        <source>wavelength / nm</source>
+        <translation>Wellenlänge / nm</translation>
     </message>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="161"/>
-        <source>wavelength / nm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="166"/>
         <source>absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Extinktion</translation>
     </message>
 </context>
 <context>
@@ -1729,59 +1786,63 @@ Version 1.01</source>
         <source>A session file with this reference already exists.<byte value="xd"/>
 Replacing it will erase all the work saved in it.<byte value="xd"/>
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sitzungsdatei mit dieser Kennung gibt es bereits.<byte value="xd"/>
+Wenn Sie sie ersetzen, wird die gesamte darin gespeicherte Arbeit gelöscht.<byte value="xd"/>
+Sind Sie sicher?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="31"/>
         <source>Orvane 3 - Supervisor Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 3 - Lehrkraftbereich</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="45"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="46"/>
         <source>Supervisor Session Creation Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungen erstellen (Lehrkraft)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="56"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="58"/>
         <source>A different session can be created for each student or group of students running
 the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jeden Schüler oder jede Schülergruppe, die den Versuch durchführt, kann eine
+eigene Sitzung erstellt werden. Füllen Sie dazu einfach das Formular unten aus
+und klicken Sie dann auf die Schaltfläche &lt;Sitzungsdatei erstellen&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="78"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="79"/>
         <source>Session reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungskennung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="81"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="84"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="83"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="88"/>
         <source>Student name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="86"/>
-        <source>Generate session file</source>
-        <translation type="unfinished"></translation>
+        <translation>Schülername</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="93"/>
-        <source>Save Text Record</source>
-        <translation type="unfinished"></translation>
+        <source>Generate session file</source>
+        <translation>Sitzungsdatei erstellen</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="100"/>
-        <source>Return</source>
-        <translation type="unfinished"></translation>
+        <source>Save Text Record</source>
+        <translation>Textprotokoll speichern</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="108"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="107"/>
+        <source>Return</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="115"/>
         <source>Class Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenübersicht</translation>
     </message>
 </context>
 <context>
@@ -1790,12 +1851,13 @@ then press the &lt;Generate session file&gt; button.</source>
         <location filename="../src/app/tvr_b03.cpp" line="245"/>
         <source>The &quot;Getting Started&quot; guide could not be opened.<byte value="xd"/>
 It is the file Getting_Started.pdf in the program&apos;s documentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anleitung „Getting Started“ konnte nicht geöffnet werden.<byte value="xd"/>
+Es ist die Datei Getting_Started.pdf in der Dokumentation des Programms.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_form.cpp" line="51"/>
+        <location filename="../src/app/tvr_form.cpp" line="50"/>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußzeile</translation>
     </message>
 </context>
 </TS>

@@ -506,45 +506,45 @@ No se guardó ningún informe.</translation>
         <translation>Tevra - Orvane 3 - Exportación</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="92"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="86"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <translation>La exportación permite guardar la información de las distintas secciones de medida. Se pueden guardar archivos
 &quot;.txt&quot; o &quot;.csv&quot;; los &quot;.csv&quot; se abren con hojas de cálculo. Marque las casillas de las secciones y pulse &lt;Exportar&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="111"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="102"/>
         <source>Select all</source>
         <translation>Todas</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="112"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="104"/>
         <source>Clear all</source>
         <translation>Ninguna</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="147"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="139"/>
         <source>%1, measurement %2</source>
         <translation>%1, medida %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="152"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="145"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="153"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="147"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="192"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="186"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="192"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="186"/>
         <source>Text file (*.txt)</source>
         <translation>Archivo de texto (*.txt)</translation>
     </message>
@@ -1568,9 +1568,7 @@ Si está abierta dos veces, el trabajo de un ordenador puede deshacer el del otr
 &quot;Getting Started&quot;, available from the
 START menu in the Tevra folder.</source>
         <extracomment>The help beside the login. Names in quotes and &lt;…&gt; are the screen&apos;s own labels and buttons: use their translations. Lines may be broken anywhere.</extracomment>
-        <translation>No olvide leer el archivo PDF
-&quot;Getting Started&quot;, disponible en
-el menú INICIO, carpeta Tevra.</translation>
+        <translation>No olvide leer el archivo PDF &quot;Getting Started&quot;, disponible en el menú INICIO, carpeta Tevra.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="90"/>
@@ -1584,11 +1582,7 @@ use &quot;Session Reference&quot; = &quot;DEMO&quot;
 and leave the &quot;Password&quot; blank (i.e.
 no password). To start, press the
 &lt;Student Login&gt; button.</source>
-        <translation>Para ejecutar la sesión de
-demostración, escriba &quot;DEMO&quot; en
-&quot;Código de sesión&quot; y deje vacía la
-&quot;Contraseña&quot;. Para empezar, pulse
-el botón &lt;Acceso alumno&gt;.</translation>
+        <translation>Para ejecutar la sesión de demostración, escriba &quot;DEMO&quot; en &quot;Código de sesión&quot; y deje vacía la &quot;Contraseña&quot;. Para empezar, pulse el botón &lt;Acceso alumno&gt;.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="96"/>
@@ -1604,13 +1598,7 @@ session, you will need to enter the
 &quot;Session Reference&quot; and &quot;Password&quot;
 issued to you, then press the
 &lt;Student Login&gt; button.</source>
-        <translation>Su profesor habrá creado un
-archivo de sesión preparado
-especialmente para usted. Para
-empezar su sesión de medida,
-introduzca el &quot;Código de sesión&quot; y
-la &quot;Contraseña&quot; que le hayan dado
-y pulse el botón &lt;Acceso alumno&gt;.</translation>
+        <translation>Su profesor habrá creado un archivo de sesión preparado especialmente para usted. Para empezar su sesión de medida, introduzca el &quot;Código de sesión&quot; y la &quot;Contraseña&quot; que le hayan dado y pulse el botón &lt;Acceso alumno&gt;.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104"/>
@@ -1622,9 +1610,7 @@ y pulse el botón &lt;Acceso alumno&gt;.</translation>
         <source>When you login as a supervisor, you
 can create session files tailored for
 individual students.</source>
-        <translation>Al acceder como profesor, puede
-crear archivos de sesión adaptados
-a cada alumno.</translation>
+        <translation>Al acceder como profesor, puede crear archivos de sesión adaptados a cada alumno.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="112"/>
@@ -1632,13 +1618,13 @@ a cada alumno.</translation>
         <translation>Tevra - Orvane 3 - Control de sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="170"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="168"/>
         <source>Session reference:</source>
         <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
         <translation>Código de sesión:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="171"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="170"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
@@ -1648,105 +1634,105 @@ a cada alumno.</translation>
         <translation>Nombre del alumno:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="184"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="188"/>
         <source>Supervisor Login</source>
         <translation>Acceso profesor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="185"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="190"/>
         <source>Student Login</source>
         <translation>Acceso alumno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="187"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="193"/>
         <source>Step 1 - Select the sample and prepare a stock solution</source>
         <translation>Paso 1 - Elija la muestra y prepare una disolución madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="190"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="198"/>
         <source>Stock solution prepared</source>
         <translation>Disolución madre lista</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="192"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="204"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="208"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="201"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="228"/>
         <source>Go</source>
         <extracomment>Starts a step of the work plan (a short button).</extracomment>
         <translation>Ir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="194"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="205"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="209"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="204"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
         <source>View</source>
         <extracomment>Shows a finished step without changing it (a short button).</extracomment>
         <translation>Ver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="195"/>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="206"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="210"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="224"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="232"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="197"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="209"/>
         <source>Step 2 - Prepare and measure an absorption sample</source>
         <translation>Paso 2 - Prepare y mida una muestra de absorción</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="216"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Número de medida (01 a 10)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="203"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
         <source>Dilution prepared</source>
         <translation>Dilución preparada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="226"/>
         <source>Spectrum measured</source>
         <translation>Espectro medido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="216"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="239"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="217"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="241"/>
         <source>Results</source>
         <translation>Resultados</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="219"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="244"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="221"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="247"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="249"/>
         <source>Log Out</source>
         <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="258"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="248"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="276"/>
         <source>Sample</source>
         <translation>Muestra</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="387"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="415"/>
         <source>another computer</source>
         <translation>otro ordenador</translation>
     </message>
@@ -1754,12 +1740,12 @@ a cada alumno.</translation>
 <context>
     <name>orvane::TFRMSP</name>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="34"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="33"/>
         <source>Orvane 3 product picture</source>
         <translation>Imagen del producto Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="35"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="34"/>
         <source>An absorption spectrum with two bands over the visible range, and a cuvette in the light beam.</source>
         <translation>Un espectro de absorción con dos bandas en la región visible y una cubeta en el haz de luz.</translation>
     </message>
@@ -1778,17 +1764,17 @@ Versión 1.01</translation>
         <translation>Cargando:</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="69"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="66"/>
         <source>Absorption Spectra of a Selection of Materials.</source>
         <translation>Espectros de absorción de diversas sustancias.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="161"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="156"/>
         <source>wavelength / nm</source>
         <translation>longitud de onda / nm</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="166"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="161"/>
         <source>absorbance</source>
         <translation>absorbancia</translation>
     </message>
@@ -1810,12 +1796,12 @@ Si lo sustituye, se borrará todo el trabajo guardado en él.<byte value="xd"/>
         <translation>Orvane 3 - Pantalla del profesor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="45"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="46"/>
         <source>Supervisor Session Creation Screen</source>
         <translation>Pantalla de creación de sesiones</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="56"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="58"/>
         <source>A different session can be created for each student or group of students running
 the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
@@ -1824,37 +1810,37 @@ el experimento. Para crear un archivo de sesión, rellene los datos del formular
 y pulse el botón &lt;Generar archivo de sesión&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="78"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="79"/>
         <source>Session reference</source>
         <translation>Código de sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="81"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="84"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="83"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="88"/>
         <source>Student name</source>
         <translation>Nombre del alumno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="86"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="93"/>
         <source>Generate session file</source>
         <translation>Generar archivo de sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="93"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="100"/>
         <source>Save Text Record</source>
         <translation>Guardar registro de texto</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="100"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="107"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="108"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="115"/>
         <source>Class Overview</source>
         <translation>Resumen de la clase</translation>
     </message>
@@ -1869,7 +1855,7 @@ It is the file Getting_Started.pdf in the program&apos;s documentation.</source>
 Es el archivo Getting_Started.pdf de la documentación del programa.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_form.cpp" line="51"/>
+        <location filename="../src/app/tvr_form.cpp" line="50"/>
         <source>Footer</source>
         <translation>Pie de página</translation>
     </message>

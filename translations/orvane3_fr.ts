@@ -506,45 +506,45 @@ Aucun rapport n&apos;a été enregistré.</translation>
         <translation>Tevra - Orvane 3 - Exportation</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="92"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="86"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <translation>L&apos;exportation enregistre les informations des différentes sections de mesure, dans un fichier « .txt » ou
 « .csv » (les fichiers « .csv » s&apos;ouvrent dans un tableur). Cochez les sections voulues, puis cliquez sur &lt;Exporter&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="111"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="102"/>
         <source>Select all</source>
         <translation>Tout</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="112"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="104"/>
         <source>Clear all</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="147"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="139"/>
         <source>%1, measurement %2</source>
         <translation>%1, mesure %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="152"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="145"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="153"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="147"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="192"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="186"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Fichier tableur / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="192"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="186"/>
         <source>Text file (*.txt)</source>
         <translation>Fichier texte (*.txt)</translation>
     </message>
@@ -1568,9 +1568,7 @@ L&apos;ouvrir ici quand même ?</translation>
 &quot;Getting Started&quot;, available from the
 START menu in the Tevra folder.</source>
         <extracomment>The help beside the login. Names in quotes and &lt;…&gt; are the screen&apos;s own labels and buttons: use their translations. Lines may be broken anywhere.</extracomment>
-        <translation>N&apos;oubliez pas de lire le fichier PDF
-« Getting Started », disponible dans
-le menu DÉMARRER, dossier Tevra.</translation>
+        <translation>N&apos;oubliez pas de lire le fichier PDF « Getting Started », disponible dans le menu DÉMARRER, dossier Tevra.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="90"/>
@@ -1584,11 +1582,7 @@ use &quot;Session Reference&quot; = &quot;DEMO&quot;
 and leave the &quot;Password&quot; blank (i.e.
 no password). To start, press the
 &lt;Student Login&gt; button.</source>
-        <translation>Pour la session de démonstration,
-tapez « DEMO » comme référence
-de session, laissez le mot de passe
-vide (aucun). Pour commencer,
-cliquez sur &lt;Accès élève&gt;.</translation>
+        <translation>Pour la session de démonstration, tapez « DEMO » comme référence de session, laissez le mot de passe vide (aucun). Pour commencer, cliquez sur &lt;Accès élève&gt;.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="96"/>
@@ -1604,13 +1598,7 @@ session, you will need to enter the
 &quot;Session Reference&quot; and &quot;Password&quot;
 issued to you, then press the
 &lt;Student Login&gt; button.</source>
-        <translation>Votre enseignant a créé un fichier
-de session conçu spécialement pour
-vous. Pour commencer votre séance
-de mesures, saisissez la référence
-de session et le mot de passe qu&apos;il
-vous a remis, puis cliquez sur le
-bouton &lt;Accès élève&gt;.</translation>
+        <translation>Votre enseignant a créé un fichier de session conçu spécialement pour vous. Pour commencer votre séance de mesures, saisissez la référence de session et le mot de passe qu&apos;il vous a remis, puis cliquez sur le bouton &lt;Accès élève&gt;.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104"/>
@@ -1622,9 +1610,7 @@ bouton &lt;Accès élève&gt;.</translation>
         <source>When you login as a supervisor, you
 can create session files tailored for
 individual students.</source>
-        <translation>Avec l&apos;accès enseignant, vous
-pouvez créer des fichiers de session
-adaptés à chaque élève.</translation>
+        <translation>Avec l&apos;accès enseignant, vous pouvez créer des fichiers de session adaptés à chaque élève.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="112"/>
@@ -1632,13 +1618,13 @@ adaptés à chaque élève.</translation>
         <translation>Tevra - Orvane 3 - Gestion de session</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="170"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="168"/>
         <source>Session reference:</source>
         <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
         <translation>Référence de session :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="171"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="170"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
@@ -1648,105 +1634,105 @@ adaptés à chaque élève.</translation>
         <translation>Nom de l&apos;élève :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="184"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="188"/>
         <source>Supervisor Login</source>
         <translation>Accès enseignant</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="185"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="190"/>
         <source>Student Login</source>
         <translation>Accès élève</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="187"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="193"/>
         <source>Step 1 - Select the sample and prepare a stock solution</source>
         <translation>Étape 1 - Choisir l&apos;espèce et préparer une solution mère</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="190"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="198"/>
         <source>Stock solution prepared</source>
         <translation>Solution mère préparée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="192"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="204"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="208"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="201"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="228"/>
         <source>Go</source>
         <extracomment>Starts a step of the work plan (a short button).</extracomment>
         <translation>Lancer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="194"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="205"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="209"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="204"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
         <source>View</source>
         <extracomment>Shows a finished step without changing it (a short button).</extracomment>
         <translation>Voir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="195"/>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="206"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="210"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="224"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="232"/>
         <source>Delete</source>
         <translation>Suppr.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="197"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="209"/>
         <source>Step 2 - Prepare and measure an absorption sample</source>
         <translation>Étape 2 - Préparer et mesurer un échantillon</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="216"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Numéro de mesure (01 à 10)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="203"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
         <source>Dilution prepared</source>
         <translation>Solution fille préparée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="226"/>
         <source>Spectrum measured</source>
         <translation>Spectre mesuré</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="216"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="239"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="217"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="241"/>
         <source>Results</source>
         <translation>Résultats</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="219"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="244"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="221"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="247"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="249"/>
         <source>Log Out</source>
         <translation>Déconnexion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="258"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="248"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="276"/>
         <source>Sample</source>
         <translation>Espèce</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="387"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="415"/>
         <source>another computer</source>
         <translation>un autre ordinateur</translation>
     </message>
@@ -1754,12 +1740,12 @@ adaptés à chaque élève.</translation>
 <context>
     <name>orvane::TFRMSP</name>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="34"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="33"/>
         <source>Orvane 3 product picture</source>
         <translation>Image du produit Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="35"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="34"/>
         <source>An absorption spectrum with two bands over the visible range, and a cuvette in the light beam.</source>
         <translation>Un spectre d&apos;absorption à deux bandes dans le domaine visible, et une cuve dans le faisceau lumineux.</translation>
     </message>
@@ -1778,17 +1764,17 @@ Version 1.01</translation>
         <translation>Chargement :</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="69"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="66"/>
         <source>Absorption Spectra of a Selection of Materials.</source>
         <translation>Spectres d&apos;absorption de quelques espèces chimiques.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="161"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="156"/>
         <source>wavelength / nm</source>
         <translation>longueur d&apos;onde / nm</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="166"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="161"/>
         <source>absorbance</source>
         <translation>absorbance</translation>
     </message>
@@ -1810,12 +1796,12 @@ Voulez-vous continuer ?</translation>
         <translation>Orvane 3 - Écran enseignant</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="45"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="46"/>
         <source>Supervisor Session Creation Screen</source>
         <translation>Création des sessions (enseignant)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="56"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="58"/>
         <source>A different session can be created for each student or group of students running
 the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
@@ -1824,37 +1810,37 @@ réalise l&apos;expérience. Pour créer un fichier de session, remplissez le fo
 ci-dessous, puis cliquez sur le bouton &lt;Créer le fichier de session&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="78"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="79"/>
         <source>Session reference</source>
         <translation>Référence de session</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="81"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="84"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="83"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="88"/>
         <source>Student name</source>
         <translation>Nom de l&apos;élève</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="86"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="93"/>
         <source>Generate session file</source>
         <translation>Créer le fichier de session</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="93"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="100"/>
         <source>Save Text Record</source>
         <translation>Créer une fiche texte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="100"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="107"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="108"/>
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="115"/>
         <source>Class Overview</source>
         <translation>Vue d&apos;ensemble de la classe</translation>
     </message>
@@ -1869,7 +1855,7 @@ It is the file Getting_Started.pdf in the program&apos;s documentation.</source>
 C&apos;est le fichier Getting_Started.pdf de la documentation du programme.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_form.cpp" line="51"/>
+        <location filename="../src/app/tvr_form.cpp" line="50"/>
         <source>Footer</source>
         <translation>Pied de page</translation>
     </message>
