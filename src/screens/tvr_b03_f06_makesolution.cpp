@@ -24,6 +24,7 @@ namespace {
 // group box are placed relative to this corner.
 constexpr int kGroupClientLeft = 2;
 constexpr int kGroupClientTop = 14;
+constexpr int kLabelAir = 4; // pixels between a label's text and the control or bevel edge beside it
 
 // The material's name, or nothing when no material is chosen.
 QString materialName(int m) {
@@ -240,6 +241,10 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions P
     nameForReaders(Shape1, tr("Solute heap"),
                    tr("The solute weighed into the flask; it grows while solute is added."));
     nameCaptionedControls();
+    for (QGroupBox* box : findChildren<QGroupBox*>())
+        FitGroupTitle(box);
+    fitLabel(Label3, Label4->x() - kLabelAir);
+    fitLabel(Label4, ButtonM3->x() - kLabelAir);
 
     connect(ComboBoxA1, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_bench.stockFlask = index; });
@@ -291,10 +296,15 @@ void TFRMMS::RefreshBench() {
     Label1->setText(materialName(m));
     // A long name takes a smaller font rather than losing its ends.
     Label1->setFont(fontFittingWidth(m_titleFont, {Label1->text()}, Label1->width()));
+    // Longer still, it ends in "…" and shows whole as the tooltip.
+    if (!ElidesLongText(Label1) && IsShownElided(Label1))
+        ElideLongText(Label1);
     const int k =
         m >= 1 && m <= kMaterialCount ? Session().CurrentMeasurement[static_cast<std::size_t>(m)] : 0;
     Label2->setText(tr("Dilution - %1").arg(k));
+    Label2->setFont(m_titleFont);
     Label2->adjustSize();
+    fitLabel(Label2, Bevel2->x() + Bevel2->width() - kLabelAir);
 
     const bool stock = m_bench.layout().stockSide;
     for (QGroupBox* box : {GroupBoxA, GroupBoxB, GroupBoxC})

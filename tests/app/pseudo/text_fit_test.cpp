@@ -17,7 +17,6 @@
 #include "tvr_b03_f06_makesolution.h"
 #include "tvr_b03_f07_measurement.h"
 #include "tvr_b03_f08_results.h"
-#include "tvr_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 
@@ -42,13 +40,6 @@ constexpr bool kPseudo = false;
 #else
 constexpr bool kPseudo = true;
 #endif
-
-// Screens whose texts other work is turning into translatable ones right now:
-// what the check finds on them is printed, and the test skips them, until the
-// translatable texts are merged and fitted. Then empty this set.
-const QSet<QString> kScreensCheckedAfterTheirTranslationIsMerged{
-    QStringLiteral("bench"), QStringLiteral("measurement"), QStringLiteral("results"),
-    QStringLiteral("class overview"), QStringLiteral("session spectra")};
 
 enum class Visit {
     Splash,
@@ -320,25 +311,6 @@ private slots:
         QFETCH(QString, screen);
         QWidget* window = visit(where);
         QVERIFY2(window, "the screen did not open");
-        if (kScreensCheckedAfterTheirTranslationIsMerged.contains(screen)) {
-            // Until their texts are translatable, they are lengthened in place.
-            const std::function<void()> restore =
-                kPseudo ? testing::LengthenUntranslatedTexts(window) : std::function<void()>([] {});
-            // As the program does once every screen is built.
-            if (auto* form = qobject_cast<TvrForm*>(window))
-                form->fitCaptions();
-            const QStringList found = testing::ClippedTexts(window);
-            restore();
-            for (const QString& text : found)
-                qInfo("%s: %s", qPrintable(screen), qPrintable(text));
-            if (!found.isEmpty())
-                QSKIP(qPrintable(
-                    QStringLiteral("%1 cut text(s) on the %2 screen, checked once its translatable "
-                                   "texts are merged")
-                        .arg(found.size())
-                        .arg(screen)));
-            return;
-        }
         const QStringList found = testing::ClippedTexts(window);
         QVERIFY2(found.isEmpty(),
                  qPrintable(screen + QStringLiteral(":\n  ") + found.join(QStringLiteral("\n  "))));
