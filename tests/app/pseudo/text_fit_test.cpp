@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen holds its texts in their places: built with every text 40 %
-// longer (the pseudo translation, as a German, French or Spanish text may be)
-// or in English (ORVANE_TEXTS_IN_ENGLISH), no text of any visible control is
+// longer (the pseudo translation, as a German, French or Spanish text may be),
+// in the program's own German, French or Spanish (ORVANE_TEXT_FIT_LANGUAGE) or
+// in English (ORVANE_TEXTS_IN_ENGLISH), no text of any visible control is
 // cut off or runs into its neighbour. And the files the program writes stay
 // byte for byte the same in any language.
 
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -203,10 +205,12 @@ QByteArray withoutDateLine(QByteArray report) {
 class TextFitTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::PseudoTranslator> m_translator;
+    // The pseudo translation, or the catalogue of the language named by
+    // ORVANE_TEXT_FIT_LANGUAGE ("de", "fr", "es") as the program has it.
+    std::unique_ptr<QTranslator> m_translator;
 
-    // Installs the pseudo translation (or removes it: English).
-    void speakPseudo(bool on) {
+    // Installs the translation (or removes it: English).
+    void speakTranslated(bool on) {
         if (on)
             QCoreApplication::installTranslator(m_translator.get());
         else
@@ -215,15 +219,21 @@ class TextFitTest : public QObject {
 
 private slots:
     void initTestCase() {
-        m_translator = std::make_unique<testing::PseudoTranslator>();
+        if (const QString language = qEnvironmentVariable("ORVANE_TEXT_FIT_LANGUAGE"); !language.isEmpty()) {
+            m_translator = std::make_unique<QTranslator>();
+            QVERIFY2(m_translator->load(QStringLiteral(":/i18n/orvane3_%1.qm").arg(language)),
+                     qPrintable(language));
+        } else {
+            m_translator = std::make_unique<testing::PseudoTranslator>();
+        }
         // Before the screens are built, so that they are built in the translation.
-        speakPseudo(kPseudo);
+        speakTranslated(kPseudo);
         GuiFixture::instance();
     }
     void cleanup() {
         GuiFixture::instance().takeMessages();
         GuiFixture::instance().boxes->unexpectedConfirm = false;
-        speakPseudo(kPseudo);
+        speakTranslated(kPseudo);
     }
 
     void pseudoTextKeepsWhatMustStay_data() {
@@ -321,7 +331,7 @@ private slots:
     void filesAreTheSameInEveryLanguage() {
         GuiFixture& fixture = GuiFixture::instance();
         const auto makeSession = [&](bool pseudo, const QString& reference) {
-            speakPseudo(pseudo);
+            speakTranslated(pseudo);
             fixture.reset();
             ShowScreen(SupervisorScreen);
             TFRMSU* supervisor = screens().FRMSU;
@@ -343,7 +353,7 @@ private slots:
         QCOMPARE(other.second, english.second);
 
         const auto exportReport = [&](bool pseudo, const QString& name) {
-            speakPseudo(pseudo);
+            speakTranslated(pseudo);
             measuredSession();
             ShowScreen(ExportScreen);
             QTest::mouseClick(screens().FRMEX->findChild<QPushButton*>(QStringLiteral("ButtonS1")),
