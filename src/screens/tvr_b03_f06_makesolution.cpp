@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tvr_b03_f06_makesolution.h"
 
+#include "entry_fields.h"
 #include "label_text.h"
 #include "materials.h"
 #include "session_file.h"
@@ -143,7 +144,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions P
     QPalette aqua = LabelB1->palette();
     aqua.setColor(QPalette::Window, AquaColour());
     LabelB1->setPalette(aqua);
-    label(LabelB1, text(WeightText(0.0f, false)), 42, 48);
+    label(LabelB1, TranslatedText(WeightReadout(0.0f, false)), 42, 48);
     ORVANE_CONTROL(ButtonB3, QPushButton, b);
     button(ButtonB3, tr("OK"), 7, 72, 160, 25);
 
@@ -154,7 +155,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions P
     ORVANE_CONTROL(ButtonC2, QPushButton, c);
     button(ButtonC2, tr("Stop"), 92, 12, 75, 25);
     ORVANE_CONTROL(LabelC1, QLabel, c);
-    label(LabelC1, text(VolumeText(0.0f)), 45, 40);
+    label(LabelC1, TranslatedText(VolumeReadout(0.0f)), 45, 40);
     LabelC1->hide();
     ORVANE_CONTROL(ButtonC3, QPushButton, c);
     button(ButtonC3, tr("OK"), 7, 56, 160, 25);
@@ -181,7 +182,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions P
     ORVANE_CONTROL(ButtonF2, QPushButton, f);
     button(ButtonF2, tr("Stop"), 92, 12, 75, 25);
     ORVANE_CONTROL(LabelF1, QLabel, f);
-    label(LabelF1, text(VolumeText(0.0f)), 47, 42);
+    label(LabelF1, TranslatedText(VolumeReadout(0.0f)), 47, 42);
     for (QLabel* readout : {LabelB1, LabelC1, LabelF1})
         ElideLongText(readout);
     LabelF1->hide();
@@ -336,11 +337,11 @@ void TFRMMS::showBench() {
     ButtonM4->setEnabled(m_bench.saveEnabled());
 
     // A huge stored value ends in "…" inside its group, and shows whole as the tooltip.
-    LabelB1->setText(text(m_bench.weightReadout));
+    LabelB1->setText(TranslatedText(m_bench.weightShown));
     SizeToTextWithinParent(LabelB1);
-    LabelC1->setText(text(m_bench.stockVolumeReadout));
+    LabelC1->setText(TranslatedText(m_bench.stockVolumeShown));
     SizeToTextWithinParent(LabelC1);
-    LabelF1->setText(text(m_bench.dilutionVolumeReadout));
+    LabelF1->setText(TranslatedText(m_bench.dilutionVolumeShown));
     SizeToTextWithinParent(LabelF1);
 
     const std::pair<QComboBox*, int> choices[] = {
@@ -478,10 +479,10 @@ void TFRMMS::ButtonM4Click() {
 void TFRMMS::Timer1Timer() {
     Timer1->stop();
     m_bench.tick(TrackBar1->value());
-    LabelB1->setText(text(m_bench.weightReadout));
+    LabelB1->setText(TranslatedText(m_bench.weightShown));
     SizeToTextWithinParent(LabelB1);
-    LabelC1->setText(text(m_bench.stockVolumeReadout));
-    LabelF1->setText(text(m_bench.dilutionVolumeReadout));
+    LabelC1->setText(TranslatedText(m_bench.stockVolumeShown));
+    LabelF1->setText(TranslatedText(m_bench.dilutionVolumeShown));
     DrawFlask();
     Timer1->start();
 }

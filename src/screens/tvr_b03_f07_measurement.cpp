@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tvr_b03_f07_measurement.h"
 
+#include "entry_fields.h"
 #include "instrument.h"
 #include "label_text.h"
 #include "materials.h"
@@ -760,8 +761,8 @@ void TFRMME::DrawSpectrumPlot() {
         }
     }
 
-    const QString absorbance = text(frame.readout.absorbance);
-    const QString transmittance = text(frame.readout.transmittance);
+    const QString absorbance = TranslatedText(frame.readout.absorbanceShown);
+    const QString transmittance = TranslatedText(frame.readout.transmittanceShown);
     LabelC1->setText(absorbance);
     LabelC2->setText(transmittance);
     EditC1->setText(text(frame.readout.wavelength));

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
@@ -324,6 +325,44 @@ private slots:
         const QStringList found = testing::ClippedTexts(window);
         QVERIFY2(found.isEmpty(),
                  qPrintable(screen + QStringLiteral(":\n  ") + found.join(QStringLiteral("\n  "))));
+    }
+
+    // The readouts of the bench and the spectrometer speak the program's
+    // language around their numbers.
+    void readoutsShowTheirNumberInTheLanguage_data() {
+        QTest::addColumn<Visit>("where");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("marked"); // the readout's text, "%1" for its number
+        QTest::newRow("bench weight") << Visit::BenchViewStock << "LabelB1"
+                                      << "Weight = %1";
+        QTest::newRow("stock volume") << Visit::BenchViewStock << "LabelC1"
+                                      << "Volume = %1 %";
+        QTest::newRow("dilution volume") << Visit::BenchViewDilution << "LabelF1"
+                                         << "Volume = %1 %";
+        QTest::newRow("absorbance") << Visit::MeasurementView << "LabelC1"
+                                    << "Abs = %1";
+        QTest::newRow("transmittance") << Visit::MeasurementView << "LabelC2"
+                                       << "Tra = %1";
+    }
+    void readoutsShowTheirNumberInTheLanguage() {
+        QFETCH(Visit, where);
+        QFETCH(QString, control);
+        QFETCH(QString, marked);
+        QWidget* window = visit(where);
+        QVERIFY(window);
+        auto* label = window->findChild<QLabel*>(control);
+        QVERIFY(label);
+        const QStringList around = QCoreApplication::translate("CoreMessages", marked.toUtf8().constData())
+                                       .split(QStringLiteral("%1"));
+        QCOMPARE(around.size(), 2);
+        const QString shown = label->text();
+        QVERIFY2(shown.startsWith(around[0]) && shown.endsWith(around[1]), qPrintable(shown));
+        const QString number =
+            shown.mid(around[0].size(), shown.size() - around[0].size() - around[1].size());
+        QVERIFY2(QRegularExpression(QStringLiteral("^ *\\d+\\.\\d+$")).match(number).hasMatch(),
+                 qPrintable(shown));
+        if (kPseudo && qEnvironmentVariableIsEmpty("ORVANE_TEXT_FIT_LANGUAGE"))
+            QVERIFY2(!shown.startsWith(marked.left(3)), qPrintable(shown)); // not left in English
     }
 
     // A session made and a report exported in another language are the same
