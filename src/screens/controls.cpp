@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls.h"
 
+#include "label_text.h"
+
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QFontInfo>
@@ -317,6 +319,11 @@ void FitColumnTitles(QHeaderView* header) {
     };
     if (!fits(header->font()))
         header->setFont(largestFontThat(header->font(), fits));
+}
+
+void ElideWhenTooLong(QLabel* label) {
+    if (!ElidesLongText(label) && IsShownElided(label))
+        ElideLongText(label);
 }
 
 void WidenColumnsToTitles(QHeaderView* header) {

@@ -148,6 +148,10 @@ void FitChoiceTexts(QComboBox* box);
 // them all.
 void FitColumnTitles(QHeaderView* header);
 
+// A label of fixed width (a name, data rather than a text of the program)
+// whose text is too long for it ends in "…" and shows whole as its tooltip.
+void ElideWhenTooLong(QLabel* label);
+
 // Widens each column whose title is too long for it to the title's width
 // (for tables in windows that grow: a column can be scrolled to).
 void WidenColumnsToTitles(QHeaderView* header);

@@ -298,8 +298,7 @@ void TFRMMS::RefreshBench() {
     // A long name takes a smaller font rather than losing its ends.
     Label1->setFont(fontFittingWidth(m_titleFont, {Label1->text()}, Label1->width()));
     // Longer still, it ends in "…" and shows whole as the tooltip.
-    if (!ElidesLongText(Label1) && IsShownElided(Label1))
-        ElideLongText(Label1);
+    ElideWhenTooLong(Label1);
     const int k =
         m >= 1 && m <= kMaterialCount ? Session().CurrentMeasurement[static_cast<std::size_t>(m)] : 0;
     Label2->setText(tr("Dilution - %1").arg(k));

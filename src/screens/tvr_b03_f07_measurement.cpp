@@ -423,6 +423,8 @@ void TFRMME::RefreshMeasurementScreen() {
 
     LabelM1->setText(SampleCaption());
     Label3->setText(SampleCaption());
+    for (QLabel* caption : {LabelM1, Label3})
+        ElideWhenTooLong(caption);
     Label5->setText(helpText(m));
     FitNote(Label5, font());
 
@@ -589,6 +591,8 @@ void TFRMME::ButtonS3Click() {
     showStep();
     LabelM1->setText(SampleCaption());
     Label3->setText(SampleCaption());
+    for (QLabel* caption : {LabelM1, Label3})
+        ElideWhenTooLong(caption);
     ButtonT1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -4,6 +4,7 @@
 // beside or inside it keep theirs.
 
 #include "controls.h"
+#include "label_text.h"
 #include "text_fit.h"
 
 #include <QApplication>
@@ -156,6 +157,34 @@ private slots:
                      qPrintable(testing::ClippedTexts(w.get()).join('\n')));
         }
         QCOMPARE(pixelSize(box->font()) < 11, smaller);
+    }
+
+    // A name too long for its fixed place ends in "…" and shows whole as the tooltip; a short one is drawn as
+    // it is.
+    void longName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("fits") << QStringLiteral("Acenaphthene in cyclohexane") << false;
+        QTest::newRow("too long") << QStringLiteral("Potassium hexacyanoferrate(III) in aqueous buffer pH 7")
+                                  << true;
+    }
+    void longName() {
+        QFETCH(QString, name);
+        QFETCH(bool, elided);
+        auto w = window();
+        auto* label = new QLabel(name, w.get());
+        label->setGeometry(10, 10, 200, 14);
+        label->setAlignment(Qt::AlignCenter);
+
+        ElideWhenTooLong(label);
+
+        QCOMPARE(ElidesLongText(label), elided);
+        QCOMPARE(IsShownElided(label), elided);
+        QCOMPARE(label->text(), name); // the whole name stays the label's text, for the tooltip and readers
+        QVERIFY2(testing::ClippedTexts(w.get()).isEmpty(),
+                 qPrintable(testing::ClippedTexts(w.get()).join('\n')));
+        if (elided)
+            QVERIFY(ShownText(label).endsWith(QChar(0x2026)));
     }
 
     void columnTitles_data() {

@@ -8,6 +8,7 @@
 
 #include "class_overview_window.h"
 #include "gui_fixture.h"
+#include "materials.h"
 #include "session_file.h"
 #include "session_spectra_window.h"
 #include "text_fit.h"
@@ -54,8 +55,10 @@ enum class Visit {
     BenchViewStock,
     BenchMakeDilution,
     BenchViewDilution,
+    BenchLongestName,
     MeasurementMake,
     MeasurementView,
+    MeasurementLongestName,
     Results,
     ClassOverview,
     SessionSpectra
@@ -99,11 +102,21 @@ void measuredSession() {
     QVERIFY(SaveSession());
 }
 
-void openBench(int mode, int measurement) {
+// The material with the longest name (a name is shown as it is, in any language).
+int longestNamedMaterial() {
+    int longest = 1;
+    for (int m = 2; m <= kMaterialCount; ++m)
+        if (Material(m).Name.size() > Material(longest).Name.size())
+            longest = m;
+    return longest;
+}
+
+void openBench(int mode, int measurement, int m = 1) {
     measuredSession();
-    Session().CurrentMeasurement[1] = measurement;
+    Session().CurrentMaterial = m;
+    Session().CurrentMeasurement[static_cast<std::size_t>(m)] = measurement;
     if (mode == 1) // a stock still to make
-        ClearStock(Session(), 1);
+        ClearStock(Session(), m);
     PrepareMode = mode;
     LoggedIn = true;
     ShowScreen(PreparationScreen);
@@ -153,6 +166,9 @@ QWidget* visit(Visit where) {
     case Visit::BenchViewDilution:
         openBench(4, 1);
         return screens().FRMMS;
+    case Visit::BenchLongestName:
+        openBench(1, 10, longestNamedMaterial());
+        return screens().FRMMS;
     case Visit::MeasurementMake:
         measuredSession();
         Session().CurrentMeasurement[1] = 4;
@@ -164,6 +180,15 @@ QWidget* visit(Visit where) {
         LoggedIn = true;
         ShowScreen(MeasurementScreen);
         return screens().FRMME;
+    case Visit::MeasurementLongestName: {
+        measuredSession();
+        const int m = longestNamedMaterial();
+        Session().CurrentMaterial = m;
+        Session().CurrentMeasurement[static_cast<std::size_t>(m)] = 10;
+        LoggedIn = true;
+        ShowScreen(MeasurementScreen);
+        return screens().FRMME;
+    }
     case Visit::Results:
         measuredSession();
         LoggedIn = true;
@@ -311,8 +336,10 @@ private slots:
         QTest::newRow("bench, view stock") << Visit::BenchViewStock << "bench";
         QTest::newRow("bench, make dilution") << Visit::BenchMakeDilution << "bench";
         QTest::newRow("bench, view dilution") << Visit::BenchViewDilution << "bench";
+        QTest::newRow("bench, longest material name") << Visit::BenchLongestName << "bench";
         QTest::newRow("measurement, make") << Visit::MeasurementMake << "measurement";
         QTest::newRow("measurement, view") << Visit::MeasurementView << "measurement";
+        QTest::newRow("measurement, longest material name") << Visit::MeasurementLongestName << "measurement";
         QTest::newRow("results") << Visit::Results << "results";
         QTest::newRow("class overview") << Visit::ClassOverview << "class overview";
         QTest::newRow("session spectra") << Visit::SessionSpectra << "session spectra";
