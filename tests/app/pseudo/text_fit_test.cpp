@@ -60,6 +60,7 @@ enum class Visit {
     MeasurementView,
     MeasurementLongestName,
     Results,
+    ResultsNothingMeasured,
     ClassOverview,
     SessionSpectra
 };
@@ -191,6 +192,11 @@ QWidget* visit(Visit where) {
     }
     case Visit::Results:
         measuredSession();
+        LoggedIn = true;
+        ShowScreen(ResultsScreen);
+        return screens().FRMRS;
+    case Visit::ResultsNothingMeasured:
+        GuiFixture::instance().reset();
         LoggedIn = true;
         ShowScreen(ResultsScreen);
         return screens().FRMRS;
@@ -341,6 +347,7 @@ private slots:
         QTest::newRow("measurement, view") << Visit::MeasurementView << "measurement";
         QTest::newRow("measurement, longest material name") << Visit::MeasurementLongestName << "measurement";
         QTest::newRow("results") << Visit::Results << "results";
+        QTest::newRow("results, nothing measured") << Visit::ResultsNothingMeasured << "results";
         QTest::newRow("class overview") << Visit::ClassOverview << "class overview";
         QTest::newRow("session spectra") << Visit::SessionSpectra << "session spectra";
     }
