@@ -85,6 +85,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions P
         for (std::string_view item : items)
             control->addItem(translated(item));
         control->setGeometry(42, 10, 75, 21);
+        FitChoiceTexts(control);
         control->setCurrentIndex(0);
         QPalette shown = control->palette(); // the stored choice stays readable when disabled
         shown.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(112, 112, 112));
