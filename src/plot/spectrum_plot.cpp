@@ -156,8 +156,14 @@ CursorReadout ReadoutAt(const MeasurementState& state, int cursorIndex) {
     const float absorbance = state.SampleLoaded ? state.SampleAbsorbance[g] : state.ReferenceAbsorbance[g];
     const float transmittance =
         state.SampleLoaded ? state.SampleTransmittance[g] : state.ReferenceTransmittance[g];
-    return {"Abs = " + FormatFixed(absorbance, 4, 6), "Tra = " + FormatFixed(transmittance, 4, 6),
-            FormatFixed(kGridFirstNm + cursorIndex / 2.0, 1, 5)};
+    CursorReadout readout;
+    readout.absorbanceShown = {ORVANE_TEXT("CoreMessages", "Abs = %1"), {FormatFixed(absorbance, 4, 6)}};
+    readout.transmittanceShown = {ORVANE_TEXT("CoreMessages", "Tra = %1"),
+                                  {FormatFixed(transmittance, 4, 6)}};
+    readout.absorbance = FilledText(readout.absorbanceShown);
+    readout.transmittance = FilledText(readout.transmittanceShown);
+    readout.wavelength = FormatFixed(kGridFirstNm + cursorIndex / 2.0, 1, 5);
+    return readout;
 }
 
 void ComputePlotFrame(const MeasurementState& state, DisplayMode mode, int width, int height,

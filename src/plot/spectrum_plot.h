@@ -9,6 +9,7 @@
 // y = 0. Pixels count from the top left corner of the paint box. The float32
 // steps below are deliberate: they decide which pixel a point lands on.
 
+#include "display_text.h"
 #include "instrument.h"
 #include "wavelength_grid.h"
 
@@ -101,6 +102,10 @@ struct CursorReadout {
     std::string absorbance;    // "Abs = 0.0316"
     std::string transmittance; // "Tra = 0.9297"
     std::string wavelength;    // "300.5"
+    // The two readings as marked texts with the number as value %1, for the
+    // screen to show in the program's language.
+    DisplayText absorbanceShown;    // "Abs = %1", "0.0316"
+    DisplayText transmittanceShown; // "Tra = %1", "0.9297"
 };
 // The readout at a grid index, from the sample arrays when the sample is loaded
 // and from the reference arrays otherwise.

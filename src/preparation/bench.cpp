@@ -98,12 +98,37 @@ std::string_view MessageText(BenchMessage message) {
     return {};
 }
 
+DisplayText WeightReadout(float soluteWeight_mg, bool atLimit) {
+    return {atLimit ? ORVANE_TEXT("CoreMessages", "Weight = %1 (max)")
+                    : ORVANE_TEXT("CoreMessages", "Weight = %1"),
+            {twoDecimals(soluteWeight_mg)}};
+}
+
+DisplayText VolumeReadout(float level_percent) {
+    return {ORVANE_TEXT("CoreMessages", "Volume = %1 %"), {twoDecimals(level_percent)}};
+}
+
 std::string WeightText(float soluteWeight_mg, bool atLimit) {
-    return "Weight = " + twoDecimals(soluteWeight_mg) + (atLimit ? " (max)" : "");
+    return FilledText(WeightReadout(soluteWeight_mg, atLimit));
 }
 
 std::string VolumeText(float level_percent) {
-    return "Volume = " + twoDecimals(level_percent) + " %";
+    return FilledText(VolumeReadout(level_percent));
+}
+
+void Bench::showWeight(float soluteWeight_mg, bool atLimit) {
+    weightShown = WeightReadout(soluteWeight_mg, atLimit);
+    weightReadout = FilledText(weightShown);
+}
+
+void Bench::showStockVolume(float level_percent) {
+    stockVolumeShown = VolumeReadout(level_percent);
+    stockVolumeReadout = FilledText(stockVolumeShown);
+}
+
+void Bench::showDilutionVolume(float level_percent) {
+    dilutionVolumeShown = VolumeReadout(level_percent);
+    dilutionVolumeReadout = FilledText(dilutionVolumeShown);
 }
 
 BenchModeLayout LayoutForMode(int prepareMode) {
@@ -115,8 +140,9 @@ BenchModeLayout LayoutForMode(int prepareMode) {
 void Bench::open(int prepareMode, const SessionRecord& record, int m) {
     state = BenchState{};
     stockFlask = dilutionFlask = pipette = 0;
-    weightReadout = WeightText(0.0f, false);
-    stockVolumeReadout = dilutionVolumeReadout = VolumeText(0.0f);
+    showWeight(0.0f, false);
+    showStockVolume(0.0f);
+    showDilutionVolume(0.0f);
     m_finished = false;
     m_layout = LayoutForMode(prepareMode);
     state.BenchStep = m_layout.firstStep;
@@ -126,10 +152,10 @@ void Bench::open(int prepareMode, const SessionRecord& record, int m) {
     const auto mi = static_cast<std::size_t>(m);
     if (m_layout.stockSide) {
         state.SoluteWeight = record.StockWeight[mi];
-        weightReadout = WeightText(state.SoluteWeight, false);
+        showWeight(state.SoluteWeight, false);
         stockFlask = std::clamp(record.StockFlask[mi], 0, kFlaskChoices);
         state.StockLevel = record.StockFill[mi];
-        stockVolumeReadout = VolumeText(state.StockLevel);
+        showStockVolume(state.StockLevel);
         return;
     }
     const int k = record.CurrentMeasurement[mi];
@@ -139,7 +165,7 @@ void Bench::open(int prepareMode, const SessionRecord& record, int m) {
     dilutionFlask = std::clamp(record.DilutionFlask[mi][ki], 0, kFlaskChoices);
     pipette = std::clamp(record.DilutionPipette[mi][ki], 0, kPipetteChoices);
     state.DilutionLevel = record.DilutionFill[mi][ki];
-    dilutionVolumeReadout = VolumeText(state.DilutionLevel);
+    showDilutionVolume(state.DilutionLevel);
 }
 
 int Bench::activeGroup() const {
@@ -229,11 +255,11 @@ void Bench::repeat() {
         break;
     case Undo::Weight:
         state.SoluteWeight = 0.0f;
-        weightReadout = WeightText(0.0f, false);
+        showWeight(0.0f, false);
         break;
     case Undo::StockLevel:
         state.StockLevel = 0.0f;
-        stockVolumeReadout = VolumeText(0.0f);
+        showStockVolume(0.0f);
         break;
     case Undo::DilutionFlaskChoice:
         dilutionFlask = 0;
@@ -243,7 +269,7 @@ void Bench::repeat() {
         break;
     case Undo::DilutionLevel:
         state.DilutionLevel = 0.0f;
-        dilutionVolumeReadout = VolumeText(0.0f);
+        showDilutionVolume(0.0f);
         break;
     }
 }
@@ -256,17 +282,17 @@ void Bench::tick(int trackBarPosition) {
         const bool atLimit = state.SoluteWeight > state.WeightLimit;
         if (atLimit)
             state.SoluteWeight = state.WeightLimit;
-        weightReadout = WeightText(state.SoluteWeight, atLimit);
+        showWeight(state.SoluteWeight, atLimit);
         break;
     }
     case FillStockFlaskStep:
         state.StockLevel = std::min(grown(state.StockLevel, state.StockFillRate, speed), kMaxLevel_percent);
-        stockVolumeReadout = VolumeText(state.StockLevel);
+        showStockVolume(state.StockLevel);
         break;
     case FillDilutionFlaskStep:
         state.DilutionLevel =
             std::min(grown(state.DilutionLevel, state.DilutionFillRate, speed), kMaxLevel_percent);
-        dilutionVolumeReadout = VolumeText(state.DilutionLevel);
+        showDilutionVolume(state.DilutionLevel);
         break;
     default:
         break;

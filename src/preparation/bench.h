@@ -14,6 +14,7 @@
 // the liquid in percent of the flask's nominal volume.
 
 #include "bench_state.h"
+#include "display_text.h"
 
 #include <array>
 #include <cstdint>
@@ -62,7 +63,11 @@ enum class BenchMessage { None, SelectFlaskSize, NeedMoreSolute, NeedMoreLiquid,
 // The text the student reads; empty for None.
 std::string_view MessageText(BenchMessage message);
 
-// The readouts: two decimals, at least four characters.
+// The readouts: two decimals, at least four characters. As marked texts with
+// the number as value %1, for a screen to show in the program's language:
+DisplayText WeightReadout(float soluteWeight_mg, bool atLimit); // "Weight = %1 (max)", "4.00"
+DisplayText VolumeReadout(float level_percent);                 // "Volume = %1 %", "103.40"
+// and filled in English.
 std::string WeightText(float soluteWeight_mg, bool atLimit); // "Weight = 4.00 (max)"
 std::string VolumeText(float level_percent);                 // "Volume = 103.40 %"
 
@@ -86,6 +91,10 @@ public:
     std::string weightReadout = WeightText(0.0f, false);
     std::string stockVolumeReadout = VolumeText(0.0f);
     std::string dilutionVolumeReadout = VolumeText(0.0f);
+    // The same three readouts as marked texts with their numbers, for the screen.
+    DisplayText weightShown = WeightReadout(0.0f, false);
+    DisplayText stockVolumeShown = VolumeReadout(0.0f);
+    DisplayText dilutionVolumeShown = VolumeReadout(0.0f);
 
     // Opens the bench in a PrepareMode for material m (1..25) and its current
     // measurement: resets everything, and in the View modes loads the stored
@@ -130,6 +139,11 @@ public:
     bool store(SessionRecord& record, int m) const;
 
 private:
+    // Each sets a readout both ways, English and marked.
+    void showWeight(float soluteWeight_mg, bool atLimit);
+    void showStockVolume(float level_percent);
+    void showDilutionVolume(float level_percent);
+
     BenchModeLayout m_layout = LayoutForMode(1);
     bool m_finished = false;
 };

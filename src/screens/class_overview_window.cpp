@@ -2,6 +2,7 @@
 #include "class_overview_window.h"
 
 #include "class_results.h"
+#include "controls.h"
 #include "password.h"
 #include "session_creation.h"
 #include "session_file.h"
@@ -147,6 +148,8 @@ ClassOverviewWindow::ClassOverviewWindow(QWidget* parent)
     TableSessions->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableSessions->verticalHeader()->hide();
     TableSessions->horizontalHeader()->setStretchLastSection(true);
+    // A longer translation of a title widens its column; the table scrolls to it.
+    WidenColumnsToTitles(TableSessions->horizontalHeader());
     TableSessions->setSortingEnabled(true);
     TableSessions->sortByColumn(ColReference, Qt::AscendingOrder);
     connect(TableSessions, &QTableWidget::itemSelectionChanged, this, &ClassOverviewWindow::SelectionChanged);

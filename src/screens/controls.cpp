@@ -1,17 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls.h"
 
+#include "label_text.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QStyleOption>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvane {
 namespace {
+
+constexpr int kSmallestFont = 7; // pixels
+
+// The largest font, from `font` one pixel at a time down to 7 px, for which `fits` holds.
+template <typename Fits> QFont largestFontThat(QFont font, Fits fits) {
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(QFontInfo(font).pixelSize());
+    while (!fits(font) && font.pixelSize() > kSmallestFont)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+// The size a rich text takes in `font`, on one line per paragraph.
+QSize richTextSize(const QString& text, const QFont& font) {
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(font);
+    document.setHtml(text);
+    return {static_cast<int>(std::ceil(document.size().width())),
+            static_cast<int>(std::ceil(document.size().height()))};
+}
+
+// The room for column titles in `header`'s sections, and the width each title needs in `font`.
+int titleWidth(const QHeaderView* header, int section, const QFont& font) {
+    const QString title = header->model()->headerData(section, header->orientation()).toString();
+    return QFontMetrics(font).boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignCenter, title).width();
+}
+
+int titleMargins(const QHeaderView* header) {
+    return 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+}
 
 // −1 for the left and down arrows, +1 for the right and up arrows, 0 for other keys.
 int arrowKeyDirection(int key) {
@@ -195,6 +237,104 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
         return;
     m_clickX = static_cast<int>(event->position().x());
     emit clicked();
+}
+
+void FitGroupTitle(QGroupBox* box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const int left =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box).left();
+    const int room = box->width() - 1 - left; // the title ends inside the frame's right edge
+    QString title = box->title();
+    title.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+    title.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    const auto fits = [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(title) <= room; };
+    if (fits(box->font()))
+        return;
+    const QFont inside = box->font();
+    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->testAttribute(Qt::WA_SetFont))
+            child->setFont(inside);
+    box->setFont(largestFontThat(inside, fits));
+}
+
+void FitNote(QLabel* label, const QFont& font) {
+    label->setWordWrap(false);
+    label->setFont(font);
+    const QSize room = label->contentsRect().size();
+    const QString text = label->text();
+    const auto fitsUnwrapped = [&](const QFont& f) {
+        const QSize needed = QFontMetrics(f).boundingRect(QRect(0, 0, 100000, 100000), 0, text).size();
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    if (fitsUnwrapped(font))
+        return;
+    label->setWordWrap(true);
+    label->setFont(largestFontThat(font, [&](const QFont& f) {
+        return QFontMetrics(f)
+                   .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text)
+                   .height() <= room.height();
+    }));
+}
+
+void FitRichText(QLabel* label, const QFont& font) {
+    const QSize room = label->contentsRect().size();
+    const QString text = label->text();
+    label->setFont(largestFontThat(font, [&](const QFont& f) {
+        const QSize needed = richTextSize(text, f);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    }));
+}
+
+void FitChoiceTexts(QComboBox* box) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.subControls = QStyle::SC_All;
+    const int room =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+    const auto fits = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        for (int i = 0; i < box->count(); ++i)
+            if (metrics.horizontalAdvance(box->itemText(i)) > room)
+                return false;
+        return true;
+    };
+    if (!fits(box->font()))
+        box->setFont(largestFontThat(box->font(), fits));
+}
+
+void FitColumnTitles(QHeaderView* header) {
+    if (!header->model())
+        return;
+    const int margins = titleMargins(header);
+    const auto fits = [&](const QFont& font) {
+        for (int section = 0; section < header->count(); ++section)
+            if (!header->isSectionHidden(section) &&
+                titleWidth(header, section, font) > header->sectionSize(section) - margins)
+                return false;
+        return true;
+    };
+    if (!fits(header->font()))
+        header->setFont(largestFontThat(header->font(), fits));
+}
+
+void ElideWhenTooLong(QLabel* label) {
+    if (!ElidesLongText(label) && IsShownElided(label))
+        ElideLongText(label);
+}
+
+void WidenColumnsToTitles(QHeaderView* header) {
+    if (!header->model())
+        return;
+    const int margins = titleMargins(header);
+    for (int section = 0; section < header->count(); ++section) {
+        const int needed = titleWidth(header, section, header->font()) + margins;
+        if (needed > header->sectionSize(section))
+            header->resizeSection(section, needed);
+    }
 }
 
 } // namespace orvane

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screens' own small controls: pictures their owner paints, the bench's
-// solute heap, the holder's status lamp and the spectrometer's up-down.
+// solute heap, the holder's status lamp and the spectrometer's up-down; and
+// how texts longer than their fixed places (a translation's) still fit them.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
 #include <functional>
 
+class QComboBox;
+class QGroupBox;
+class QHeaderView;
+class QLabel;
 class QPainter;
 class QTimer;
 
@@ -117,5 +123,37 @@ private:
     int m_clickX = 0;
     bool m_painting = false;
 };
+
+// Texts in fixed places. Each leaves a text that fits as it is, so a screen
+// looks the same in English; a longer one takes a smaller font, down to 7 px.
+
+// A group box title too long for its box takes the largest font that fits;
+// the controls inside keep the font they had.
+void FitGroupTitle(QGroupBox* box);
+
+// A note of several lines in a label of fixed size, set from `font`: a line
+// too wide for the label wraps at word breaks, and a note then too high takes
+// the largest font that fits.
+void FitNote(QLabel* label, const QFont& font);
+
+// A rich-text label of fixed size (a table), set from `font`: too wide or too
+// high a text takes the largest font that fits.
+void FitRichText(QLabel* label, const QFont& font);
+
+// A list to choose from whose items are too long for its field takes the
+// largest font in which every item fits.
+void FitChoiceTexts(QComboBox* box);
+
+// Column titles too long for their columns take the largest font that fits
+// them all.
+void FitColumnTitles(QHeaderView* header);
+
+// A label of fixed width (a name, data rather than a text of the program)
+// whose text is too long for it ends in "…" and shows whole as its tooltip.
+void ElideWhenTooLong(QLabel* label);
+
+// Widens each column whose title is too long for it to the title's width
+// (for tables in windows that grow: a column can be scrolled to).
+void WidenColumnsToTitles(QHeaderView* header);
 
 } // namespace orvane

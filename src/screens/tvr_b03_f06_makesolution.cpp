@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tvr_b03_f06_makesolution.h"
 
+#include "entry_fields.h"
 #include "label_text.h"
 #include "materials.h"
 #include "session_file.h"
@@ -24,6 +25,7 @@ namespace {
 // group box are placed relative to this corner.
 constexpr int kGroupClientLeft = 2;
 constexpr int kGroupClientTop = 14;
+constexpr int kLabelAir = 4; // pixels between a label's text and the control or bevel edge beside it
 
 // The material's name, or nothing when no material is chosen.
 QString materialName(int m) {
@@ -83,6 +85,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions P
         for (std::string_view item : items)
             control->addItem(translated(item));
         control->setGeometry(42, 10, 75, 21);
+        FitChoiceTexts(control);
         control->setCurrentIndex(0);
         QPalette shown = control->palette(); // the stored choice stays readable when disabled
         shown.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(112, 112, 112));
@@ -142,7 +145,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions P
     QPalette aqua = LabelB1->palette();
     aqua.setColor(QPalette::Window, AquaColour());
     LabelB1->setPalette(aqua);
-    label(LabelB1, text(WeightText(0.0f, false)), 42, 48);
+    label(LabelB1, TranslatedText(WeightReadout(0.0f, false)), 42, 48);
     ORVANE_CONTROL(ButtonB3, QPushButton, b);
     button(ButtonB3, tr("OK"), 7, 72, 160, 25);
 
@@ -153,7 +156,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions P
     ORVANE_CONTROL(ButtonC2, QPushButton, c);
     button(ButtonC2, tr("Stop"), 92, 12, 75, 25);
     ORVANE_CONTROL(LabelC1, QLabel, c);
-    label(LabelC1, text(VolumeText(0.0f)), 45, 40);
+    label(LabelC1, TranslatedText(VolumeReadout(0.0f)), 45, 40);
     LabelC1->hide();
     ORVANE_CONTROL(ButtonC3, QPushButton, c);
     button(ButtonC3, tr("OK"), 7, 56, 160, 25);
@@ -180,7 +183,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions P
     ORVANE_CONTROL(ButtonF2, QPushButton, f);
     button(ButtonF2, tr("Stop"), 92, 12, 75, 25);
     ORVANE_CONTROL(LabelF1, QLabel, f);
-    label(LabelF1, text(VolumeText(0.0f)), 47, 42);
+    label(LabelF1, TranslatedText(VolumeReadout(0.0f)), 47, 42);
     for (QLabel* readout : {LabelB1, LabelC1, LabelF1})
         ElideLongText(readout);
     LabelF1->hide();
@@ -240,6 +243,10 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions P
     nameForReaders(Shape1, tr("Solute heap"),
                    tr("The solute weighed into the flask; it grows while solute is added."));
     nameCaptionedControls();
+    for (QGroupBox* box : findChildren<QGroupBox*>())
+        FitGroupTitle(box);
+    fitLabel(Label3, Label4->x() - kLabelAir);
+    fitLabel(Label4, ButtonM3->x() - kLabelAir);
 
     connect(ComboBoxA1, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_bench.stockFlask = index; });
@@ -291,10 +298,14 @@ void TFRMMS::RefreshBench() {
     Label1->setText(materialName(m));
     // A long name takes a smaller font rather than losing its ends.
     Label1->setFont(fontFittingWidth(m_titleFont, {Label1->text()}, Label1->width()));
+    // Longer still, it ends in "…" and shows whole as the tooltip.
+    ElideWhenTooLong(Label1);
     const int k =
         m >= 1 && m <= kMaterialCount ? Session().CurrentMeasurement[static_cast<std::size_t>(m)] : 0;
     Label2->setText(tr("Dilution - %1").arg(k));
+    Label2->setFont(m_titleFont);
     Label2->adjustSize();
+    fitLabel(Label2, Bevel2->x() + Bevel2->width() - kLabelAir);
 
     const bool stock = m_bench.layout().stockSide;
     for (QGroupBox* box : {GroupBoxA, GroupBoxB, GroupBoxC})
@@ -326,11 +337,11 @@ void TFRMMS::showBench() {
     ButtonM4->setEnabled(m_bench.saveEnabled());
 
     // A huge stored value ends in "…" inside its group, and shows whole as the tooltip.
-    LabelB1->setText(text(m_bench.weightReadout));
+    LabelB1->setText(TranslatedText(m_bench.weightShown));
     SizeToTextWithinParent(LabelB1);
-    LabelC1->setText(text(m_bench.stockVolumeReadout));
+    LabelC1->setText(TranslatedText(m_bench.stockVolumeShown));
     SizeToTextWithinParent(LabelC1);
-    LabelF1->setText(text(m_bench.dilutionVolumeReadout));
+    LabelF1->setText(TranslatedText(m_bench.dilutionVolumeShown));
     SizeToTextWithinParent(LabelF1);
 
     const std::pair<QComboBox*, int> choices[] = {
@@ -468,10 +479,10 @@ void TFRMMS::ButtonM4Click() {
 void TFRMMS::Timer1Timer() {
     Timer1->stop();
     m_bench.tick(TrackBar1->value());
-    LabelB1->setText(text(m_bench.weightReadout));
+    LabelB1->setText(TranslatedText(m_bench.weightShown));
     SizeToTextWithinParent(LabelB1);
-    LabelC1->setText(text(m_bench.stockVolumeReadout));
-    LabelF1->setText(text(m_bench.dilutionVolumeReadout));
+    LabelC1->setText(TranslatedText(m_bench.stockVolumeShown));
+    LabelF1->setText(TranslatedText(m_bench.dilutionVolumeShown));
     DrawFlask();
     Timer1->start();
 }

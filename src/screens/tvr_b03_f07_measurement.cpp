@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tvr_b03_f07_measurement.h"
 
+#include "entry_fields.h"
 #include "instrument.h"
 #include "label_text.h"
 #include "materials.h"
@@ -35,6 +36,7 @@ const QColor kGrey(128, 128, 128);
 const char* const kErrorText = QT_TRANSLATE_NOOP("orvane::TFRMME", "Error");
 constexpr int kValueLabelLeft = 9; // pixels; the value ticks run from x = 1 to 4
 constexpr int kCaptionMargin = 14; // pixels a button's caption leaves free, both sides together
+constexpr int kLabelAir = 2;       // pixels a label's text keeps clear of the control beside it
 
 // The help panel's text, translated where it is shown; %1 is the solvent of the material measured, in lower
 // case.
@@ -173,6 +175,7 @@ void TFRMME::createMainPanel() {
     Label5->setText(helpText(validMaterialOrZero()));
     Label5->setGeometry(10, 8, 588, 334);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FitNote(Label5, font());
 
     ORVANE_CONTROL(CheckGroup1, QGroupBox, this);
     QWidget* lamps = groupClient(CheckGroup1, tr("Lamps On/Off"), {9, 400, 100, 73});
@@ -190,6 +193,7 @@ void TFRMME::createMainPanel() {
     ORVANE_CONTROL(EditT1, QLineEdit, holder);
     EditT1->setGeometry(63, 8, 40, 21);
     handCursor(EditT1);
+    fitLabel(LabelT1, EditT1->x() - kLabelAir);
     ORVANE_CONTROL(LabelT2, QLabel, holder);
     LabelT2->setGeometry(115, 11, 70, 13);
     ORVANE_CONTROL(ShapeT1, ShapeCircle, holder);
@@ -233,6 +237,9 @@ void TFRMME::createScanView() {
     autoSizeLabel(Label2, tr("nm."), 141, 14);
     ORVANE_CONTROL(Label6, QLabel, range);
     autoSizeLabel(Label6, tr("Wavelength scan range\r\nMin = 200,  Max = 800."), 8, 41);
+    fitLabel(Label1, EditW2->x() - kLabelAir);
+    for (QLabel* label : {Label2, Label6})
+        fitLabel(label, range->width() - kLabelAir);
 
     const auto radio = [](QRadioButton* control, const QString& caption, QRect place) {
         control->setText(caption);
@@ -315,6 +322,8 @@ void TFRMME::nameControls() {
     nameForReaders(PaintBox1, tr("Spectrum plot"),
                    tr("The measured spectrum against wavelength, with the cursor line."));
     nameCaptionedControls();
+    for (QGroupBox* box : findChildren<QGroupBox*>())
+        FitGroupTitle(box);
     connect(PaintBox1, &PaintBox::stepped, this, [this](int direction) {
         UpDown1->setPosition(UpDown1->position() + direction);
         UpDown1Click();
@@ -414,7 +423,10 @@ void TFRMME::RefreshMeasurementScreen() {
 
     LabelM1->setText(SampleCaption());
     Label3->setText(SampleCaption());
+    for (QLabel* caption : {LabelM1, Label3})
+        ElideWhenTooLong(caption);
     Label5->setText(helpText(m));
+    FitNote(Label5, font());
 
     if (!spectrumStored(m, k)) {
         showStep();
@@ -579,6 +591,8 @@ void TFRMME::ButtonS3Click() {
     showStep();
     LabelM1->setText(SampleCaption());
     Label3->setText(SampleCaption());
+    for (QLabel* caption : {LabelM1, Label3})
+        ElideWhenTooLong(caption);
     ButtonT1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -751,8 +765,8 @@ void TFRMME::DrawSpectrumPlot() {
         }
     }
 
-    const QString absorbance = text(frame.readout.absorbance);
-    const QString transmittance = text(frame.readout.transmittance);
+    const QString absorbance = TranslatedText(frame.readout.absorbanceShown);
+    const QString transmittance = TranslatedText(frame.readout.transmittanceShown);
     LabelC1->setText(absorbance);
     LabelC2->setText(transmittance);
     EditC1->setText(text(frame.readout.wavelength));

@@ -2,6 +2,7 @@
 #include "tvr_b03_f08_results.h"
 
 #include "calibration_table.h"
+#include "controls.h"
 #include "materials.h"
 #include "numbertext.h"
 #include "overlay_plot.h"
@@ -34,6 +35,8 @@
 
 namespace orvane {
 namespace {
+
+constexpr int kLabelAir = 2; // pixels between a caption and the control it names
 
 QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -566,6 +569,13 @@ TFRMRS::TFRMRS()
         nameForReaders(area->horizontalScrollBar(), tr("%1 sideways scroll bar").arg(area->accessibleName()));
     }
     nameCaptionedControls();
+    // Captions before the controls they name, in a longer translation too.
+    for (const auto& [label, next] : {std::pair<QLabel*, QWidget*>{LabelA1, ComboBoxA1},
+                                      {LabelA2, EditA1},
+                                      {LabelB1, EditB1},
+                                      {LabelB4, ComboBoxB2}})
+        fitLabel(label, next->x() - kLabelAir);
+    FitChoiceTexts(ComboBoxA2);
 }
 
 void TFRMRS::SetFeedbackShown(bool shown) {
@@ -594,7 +604,10 @@ void TFRMRS::showResults() {
         ComboBoxB2->addItem(tr("Measurement %1").arg(measurementText(j)), j);
     ComboBoxB2->addItem(tr("Typed absorbance"), kTypedUnknown);
     ComboBoxB2->setCurrentIndex(std::max(0, ComboBoxB2->findData(m_model.unknown())));
+    FitChoiceTexts(ComboBoxB2);
     m_filling = false;
+    // Once shown, the last column has its width.
+    FitColumnTitles(TableB1->horizontalHeader());
 
     const bool any = m_model.material() != 0;
     for (QWidget* control : std::initializer_list<QWidget*>{ComboBoxA1, ComboBoxA2, EditA1, EditA2, ListA1,
@@ -669,6 +682,7 @@ void TFRMRS::showCalibration() {
     LabelB2->setText(any ? QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + rows +
                                QStringLiteral("</table>")
                          : tr("No spectrum has been measured yet."));
+    FitRichText(LabelB2, font());
 
     LabelB3->setVisible(m_feedbackShown);
     LabelB3->setText(any && m_feedbackShown ? feedbackText(c) : QString());

@@ -308,6 +308,13 @@ TEST(ReadoutTest, SampleArraysOnceTheSampleIsLoaded) {
     readout = ReadoutAt(*state, 201);
     EXPECT_EQ(readout.absorbance, "Abs = 1.2346");
     EXPECT_EQ(readout.transmittance, "Tra = 0.0583");
+    // For the screen, the marked texts with the numbers apart, filling to the same English.
+    EXPECT_EQ(std::string(readout.absorbanceShown.text), "Abs = %1");
+    EXPECT_EQ(readout.absorbanceShown.values, std::vector<std::string>{"1.2346"});
+    EXPECT_EQ(std::string(readout.transmittanceShown.text), "Tra = %1");
+    EXPECT_EQ(readout.transmittanceShown.values, std::vector<std::string>{"0.0583"});
+    EXPECT_EQ(FilledText(readout.absorbanceShown), readout.absorbance);
+    EXPECT_EQ(FilledText(readout.transmittanceShown), readout.transmittance);
 }
 
 TEST(ReadoutTest, ShowsTheComputedValueBeforeTheCurveReachesTheCursor) {

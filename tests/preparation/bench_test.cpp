@@ -105,6 +105,67 @@ TEST(BenchTexts, MessagesAndReadouts) {
     EXPECT_EQ(VolumeText(0.0f), "Volume = 0.00 %");
 }
 
+// A readout for the screen: the marked text and its number apart, so a translation keeps the number.
+struct ReadoutCase {
+    DisplayText shown;
+    std::string text;
+    std::string value;
+    std::string english;
+};
+
+class BenchReadoutText : public ::testing::TestWithParam<ReadoutCase> {};
+
+TEST_P(BenchReadoutText, KeepsTheNumberApartFromTheMarkedText) {
+    const ReadoutCase& c = GetParam();
+    ASSERT_NE(c.shown.text, nullptr);
+    EXPECT_EQ(std::string(c.shown.text), c.text);
+    EXPECT_EQ(c.shown.values, std::vector<std::string>{c.value});
+    EXPECT_EQ(FilledText(c.shown), c.english);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readouts, BenchReadoutText,
+    ::testing::Values(
+        ReadoutCase{WeightReadout(5.5f, false), "Weight = %1", "5.50", "Weight = 5.50"},
+        ReadoutCase{WeightReadout(4.0f, true), "Weight = %1 (max)", "4.00", "Weight = 4.00 (max)"},
+        ReadoutCase{WeightReadout(1000.0f, true), "Weight = %1 (max)", "1000.00", "Weight = 1000.00 (max)"},
+        ReadoutCase{VolumeReadout(103.4f), "Volume = %1 %", "103.40", "Volume = 103.40 %"},
+        ReadoutCase{VolumeReadout(0.0f), "Volume = %1 %", "0.00", "Volume = 0.00 %"}));
+
+// What the screen shows, marked, is what the bench reads in English, at every step that changes it.
+TEST(BenchTexts, MarkedReadoutsFollowTheEnglishOnes) {
+    const auto same = [](const Bench& bench) {
+        EXPECT_EQ(FilledText(bench.weightShown), bench.weightReadout);
+        EXPECT_EQ(FilledText(bench.stockVolumeShown), bench.stockVolumeReadout);
+        EXPECT_EQ(FilledText(bench.dilutionVolumeShown), bench.dilutionVolumeReadout);
+    };
+    scriptDraws({0.9});
+    Bench bench = benchAt(2, 1);
+    same(bench);
+    bench.startWeighing(Material(kFluoresceinInWater).MaxSolutePerMl);
+    bench.tick(8); // past the limit: "(max)"
+    same(bench);
+    EXPECT_EQ(std::string(bench.weightShown.text), "Weight = %1 (max)");
+    bench.repeat();
+    same(bench);
+    EXPECT_EQ(bench.weightReadout, "Weight = 0.00");
+
+    const auto record = newRecord();
+    record->StockWeight[7] = 12.5f;
+    record->StockFill[7] = 99.5f;
+    bench.open(2, *record, 7);
+    same(bench);
+    EXPECT_EQ(bench.stockVolumeShown.values, std::vector<std::string>{"99.50"});
+    for (const bool dilution : {false, true}) {
+        Bench filling = benchAt(dilution ? 6 : 3);
+        dilution ? filling.startDilutionFill() : filling.startStockFill();
+        for (int i = 0; i < 3; ++i) {
+            filling.tick(10);
+            same(filling);
+        }
+    }
+}
+
 // --- Modes --------------------------------------------------------------
 
 struct ModeCase {

@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace orvane::testing {
 namespace {
@@ -303,13 +302,6 @@ void checkHeader(const QHeaderView* header, QStringList& found) {
     }
 }
 
-QString lengthened(const QString& text) {
-    for (QChar c : text)
-        if (kAccented.contains(c))
-            return text;
-    return PseudoText(text);
-}
-
 } // namespace
 
 QString PseudoText(const QString& source) {
@@ -351,35 +343,6 @@ QStringList ClippedTexts(QWidget* window) {
             checkHeader(header, found);
     }
     return found;
-}
-
-std::function<void()> LengthenUntranslatedTexts(QWidget* window) {
-    std::vector<std::function<void()>> restore;
-    for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (auto* label = qobject_cast<QLabel*>(control); label && label->pixmap().isNull()) {
-            const QString text = label->text();
-            label->setText(lengthened(text));
-            restore.push_back([label, text] { label->setText(text); });
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            const QString text = button->text();
-            const QFont font = button->font();
-            const QString tip = button->toolTip();
-            button->setText(lengthened(text));
-            restore.push_back([button, text, font, tip] {
-                button->setText(text);
-                button->setFont(font);
-                button->setToolTip(tip);
-            });
-        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
-            const QString text = group->title();
-            group->setTitle(lengthened(text));
-            restore.push_back([group, text] { group->setTitle(text); });
-        }
-    }
-    return [restore] {
-        for (const auto& step : restore)
-            step();
-    };
 }
 
 } // namespace orvane::testing

@@ -9,8 +9,6 @@
 #include <QStringList>
 #include <QTranslator>
 
-#include <functional>
-
 class QWidget;
 
 namespace orvane::testing {
@@ -34,11 +32,5 @@ public:
 // lists to choose from, the rows of lists and the titles of table columns.
 // Labels that elide a long text (and show it whole as a tooltip) fit by design.
 QStringList ClippedTexts(QWidget* window);
-
-// Makes the texts of `window`'s labels, buttons, check boxes and group boxes
-// that hold no accented letter yet (texts the screen does not translate) 40 %
-// longer, as a translation would; returns what restores them (and the
-// buttons' fonts and tooltips).
-std::function<void()> LengthenUntranslatedTexts(QWidget* window);
 
 } // namespace orvane::testing

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen holds its texts in their places: built with every text 40 %
-// longer (the pseudo translation, as a German, French or Spanish text may be)
-// or in English (ORVANE_TEXTS_IN_ENGLISH), no text of any visible control is
+// longer (the pseudo translation, as a German, French or Spanish text may be),
+// in the program's own German, French or Spanish (ORVANE_TEXT_FIT_LANGUAGE) or
+// in English (ORVANE_TEXTS_IN_ENGLISH), no text of any visible control is
 // cut off or runs into its neighbour. And the files the program writes stay
 // byte for byte the same in any language.
 
 #include "class_overview_window.h"
 #include "gui_fixture.h"
+#include "materials.h"
 #include "session_file.h"
 #include "session_spectra_window.h"
 #include "text_fit.h"
@@ -17,7 +19,6 @@
 #include "tvr_b03_f06_makesolution.h"
 #include "tvr_b03_f07_measurement.h"
 #include "tvr_b03_f08_results.h"
-#include "tvr_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,9 +27,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -43,13 +45,6 @@ constexpr bool kPseudo = false;
 constexpr bool kPseudo = true;
 #endif
 
-// Screens whose texts other work is turning into translatable ones right now:
-// what the check finds on them is printed, and the test skips them, until the
-// translatable texts are merged and fitted. Then empty this set.
-const QSet<QString> kScreensCheckedAfterTheirTranslationIsMerged{
-    QStringLiteral("bench"), QStringLiteral("measurement"), QStringLiteral("results"),
-    QStringLiteral("class overview"), QStringLiteral("session spectra")};
-
 enum class Visit {
     Splash,
     SessionLoggedOut,
@@ -60,9 +55,12 @@ enum class Visit {
     BenchViewStock,
     BenchMakeDilution,
     BenchViewDilution,
+    BenchLongestName,
     MeasurementMake,
     MeasurementView,
+    MeasurementLongestName,
     Results,
+    ResultsNothingMeasured,
     ClassOverview,
     SessionSpectra
 };
@@ -105,11 +103,21 @@ void measuredSession() {
     QVERIFY(SaveSession());
 }
 
-void openBench(int mode, int measurement) {
+// The material with the longest name (a name is shown as it is, in any language).
+int longestNamedMaterial() {
+    int longest = 1;
+    for (int m = 2; m <= kMaterialCount; ++m)
+        if (Material(m).Name.size() > Material(longest).Name.size())
+            longest = m;
+    return longest;
+}
+
+void openBench(int mode, int measurement, int m = 1) {
     measuredSession();
-    Session().CurrentMeasurement[1] = measurement;
+    Session().CurrentMaterial = m;
+    Session().CurrentMeasurement[static_cast<std::size_t>(m)] = measurement;
     if (mode == 1) // a stock still to make
-        ClearStock(Session(), 1);
+        ClearStock(Session(), m);
     PrepareMode = mode;
     LoggedIn = true;
     ShowScreen(PreparationScreen);
@@ -159,6 +167,9 @@ QWidget* visit(Visit where) {
     case Visit::BenchViewDilution:
         openBench(4, 1);
         return screens().FRMMS;
+    case Visit::BenchLongestName:
+        openBench(1, 10, longestNamedMaterial());
+        return screens().FRMMS;
     case Visit::MeasurementMake:
         measuredSession();
         Session().CurrentMeasurement[1] = 4;
@@ -170,8 +181,22 @@ QWidget* visit(Visit where) {
         LoggedIn = true;
         ShowScreen(MeasurementScreen);
         return screens().FRMME;
+    case Visit::MeasurementLongestName: {
+        measuredSession();
+        const int m = longestNamedMaterial();
+        Session().CurrentMaterial = m;
+        Session().CurrentMeasurement[static_cast<std::size_t>(m)] = 10;
+        LoggedIn = true;
+        ShowScreen(MeasurementScreen);
+        return screens().FRMME;
+    }
     case Visit::Results:
         measuredSession();
+        LoggedIn = true;
+        ShowScreen(ResultsScreen);
+        return screens().FRMRS;
+    case Visit::ResultsNothingMeasured:
+        GuiFixture::instance().reset();
         LoggedIn = true;
         ShowScreen(ResultsScreen);
         return screens().FRMRS;
@@ -212,10 +237,12 @@ QByteArray withoutDateLine(QByteArray report) {
 class TextFitTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::PseudoTranslator> m_translator;
+    // The pseudo translation, or the catalogue of the language named by
+    // ORVANE_TEXT_FIT_LANGUAGE ("de", "fr", "es") as the program has it.
+    std::unique_ptr<QTranslator> m_translator;
 
-    // Installs the pseudo translation (or removes it: English).
-    void speakPseudo(bool on) {
+    // Installs the translation (or removes it: English).
+    void speakTranslated(bool on) {
         if (on)
             QCoreApplication::installTranslator(m_translator.get());
         else
@@ -224,15 +251,21 @@ class TextFitTest : public QObject {
 
 private slots:
     void initTestCase() {
-        m_translator = std::make_unique<testing::PseudoTranslator>();
+        if (const QString language = qEnvironmentVariable("ORVANE_TEXT_FIT_LANGUAGE"); !language.isEmpty()) {
+            m_translator = std::make_unique<QTranslator>();
+            QVERIFY2(m_translator->load(QStringLiteral(":/i18n/orvane3_%1.qm").arg(language)),
+                     qPrintable(language));
+        } else {
+            m_translator = std::make_unique<testing::PseudoTranslator>();
+        }
         // Before the screens are built, so that they are built in the translation.
-        speakPseudo(kPseudo);
+        speakTranslated(kPseudo);
         GuiFixture::instance();
     }
     void cleanup() {
         GuiFixture::instance().takeMessages();
         GuiFixture::instance().boxes->unexpectedConfirm = false;
-        speakPseudo(kPseudo);
+        speakTranslated(kPseudo);
     }
 
     void pseudoTextKeepsWhatMustStay_data() {
@@ -309,9 +342,12 @@ private slots:
         QTest::newRow("bench, view stock") << Visit::BenchViewStock << "bench";
         QTest::newRow("bench, make dilution") << Visit::BenchMakeDilution << "bench";
         QTest::newRow("bench, view dilution") << Visit::BenchViewDilution << "bench";
+        QTest::newRow("bench, longest material name") << Visit::BenchLongestName << "bench";
         QTest::newRow("measurement, make") << Visit::MeasurementMake << "measurement";
         QTest::newRow("measurement, view") << Visit::MeasurementView << "measurement";
+        QTest::newRow("measurement, longest material name") << Visit::MeasurementLongestName << "measurement";
         QTest::newRow("results") << Visit::Results << "results";
+        QTest::newRow("results, nothing measured") << Visit::ResultsNothingMeasured << "results";
         QTest::newRow("class overview") << Visit::ClassOverview << "class overview";
         QTest::newRow("session spectra") << Visit::SessionSpectra << "session spectra";
     }
@@ -320,28 +356,47 @@ private slots:
         QFETCH(QString, screen);
         QWidget* window = visit(where);
         QVERIFY2(window, "the screen did not open");
-        if (kScreensCheckedAfterTheirTranslationIsMerged.contains(screen)) {
-            // Until their texts are translatable, they are lengthened in place.
-            const std::function<void()> restore =
-                kPseudo ? testing::LengthenUntranslatedTexts(window) : std::function<void()>([] {});
-            // As the program does once every screen is built.
-            if (auto* form = qobject_cast<TvrForm*>(window))
-                form->fitCaptions();
-            const QStringList found = testing::ClippedTexts(window);
-            restore();
-            for (const QString& text : found)
-                qInfo("%s: %s", qPrintable(screen), qPrintable(text));
-            if (!found.isEmpty())
-                QSKIP(qPrintable(
-                    QStringLiteral("%1 cut text(s) on the %2 screen, checked once its translatable "
-                                   "texts are merged")
-                        .arg(found.size())
-                        .arg(screen)));
-            return;
-        }
         const QStringList found = testing::ClippedTexts(window);
         QVERIFY2(found.isEmpty(),
                  qPrintable(screen + QStringLiteral(":\n  ") + found.join(QStringLiteral("\n  "))));
+    }
+
+    // The readouts of the bench and the spectrometer speak the program's
+    // language around their numbers.
+    void readoutsShowTheirNumberInTheLanguage_data() {
+        QTest::addColumn<Visit>("where");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("marked"); // the readout's text, "%1" for its number
+        QTest::newRow("bench weight") << Visit::BenchViewStock << "LabelB1"
+                                      << "Weight = %1";
+        QTest::newRow("stock volume") << Visit::BenchViewStock << "LabelC1"
+                                      << "Volume = %1 %";
+        QTest::newRow("dilution volume") << Visit::BenchViewDilution << "LabelF1"
+                                         << "Volume = %1 %";
+        QTest::newRow("absorbance") << Visit::MeasurementView << "LabelC1"
+                                    << "Abs = %1";
+        QTest::newRow("transmittance") << Visit::MeasurementView << "LabelC2"
+                                       << "Tra = %1";
+    }
+    void readoutsShowTheirNumberInTheLanguage() {
+        QFETCH(Visit, where);
+        QFETCH(QString, control);
+        QFETCH(QString, marked);
+        QWidget* window = visit(where);
+        QVERIFY(window);
+        auto* label = window->findChild<QLabel*>(control);
+        QVERIFY(label);
+        const QStringList around = QCoreApplication::translate("CoreMessages", marked.toUtf8().constData())
+                                       .split(QStringLiteral("%1"));
+        QCOMPARE(around.size(), 2);
+        const QString shown = label->text();
+        QVERIFY2(shown.startsWith(around[0]) && shown.endsWith(around[1]), qPrintable(shown));
+        const QString number =
+            shown.mid(around[0].size(), shown.size() - around[0].size() - around[1].size());
+        QVERIFY2(QRegularExpression(QStringLiteral("^ *\\d+\\.\\d+$")).match(number).hasMatch(),
+                 qPrintable(shown));
+        if (kPseudo && qEnvironmentVariableIsEmpty("ORVANE_TEXT_FIT_LANGUAGE"))
+            QVERIFY2(!shown.startsWith(marked.left(3)), qPrintable(shown)); // not left in English
     }
 
     // A session made and a report exported in another language are the same
@@ -349,7 +404,7 @@ private slots:
     void filesAreTheSameInEveryLanguage() {
         GuiFixture& fixture = GuiFixture::instance();
         const auto makeSession = [&](bool pseudo, const QString& reference) {
-            speakPseudo(pseudo);
+            speakTranslated(pseudo);
             fixture.reset();
             ShowScreen(SupervisorScreen);
             TFRMSU* supervisor = screens().FRMSU;
@@ -371,7 +426,7 @@ private slots:
         QCOMPARE(other.second, english.second);
 
         const auto exportReport = [&](bool pseudo, const QString& name) {
-            speakPseudo(pseudo);
+            speakTranslated(pseudo);
             measuredSession();
             ShowScreen(ExportScreen);
             QTest::mouseClick(screens().FRMEX->findChild<QPushButton*>(QStringLiteral("ButtonS1")),
