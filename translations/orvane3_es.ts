@@ -99,316 +99,341 @@ Press F1 on any screen for the &quot;Getting Started&quot; guide.
         <source>%1: %2; set the login again with orvane3-supervisor login NAME</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/plot/spectrum_plot.cpp" line="160"/>
+        <source>Abs = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/plot/spectrum_plot.cpp" line="161"/>
+        <source>Tra = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/preparation/bench.cpp" line="102"/>
+        <source>Weight = %1 (max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/preparation/bench.cpp" line="103"/>
+        <source>Weight = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/preparation/bench.cpp" line="108"/>
+        <source>Volume = %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orvane::ClassOverviewWindow</name>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="78"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="79"/>
         <source>Sessions from a Class Roster</source>
         <translation>Sesiones desde una lista de clase</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="79"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="80"/>
         <source>Class roster (*.csv *.txt);;All files (*)</source>
         <translation>Lista de clase (*.csv *.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="43"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="44"/>
         <source>Short file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="44"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="45"/>
         <source>Not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="45"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="46"/>
         <source>Unreadable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="46"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="47"/>
         <source>Not a session</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="47"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="48"/>
         <source>File creation failed.</source>
         <translation type="unfinished">No se pudo crear el archivo.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="87"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="88"/>
         <source>Print Password Slips</source>
         <translation>Imprimir tarjetas de contraseña</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="124"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="125"/>
         <source>Orvane 3 - Class Overview</source>
         <translation>Orvane 3 - Resumen de la clase</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="132"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="133"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="134"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="135"/>
         <source>Reference, names or material</source>
         <translation>Código, nombres o sustancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="142"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Reference</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="142"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Student names</source>
         <translation>Nombres de alumnos</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="142"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Material</source>
         <translation>Sustancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Stock solutions</source>
         <translation>Disoluciones madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Dilutions</source>
         <translation>Diluciones</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Spectra</source>
         <translation>Espectros</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>Last saved</source>
         <translation>Último guardado</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>Open now on</source>
         <translation>Abierta ahora en</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="156"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="159"/>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="157"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="160"/>
         <source>Export Class Results...</source>
         <translation>Exportar resultados de la clase...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="158"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="161"/>
         <source>New Password...</source>
         <translation>Nueva contraseña...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="159"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="162"/>
         <source>Delete Session...</source>
         <translation>Borrar sesión...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="160"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="163"/>
         <source>Sessions from Roster...</source>
         <translation>Sesiones desde lista...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="161"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
         <source>View Spectra...</source>
         <translation>Ver espectros...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="259"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="262"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="261"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="264"/>
         <source>%1: holds session %2</source>
         <translation>%1: contiene la sesión %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="271"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="274"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>No se puede leer la carpeta Sessions.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="273"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="276"/>
         <source>Reading %1 of %2 files...</source>
         <translation>Leyendo %1 de %2 archivos...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="275"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="278"/>
         <source>%1 files in %2.</source>
         <translation>%1 archivos en %2.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="328"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="331"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>¿Borrar el archivo de sesión %1?<byte value="xd"/>
 Se perderá todo el trabajo guardado en él.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="330"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="333"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>¿Borrar el archivo de sesión %1 de %2?<byte value="xd"/>
 Se perderá todo el trabajo guardado en él.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="334"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="337"/>
         <source>It is open now on %1.</source>
         <translation>Ahora está abierto en %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="339"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="342"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>No se pudo borrar el archivo de sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="350"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="353"/>
         <source>The session %1 cannot be read.</source>
         <translation>No se puede leer la sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="363"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="366"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
         <translation>¿Dar una nueva contraseña a la sesión %1?<byte value="xd"/>
 La contraseña anterior ya no la abrirá.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="367"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="370"/>
         <source>It is open now on %1: ask the student to log out first.</source>
         <translation>Ahora está abierta en %1: pida al alumno que cierre primero la sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="373"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>No se pudo cambiar la contraseña de la sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="379"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
         <translation>La nueva contraseña de la sesión %1 es:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="383"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="386"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="387"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="390"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Los resultados de la clase se guardan en un archivo .csv, nunca sobre un archivo de sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="399"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="402"/>
         <source>Class results written: %1 spectra of %2 sessions.</source>
         <translation>Resultados de la clase guardados: %1 espectros de %2 sesiones.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="402"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="405"/>
         <source>%1 files that are no readable session were left out.</source>
         <translation>Se omitieron %1 archivos que no son sesiones legibles.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="415"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="418"/>
         <source>The roster %1 cannot be read.</source>
         <translation>No se puede leer la lista %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="426"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
         <source>No session was created: correct the roster and try again.</source>
         <translation>No se creó ninguna sesión: corrija la lista e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="432"/>
         <source>Create these sessions?</source>
         <translation>¿Crear estas sesiones?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="432"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="435"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
         <translation>%1 de ellas ya existen: si las sustituye, se borrará el trabajo guardado en ellas.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="447"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="450"/>
         <source>These sessions were replaced and keep their new passwords:</source>
         <translation>Estas sesiones se sustituyeron y conservan sus nuevas contraseñas:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="454"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="457"/>
         <source>No session was created.</source>
         <translation>No se creó ninguna sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="460"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="463"/>
         <source>%1 sessions created.</source>
         <translation>%1 sesiones creadas.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="465"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="468"/>
         <source>Print the password slips to hand out?</source>
         <translation>¿Imprimir las tarjetas de contraseña para repartirlas?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="467"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="470"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
         <translation>¿Guardar las tarjetas de contraseña para repartirlas como archivo PDF?<byte value="xd"/>
 Las contraseñas no se guardan en ningún otro sitio.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="486"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="489"/>
         <source>your session</source>
         <translation>su sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="487"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="490"/>
         <source>Session reference:</source>
         <translation>Código de sesión:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="488"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="491"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="489"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="492"/>
         <source>(none)</source>
         <translation>(ninguna)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="490"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="493"/>
         <source>Student names:</source>
         <translation>Nombres de alumnos:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="501"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="504"/>
         <source>Orvane 3 password slips</source>
         <translation>Orvane 3: tarjetas de contraseña</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="517"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="520"/>
         <source>PDF file (*.pdf)</source>
         <translation>Archivo PDF (*.pdf)</translation>
     </message>
@@ -552,12 +577,12 @@ files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Chec
 <context>
     <name>orvane::TFRMME</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="35"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="36"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="41"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="43"/>
         <source>Load Sample / Load Reference:<byte value="xd"/>
 <byte value="xd"/>
 These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.<byte value="xd"/>
@@ -596,272 +621,272 @@ Permite seguir una sola longitud de onda y examinar la absorbancia y la transmit
 Puede elegir distintos tiempos de integración para mejorar la precisión de las medidas.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="113"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="115"/>
         <source>Tevra - Orvane 3 - Measurement</source>
         <translation>Tevra - Orvane 3 - Medida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="146"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="148"/>
         <source>Load Sample</source>
         <translation>Poner muestra</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="148"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="150"/>
         <source>Load Reference</source>
         <translation>Poner referencia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="160"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
         <source>Wavelength Scan</source>
         <translation>Barrido espectral</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="164"/>
         <source>Single Wavelength</source>
         <translation>Medida a λ fija</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="178"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="181"/>
         <source>Lamps On/Off</source>
         <translation>Lámparas</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="180"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="183"/>
         <source> Ultraviolet</source>
         <translation> Ultravioleta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="182"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="185"/>
         <source> Visible</source>
         <translation> Visible</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="187"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="190"/>
         <source>Temperature Control</source>
         <translation>Control de temperatura</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="189"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="192"/>
         <source>Target</source>
         <translation>Objetivo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="202"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="206"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="204"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="292"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="208"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="299"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="225"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="229"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Control del barrido (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="233"/>
         <source>nm  to</source>
         <translation>nm  a</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="233"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="237"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="235"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="239"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
         <translation>Rango del barrido<byte value="xd"/>
 Mín = 200,  Máx = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="243"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="250"/>
         <source>Scan Speed</source>
         <translation>Velocidad de barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="245"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="252"/>
         <source>Fast</source>
         <translation>Rápida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="247"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="254"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="249"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="256"/>
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="260"/>
         <source>Measurement Mode</source>
         <translation>Modo de medida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="255"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="761"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="262"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="775"/>
         <source>Absorbance</source>
         <translation>Absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="257"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="761"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="264"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="775"/>
         <source>Transmittance</source>
         <translation>Transmitancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="263"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
         <source>Cursor (nm)</source>
         <translation>Cursor (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="285"/>
         <source>Abs = 0.0000</source>
         <translation>Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="280"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="287"/>
         <source>Tra = 0.0000</source>
         <translation>Tra = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="290"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="447"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="297"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="459"/>
         <source>Scan</source>
         <translation>Iniciar barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="294"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="301"/>
         <source>Save and Return</source>
         <translation>Guardar y volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="307"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
         <source>Target temperature</source>
         <translation>Temperatura objetivo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="307"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
         <translation>En grados Celsius, de 10 a 30; Intro la fija.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="308"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
         <source>Temperature lamp</source>
         <translation>Piloto de temperatura</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="309"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="316"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
         <translation>Verde a la temperatura objetivo; parpadea en rojo mientras el portacubetas se calienta o se enfría.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="310"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="317"/>
         <source>Scan start</source>
         <translation>Inicio del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="311"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="318"/>
         <source>Scan end</source>
         <translation>Fin del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="319"/>
         <source>Cursor wavelength</source>
         <translation>Longitud de onda del cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="320"/>
         <source>Move cursor</source>
         <translation>Mover el cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="321"/>
         <source>The left and right arrow keys move the cursor by one point, 0.5 nm.</source>
         <translation>Las flechas izquierda y derecha mueven el cursor un punto, 0.5 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="322"/>
         <source>Spectrum plot</source>
         <translation>Gráfico del espectro</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="316"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="323"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>El espectro medido frente a la longitud de onda, con la línea del cursor.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="348"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="357"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="410"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="419"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="411"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="420"/>
         <source>Min: 10    Max: 30</source>
         <translation>Mín: 10    Máx: 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="450"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="462"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="453"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="465"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="494"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="506"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>No se ha medido la referencia.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="514"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="526"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Hay alguna lámpara apagada.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="523"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="535"/>
         <source>Not available for this experiment</source>
         <translation>No disponible en este experimento</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="538"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="550"/>
         <source>Error in wavelength values.</source>
         <translation>Error en los valores de longitud de onda.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="597"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="611"/>
         <source>DegC: %1</source>
         <translation>°C: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="620"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="634"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>No se puede medir por debajo del rango de longitudes de onda de la referencia.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="637"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="651"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>No se puede medir por encima del rango de longitudes de onda de la referencia.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="760"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="774"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
         <translation>%1 frente a la longitud de onda; cursor en %2 nm, %3, %4.</translation>
     </message>
@@ -869,163 +894,163 @@ Are you sure you want to continue?</source>
 <context>
     <name>orvane::TFRMMS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
         <source>You need to select a flask size.</source>
         <translation>Debe elegir el tamaño del matraz.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Necesita más de 1.0 mg.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="48"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Necesita más de 1.0 ml.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="49"/>
         <source>You need to select a pipette volume.</source>
         <translation>Debe elegir el volumen de la pipeta.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="48"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="50"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="61"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="63"/>
         <source>Tevra - Orvane 3 - Solutions Preparation</source>
         <translation>Tevra - Orvane 3 - Preparación de disoluciones</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="124"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="296"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="127"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="305"/>
         <source>Dilution - %1</source>
         <translation>Dilución - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="128"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="163"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="131"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="166"/>
         <source>Select Flask Size</source>
         <translation>Elija el tamaño del matraz</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="132"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="147"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="167"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="174"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="188"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="162"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="191"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="138"/>
         <source>Weigh Solute (mg)</source>
         <translation>Pesar el soluto (mg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="137"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="140"/>
         <source>Add solute</source>
         <translation>Añadir soluto</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="139"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="154"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="181"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="142"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="157"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="184"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="153"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="180"/>
         <source>Fill Flask</source>
         <translation>Enrasar el matraz</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="152"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="179"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="182"/>
         <source>Add solvent</source>
         <translation>Añadir disolv.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="173"/>
         <source>Pipette Stock Solution</source>
         <translation>Pipetear disolución madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="207"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="210"/>
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="209"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="212"/>
         <source>Fast</source>
         <translation>Rápida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="213"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="216"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="215"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="218"/>
         <source>Repeat</source>
         <translation>Repetir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="217"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="220"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="219"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="222"/>
         <source>Save and Return</source>
         <translation>Guardar y volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="231"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="234"/>
         <source>Stock flask size</source>
         <translation>Tamaño del matraz de la disolución madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="232"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
         <source>Dilution flask size</source>
         <translation>Tamaño del matraz de la dilución</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
         <source>Pipette volume</source>
         <translation>Volumen de la pipeta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="238"/>
         <source>Speed</source>
         <translation>Velocidad</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="239"/>
         <source>From %1 to %2; the arrow and page keys change it one step.</source>
         <translation>De %1 a %2; las teclas de flecha y de avance o retroceso de página la cambian un paso.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="240"/>
         <source>Flask view</source>
         <translation>Vista del matraz</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="238"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="241"/>
         <source>The volumetric flask on the bench, with its graduation mark; the liquid rises in it while solvent is added.</source>
         <translation>El matraz aforado sobre la mesa, con su marca de aforo; el líquido sube en él mientras se añade disolvente.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="240"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="243"/>
         <source>Solute heap</source>
         <translation>Montón de soluto</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="241"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="244"/>
         <source>The solute weighed into the flask; it grows while solute is added.</source>
         <translation>El soluto pesado en el matraz; crece mientras se añade soluto.</translation>
     </message>
@@ -1033,120 +1058,120 @@ Are you sure you want to continue?</source>
 <context>
     <name>orvane::TFRMRS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="215"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="217"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="220"/>
         <source>c (µmol/L)</source>
         <translation>c (µmol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="260"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="303"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="263"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="306"/>
         <source>With intercept</source>
         <translation>Con ordenada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="261"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="304"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="264"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="307"/>
         <source>Through origin</source>
         <translation>Por el origen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="264"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="267"/>
         <source>no spread in c</source>
         <translation>sin variación en c</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="264"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="267"/>
         <source>too few points</source>
         <translation>muy pocos puntos</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="280"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="283"/>
         <source>Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
         <translation>ε tabulado a %1 nm: %2 L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="283"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="286"/>
         <source>with intercept</source>
         <translation>con ordenada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="284"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="287"/>
         <source>through origin</source>
         <translation>por el origen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="287"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
         <source>%1 % %2</source>
         <translation>%1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="293"/>
         <source>Fit differs by %1</source>
         <translation>Diferencia del ajuste: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="306"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="309"/>
         <source>%1: c = %2 ± %3 mol/L</source>
         <translation>%1: c = %2 ± %3 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="309"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="312"/>
         <source>%1: no line</source>
         <translation>%1: sin recta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="317"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="320"/>
         <source>Not scanned here</source>
         <translation>Fuera del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="318"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="321"/>
         <source>Absorbance above 1.5</source>
         <translation>Absorbancia superior a 1.5</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="319"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="322"/>
         <source>Near the noise floor</source>
         <translation>Cerca del nivel de ruido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="332"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="595"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="335"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="605"/>
         <source>Typed absorbance</source>
         <translation>Absorbancia escrita</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="333"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="594"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="336"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="604"/>
         <source>Measurement %1</source>
         <translation>Medida %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="400"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="403"/>
         <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
 at least 10 nm wide.</source>
         <translation>Introduzca un rango de nanómetros enteros entre 200 y 800,<byte value="xd"/>
 de al menos 10 nm de anchura.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="403"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="406"/>
         <source>Enter a wavelength from 200 to 800 nm.</source>
         <translation>Introduzca una longitud de onda entre 200 y 800 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="406"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="409"/>
         <source>Enter the unknown&apos;s absorbance as a number.</source>
         <translation>Introduzca la absorbancia del problema como número.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="409"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="412"/>
         <source>The file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
@@ -1155,7 +1180,7 @@ Check that the folder exists and that you may write to it.</source>
 Compruebe que la carpeta existe y que tiene permiso de escritura en ella.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="413"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="416"/>
         <source>The file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 Nothing was saved.</source>
@@ -1164,308 +1189,308 @@ Nothing was saved.</source>
 No se guardó nada.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="417"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="420"/>
         <source>Tevra - Orvane 3 - Results</source>
         <translation>Tevra - Orvane 3 - Resultados</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="447"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="450"/>
         <source>Material:</source>
         <translation>Sustancia:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="451"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="710"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="890"/>
         <source>Absorbance</source>
         <translation>Absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="451"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="710"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="890"/>
         <source>Transmittance</source>
         <translation>Transmitancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="457"/>
         <source>Range (nm):</source>
         <translation>Rango (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="480"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="483"/>
         <source>Wavelength (nm):</source>
         <translation>λ (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="484"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="487"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
         <source>Use Cursor</source>
         <translation>Usar cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="486"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="489"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
         <source>Peak</source>
         <translation>Máximo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
         <source>No.</source>
         <translation>N.º</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
         <source>c (mol/L)</source>
         <translation>c (mol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
         <source>Residual</source>
         <translation>Residuo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="521"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="524"/>
         <source>Unknown:</source>
         <translation>Problema:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="526"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="529"/>
         <source>absorbance</source>
         <translation>absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="530"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="533"/>
         <source>Save Picture</source>
         <translation>Guardar imagen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="532"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="535"/>
         <source>Save Table</source>
         <translation>Guardar tabla</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="537"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="539"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="542"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="548"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="551"/>
         <source>Plot shows</source>
         <translation>El gráfico muestra</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="549"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
         <source>Range start (nm)</source>
         <translation>Inicio del rango (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="550"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="553"/>
         <source>Range end (nm)</source>
         <translation>Fin del rango (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="551"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
         <source>Spectra</source>
         <translation>Espectros</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="555"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Espectros medidos de la sustancia con sus concentraciones molares; marque un espectro para mostrarlo y usarlo en el calibrado.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="557"/>
         <source>Spectra plot</source>
         <translation>Gráfico de espectros</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
         <source>Calibration points</source>
         <translation>Puntos de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Marque un punto para usarlo en el ajuste.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="557"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
         <source>Calibration plot</source>
         <translation>Gráfico de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
         <source>Unknown absorbance</source>
         <translation>Absorbancia del problema</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Calibrar a la longitud de onda del cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
         <source>Calibrate at the peak of the most concentrated spectrum</source>
         <translation>Calibrar en el máximo del espectro más concentrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
         <source>Calibration point columns</source>
         <translation>Columnas de los puntos de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="568"/>
         <source>%1 scroll bar</source>
         <translation>Barra de desplazamiento de %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
         <source>%1 sideways scroll bar</source>
         <translation>Barra de desplazamiento horizontal de %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="592"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="602"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="615"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="628"/>
         <source>%1   %2 mol/L</source>
         <translation>%1   %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="621"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="634"/>
         <source>Measurement %1, %2 mol/L</source>
         <translation>Medida %1, %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
         <source>ε (L mol⁻¹ cm⁻¹)</source>
         <translation>ε (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
         <source>Intercept</source>
         <translation>Ordenada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="671"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="684"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Aún no se ha medido ningún espectro.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="689"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="703"/>
         <source>measurement %1 %2</source>
         <translation>medida %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="691"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="705"/>
         <source>not scanned</source>
         <translation>fuera del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="692"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="706"/>
         <source>Cursor %1 nm</source>
         <translation>Cursor %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="695"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="709"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 frente a la longitud de onda, de %2 a %3 nm. %4: %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="698"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="712"/>
         <source>no spectrum shown</source>
         <translation>no se muestra ningún espectro</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="713"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Absorbancia frente a concentración a %1 nm, %2 puntos usados.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="817"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="831"/>
         <source>PNG picture (*.png)</source>
         <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="817"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="831"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="827"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="841"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="838"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="863"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="942"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="852"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="877"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="956"/>
         <source>Orvane 3 results</source>
         <translation>Resultados de Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="862"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
         <source>Orvane 3 results - %1</source>
         <translation>Resultados de Orvane 3 - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="881"/>
         <source>Session %1</source>
         <translation>Sesión %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="875"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="889"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 frente a la longitud de onda (nm); línea discontinua: longitud de onda de calibrado %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="903"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="917"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Calibrado a %1 nm, cubeta de 1 cm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="912"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="926"/>
         <source>* left out of the fit</source>
         <translation>* excluido del ajuste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="914"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="928"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε en L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="930"/>
         <source>%1: ε = %2</source>
         <translation>%1: ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="917"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1: ε = %2, ordenada %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="925"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Problema (%1, A = %2)</translation>
     </message>

@@ -99,316 +99,341 @@ Press F1 on any screen for the &quot;Getting Started&quot; guide.
         <source>%1: %2; set the login again with orvane3-supervisor login NAME</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/plot/spectrum_plot.cpp" line="160"/>
+        <source>Abs = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/plot/spectrum_plot.cpp" line="161"/>
+        <source>Tra = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/preparation/bench.cpp" line="102"/>
+        <source>Weight = %1 (max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/preparation/bench.cpp" line="103"/>
+        <source>Weight = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/preparation/bench.cpp" line="108"/>
+        <source>Volume = %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>orvane::ClassOverviewWindow</name>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="78"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="79"/>
         <source>Sessions from a Class Roster</source>
         <translation>Sessions à partir d&apos;une liste de classe</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="79"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="80"/>
         <source>Class roster (*.csv *.txt);;All files (*)</source>
         <translation>Liste de classe (*.csv *.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="43"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="44"/>
         <source>Short file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="44"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="45"/>
         <source>Not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="45"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="46"/>
         <source>Unreadable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="46"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="47"/>
         <source>Not a session</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="47"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="48"/>
         <source>File creation failed.</source>
         <translation type="unfinished">Échec de la création du fichier.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="87"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="88"/>
         <source>Print Password Slips</source>
         <translation>Imprimer les fiches de mot de passe</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="124"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="125"/>
         <source>Orvane 3 - Class Overview</source>
         <translation>Orvane 3 - Vue d&apos;ensemble de la classe</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="132"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="133"/>
         <source>Filter</source>
         <translation>Filtre</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="134"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="135"/>
         <source>Reference, names or material</source>
         <translation>Référence, noms ou espèce</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="142"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Reference</source>
         <translation>Référence</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="142"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Student names</source>
         <translation>Noms des élèves</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="142"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Material</source>
         <translation>Espèce</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Stock solutions</source>
         <translation>Solutions mères</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Dilutions</source>
         <translation>Solutions filles</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Spectra</source>
         <translation>Spectres</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>Last saved</source>
         <translation>Enregistrée le</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>Open now on</source>
         <translation>Ouverte sur</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="156"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="159"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="157"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="160"/>
         <source>Export Class Results...</source>
         <translation>Exporter les résultats...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="158"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="161"/>
         <source>New Password...</source>
         <translation>Nouveau mot de passe...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="159"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="162"/>
         <source>Delete Session...</source>
         <translation>Supprimer la session...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="160"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="163"/>
         <source>Sessions from Roster...</source>
         <translation>Sessions d&apos;après une liste...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="161"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
         <source>View Spectra...</source>
         <translation>Voir les spectres...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="259"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="262"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="261"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="264"/>
         <source>%1: holds session %2</source>
         <translation>%1 : contient la session %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="271"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="274"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>Le dossier Sessions ne peut pas être lu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="273"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="276"/>
         <source>Reading %1 of %2 files...</source>
         <translation>Lecture du fichier %1 sur %2...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="275"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="278"/>
         <source>%1 files in %2.</source>
         <translation>%1 fichiers dans %2.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="328"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="331"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Supprimer le fichier de session %1 ?<byte value="xd"/>
 Tout le travail qui y est enregistré sera perdu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="330"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="333"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Supprimer le fichier de session %1 de %2 ?<byte value="xd"/>
 Tout le travail qui y est enregistré sera perdu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="334"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="337"/>
         <source>It is open now on %1.</source>
         <translation>La session est ouverte en ce moment sur %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="339"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="342"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>Le fichier de session %1 n&apos;a pas pu être supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="350"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="353"/>
         <source>The session %1 cannot be read.</source>
         <translation>La session %1 ne peut pas être lue.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="363"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="366"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
         <translation>Donner un nouveau mot de passe à la session %1 ?<byte value="xd"/>
 L&apos;ancien mot de passe ne l&apos;ouvrira plus.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="367"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="370"/>
         <source>It is open now on %1: ask the student to log out first.</source>
         <translation>La session est ouverte en ce moment sur %1 : demandez d&apos;abord à l&apos;élève de se déconnecter.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="373"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>Le mot de passe de la session %1 n&apos;a pas pu être modifié.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="379"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
         <translation>Le nouveau mot de passe de la session %1 est :<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="383"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="386"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Fichier tableur / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="387"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="390"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Les résultats de la classe s&apos;enregistrent dans un fichier .csv, jamais à la place d&apos;un fichier de session.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="399"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="402"/>
         <source>Class results written: %1 spectra of %2 sessions.</source>
         <translation>Résultats de la classe enregistrés : %1 spectres de %2 sessions.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="402"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="405"/>
         <source>%1 files that are no readable session were left out.</source>
         <translation>%1 fichiers qui ne sont pas des sessions lisibles ont été ignorés.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="415"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="418"/>
         <source>The roster %1 cannot be read.</source>
         <translation>La liste de classe %1 ne peut pas être lue.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="426"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
         <source>No session was created: correct the roster and try again.</source>
         <translation>Aucune session n&apos;a été créée : corrigez la liste de classe et réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="432"/>
         <source>Create these sessions?</source>
         <translation>Créer ces sessions ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="432"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="435"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
         <translation>%1 d&apos;entre elles existent déjà : les remplacer efface le travail qui y est enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="447"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="450"/>
         <source>These sessions were replaced and keep their new passwords:</source>
         <translation>Ces sessions ont été remplacées et gardent leurs nouveaux mots de passe :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="454"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="457"/>
         <source>No session was created.</source>
         <translation>Aucune session n&apos;a été créée.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="460"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="463"/>
         <source>%1 sessions created.</source>
         <translation>%1 sessions créées.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="465"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="468"/>
         <source>Print the password slips to hand out?</source>
         <translation>Imprimer les fiches de mot de passe à distribuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="467"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="470"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
         <translation>Enregistrer les fiches de mot de passe à distribuer dans un fichier PDF ?<byte value="xd"/>
 Les mots de passe ne sont conservés nulle part ailleurs.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="486"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="489"/>
         <source>your session</source>
         <translation>votre session</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="487"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="490"/>
         <source>Session reference:</source>
         <translation>Référence de session :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="488"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="491"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="489"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="492"/>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="490"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="493"/>
         <source>Student names:</source>
         <translation>Noms des élèves :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="501"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="504"/>
         <source>Orvane 3 password slips</source>
         <translation>Fiches de mot de passe Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="517"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="520"/>
         <source>PDF file (*.pdf)</source>
         <translation>Fichier PDF (*.pdf)</translation>
     </message>
@@ -552,12 +577,12 @@ files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Chec
 <context>
     <name>orvane::TFRMME</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="35"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="36"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="41"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="43"/>
         <source>Load Sample / Load Reference:<byte value="xd"/>
 <byte value="xd"/>
 These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.<byte value="xd"/>
@@ -596,272 +621,272 @@ Ce mode suit une seule longueur d&apos;onde pour examiner l&apos;absorbance et l
 Vous pouvez choisir différents temps d&apos;intégration pour améliorer la précision des mesures.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="113"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="115"/>
         <source>Tevra - Orvane 3 - Measurement</source>
         <translation>Tevra - Orvane 3 - Mesure</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="146"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="148"/>
         <source>Load Sample</source>
         <translation>Échantillon</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="148"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="150"/>
         <source>Load Reference</source>
         <translation>Référence</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="160"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
         <source>Wavelength Scan</source>
         <translation>Balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="164"/>
         <source>Single Wavelength</source>
         <translation>Mesure à λ fixe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="178"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="181"/>
         <source>Lamps On/Off</source>
         <translation>Lampes allumées</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="180"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="183"/>
         <source> Ultraviolet</source>
         <translation> Ultraviolet</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="182"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="185"/>
         <source> Visible</source>
         <translation> Visible</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="187"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="190"/>
         <source>Temperature Control</source>
         <translation>Régulation de température</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="189"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="192"/>
         <source>Target</source>
         <translation>Consigne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="202"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="206"/>
         <source>Restart</source>
         <translation>Tout refaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="204"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="292"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="208"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="299"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="225"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="229"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Plage de balayage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="233"/>
         <source>nm  to</source>
         <translation>nm  à</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="233"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="237"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="235"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="239"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
         <translation>Limites du balayage<byte value="xd"/>
 Min = 200,  Max = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="243"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="250"/>
         <source>Scan Speed</source>
         <translation>Vitesse de balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="245"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="252"/>
         <source>Fast</source>
         <translation>Rapide</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="247"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="254"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="249"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="256"/>
         <source>Slow</source>
         <translation>Lente</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="260"/>
         <source>Measurement Mode</source>
         <translation>Mode de mesure</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="255"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="761"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="262"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="775"/>
         <source>Absorbance</source>
         <translation>Absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="257"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="761"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="264"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="775"/>
         <source>Transmittance</source>
         <translation>Transmittance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="263"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
         <source>Cursor (nm)</source>
         <translation>Curseur (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="285"/>
         <source>Abs = 0.0000</source>
         <translation>Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="280"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="287"/>
         <source>Tra = 0.0000</source>
         <translation>Tra = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="290"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="447"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="297"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="459"/>
         <source>Scan</source>
         <translation>Balayer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="294"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="301"/>
         <source>Save and Return</source>
         <translation>Enreg. et retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="307"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
         <source>Target temperature</source>
         <translation>Température de consigne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="307"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
         <translation>En degrés Celsius, de 10 à 30 ; la touche Entrée la valide.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="308"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
         <source>Temperature lamp</source>
         <translation>Voyant de température</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="309"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="316"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
         <translation>Vert à la température de consigne ; clignote en rouge pendant que le porte-cuve chauffe ou refroidit.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="310"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="317"/>
         <source>Scan start</source>
         <translation>Début du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="311"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="318"/>
         <source>Scan end</source>
         <translation>Fin du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="319"/>
         <source>Cursor wavelength</source>
         <translation>Longueur d&apos;onde du curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="320"/>
         <source>Move cursor</source>
         <translation>Déplacer le curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="321"/>
         <source>The left and right arrow keys move the cursor by one point, 0.5 nm.</source>
         <translation>Les flèches gauche et droite déplacent le curseur d&apos;un point, soit 0.5 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="322"/>
         <source>Spectrum plot</source>
         <translation>Graphique du spectre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="316"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="323"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>Le spectre mesuré en fonction de la longueur d&apos;onde, avec la ligne du curseur.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="348"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="357"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="410"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="419"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="411"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="420"/>
         <source>Min: 10    Max: 30</source>
         <translation>Min : 10    Max : 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="450"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="462"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="453"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="465"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="494"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="506"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Référence non mesurée.<byte value="xd"/>
 Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="514"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="526"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Au moins une lampe est éteinte.<byte value="xd"/>
 Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="523"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="535"/>
         <source>Not available for this experiment</source>
         <translation>Non disponible pour cette expérience</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="538"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="550"/>
         <source>Error in wavelength values.</source>
         <translation>Erreur dans les valeurs de longueur d&apos;onde.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="597"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="611"/>
         <source>DegC: %1</source>
         <translation>°C : %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="620"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="634"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>Mesure impossible en dessous de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="637"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="651"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>Mesure impossible au-dessus de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="760"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="774"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
         <translation>%1 en fonction de la longueur d&apos;onde ; curseur à %2 nm, %3, %4.</translation>
     </message>
@@ -869,163 +894,163 @@ Voulez-vous vraiment continuer ?</translation>
 <context>
     <name>orvane::TFRMMS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
         <source>You need to select a flask size.</source>
         <translation>Vous devez choisir la contenance de la fiole.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Il faut plus de 1.0 mg de soluté.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="48"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Il faut plus de 1.0 ml de liquide.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="49"/>
         <source>You need to select a pipette volume.</source>
         <translation>Vous devez choisir le volume de la pipette.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="48"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="50"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="61"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="63"/>
         <source>Tevra - Orvane 3 - Solutions Preparation</source>
         <translation>Tevra - Orvane 3 - Préparation des solutions</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="124"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="296"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="127"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="305"/>
         <source>Dilution - %1</source>
         <translation>Solution fille - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="128"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="163"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="131"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="166"/>
         <source>Select Flask Size</source>
         <translation>Choisir la fiole jaugée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="132"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="147"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="167"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="174"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="188"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="162"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="191"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="138"/>
         <source>Weigh Solute (mg)</source>
         <translation>Peser le soluté (mg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="137"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="140"/>
         <source>Add solute</source>
         <translation>Ajout soluté</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="139"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="154"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="181"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="142"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="157"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="184"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="153"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="180"/>
         <source>Fill Flask</source>
         <translation>Compléter la fiole</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="152"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="179"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="182"/>
         <source>Add solvent</source>
         <translation>Ajout solvant</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="173"/>
         <source>Pipette Stock Solution</source>
         <translation>Prélever la solution mère</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="207"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="210"/>
         <source>Slow</source>
         <translation>Lent</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="209"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="212"/>
         <source>Fast</source>
         <translation>Rapide</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="213"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="216"/>
         <source>Restart</source>
         <translation>Tout refaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="215"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="218"/>
         <source>Repeat</source>
         <translation>Refaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="217"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="220"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="219"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="222"/>
         <source>Save and Return</source>
         <translation>Enreg. et retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="231"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="234"/>
         <source>Stock flask size</source>
         <translation>Contenance de la fiole (solution mère)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="232"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
         <source>Dilution flask size</source>
         <translation>Contenance de la fiole (solution fille)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
         <source>Pipette volume</source>
         <translation>Volume de la pipette</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="238"/>
         <source>Speed</source>
         <translation>Vitesse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="239"/>
         <source>From %1 to %2; the arrow and page keys change it one step.</source>
         <translation>De %1 à %2 ; les flèches et les touches Pg préc/Pg suiv la modifient d&apos;un cran.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="240"/>
         <source>Flask view</source>
         <translation>Vue de la fiole</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="238"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="241"/>
         <source>The volumetric flask on the bench, with its graduation mark; the liquid rises in it while solvent is added.</source>
         <translation>La fiole jaugée sur la paillasse, avec son trait de jauge ; le liquide y monte pendant l&apos;ajout de solvant.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="240"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="243"/>
         <source>Solute heap</source>
         <translation>Tas de soluté</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="241"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="244"/>
         <source>The solute weighed into the flask; it grows while solute is added.</source>
         <translation>Le soluté pesé dans la fiole ; le tas grossit pendant l&apos;ajout de soluté.</translation>
     </message>
@@ -1033,120 +1058,120 @@ Voulez-vous vraiment continuer ?</translation>
 <context>
     <name>orvane::TFRMRS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="215"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="217"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="220"/>
         <source>c (µmol/L)</source>
         <translation>c (µmol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="260"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="303"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="263"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="306"/>
         <source>With intercept</source>
         <translation>Modèle affine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="261"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="304"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="264"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="307"/>
         <source>Through origin</source>
         <translation>Modèle linéaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="264"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="267"/>
         <source>no spread in c</source>
         <translation>c toutes égales</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="264"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="267"/>
         <source>too few points</source>
         <translation>trop peu de points</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="280"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="283"/>
         <source>Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
         <translation>ε tabulé à %1 nm : %2 L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="283"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="286"/>
         <source>with intercept</source>
         <translation>affine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="284"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="287"/>
         <source>through origin</source>
         <translation>linéaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="287"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
         <source>%1 % %2</source>
         <translation>%1 % (%2)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="293"/>
         <source>Fit differs by %1</source>
         <translation>Écart à ε tabulé : %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="306"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="309"/>
         <source>%1: c = %2 ± %3 mol/L</source>
         <translation>%1 : c = %2 ± %3 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="309"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="312"/>
         <source>%1: no line</source>
         <translation>%1 : pas de droite</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="317"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="320"/>
         <source>Not scanned here</source>
         <translation>Hors du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="318"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="321"/>
         <source>Absorbance above 1.5</source>
         <translation>Absorbance &gt; 1.5</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="319"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="322"/>
         <source>Near the noise floor</source>
         <translation>Proche du bruit de fond</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="332"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="595"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="335"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="605"/>
         <source>Typed absorbance</source>
         <translation>Absorbance saisie</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="333"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="594"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="336"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="604"/>
         <source>Measurement %1</source>
         <translation>Mesure %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="400"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="403"/>
         <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
 at least 10 nm wide.</source>
         <translation>Saisissez une plage de nanomètres entiers entre 200 et 800,<byte value="xd"/>
 large d&apos;au moins 10 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="403"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="406"/>
         <source>Enter a wavelength from 200 to 800 nm.</source>
         <translation>Saisissez une longueur d&apos;onde entre 200 et 800 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="406"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="409"/>
         <source>Enter the unknown&apos;s absorbance as a number.</source>
         <translation>Saisissez l&apos;absorbance de l&apos;inconnue sous forme de nombre.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="409"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="412"/>
         <source>The file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
@@ -1155,7 +1180,7 @@ Check that the folder exists and that you may write to it.</source>
 Vérifiez que le dossier existe et que vous pouvez y écrire.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="413"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="416"/>
         <source>The file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 Nothing was saved.</source>
@@ -1164,308 +1189,308 @@ Nothing was saved.</source>
 Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="417"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="420"/>
         <source>Tevra - Orvane 3 - Results</source>
         <translation>Tevra - Orvane 3 - Résultats</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="447"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="450"/>
         <source>Material:</source>
         <translation>Espèce :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="451"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="710"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="890"/>
         <source>Absorbance</source>
         <translation>Absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="451"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="710"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="890"/>
         <source>Transmittance</source>
         <translation>Transmittance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="457"/>
         <source>Range (nm):</source>
         <translation>Plage (nm) :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="480"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="483"/>
         <source>Wavelength (nm):</source>
         <translation>λ (nm) :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="484"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="487"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
         <source>Use Cursor</source>
         <translation>Au curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="486"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="489"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
         <source>Peak</source>
         <translation>Au maximum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
         <source>No.</source>
         <translation>N°</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
         <source>c (mol/L)</source>
         <translation>c (mol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
         <source>Residual</source>
         <translation>Résidu</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="491"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
         <source>Note</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="521"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="524"/>
         <source>Unknown:</source>
         <translation>Inconnue :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="526"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="529"/>
         <source>absorbance</source>
         <translation>absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="530"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="533"/>
         <source>Save Picture</source>
         <translation>Enreg. image</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="532"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="535"/>
         <source>Save Table</source>
         <translation>Enreg. tableau</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="537"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="539"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="542"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="548"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="551"/>
         <source>Plot shows</source>
         <translation>Grandeur tracée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="549"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
         <source>Range start (nm)</source>
         <translation>Début de la plage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="550"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="553"/>
         <source>Range end (nm)</source>
         <translation>Fin de la plage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="551"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
         <source>Spectra</source>
         <translation>Spectres</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="555"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Spectres mesurés de l&apos;espèce avec leurs concentrations molaires ; cochez un spectre pour l&apos;afficher et l&apos;utiliser dans l&apos;étalonnage.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="557"/>
         <source>Spectra plot</source>
         <translation>Graphique des spectres</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
         <source>Calibration points</source>
         <translation>Points d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Cochez un point pour l&apos;utiliser dans la modélisation.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="557"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
         <source>Calibration plot</source>
         <translation>Graphique d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
         <source>Unknown absorbance</source>
         <translation>Absorbance de l&apos;inconnue</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Étalonner à la longueur d&apos;onde du curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
         <source>Calibrate at the peak of the most concentrated spectrum</source>
         <translation>Étalonner au maximum du spectre le plus concentré</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
         <source>Calibration point columns</source>
         <translation>Colonnes des points d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="568"/>
         <source>%1 scroll bar</source>
         <translation>%1 - barre de défilement</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
         <source>%1 sideways scroll bar</source>
         <translation>%1 - barre de défilement horizontale</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="592"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="602"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="615"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="628"/>
         <source>%1   %2 mol/L</source>
         <translation>%1   %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="621"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="634"/>
         <source>Measurement %1, %2 mol/L</source>
         <translation>Mesure %1, %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
         <source>ε (L mol⁻¹ cm⁻¹)</source>
         <translation>ε (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
         <source>Intercept</source>
         <translation>Ord. à l&apos;origine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="671"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="684"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Aucun spectre n&apos;a encore été mesuré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="689"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="703"/>
         <source>measurement %1 %2</source>
         <translation>mesure %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="691"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="705"/>
         <source>not scanned</source>
         <translation>hors du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="692"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="706"/>
         <source>Cursor %1 nm</source>
         <translation>Curseur %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="695"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="709"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 en fonction de la longueur d&apos;onde, de %2 à %3 nm. %4 : %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="698"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="712"/>
         <source>no spectrum shown</source>
         <translation>aucun spectre affiché</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="713"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Absorbance en fonction de la concentration à %1 nm, %2 points utilisés.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="817"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="831"/>
         <source>PNG picture (*.png)</source>
         <translation>Image PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="817"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="831"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="827"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="841"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Fichier tableur / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="838"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="863"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="942"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="852"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="877"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="956"/>
         <source>Orvane 3 results</source>
         <translation>Résultats Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="862"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
         <source>Orvane 3 results - %1</source>
         <translation>Résultats Orvane 3 - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="881"/>
         <source>Session %1</source>
         <translation>Session %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="875"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="889"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 en fonction de la longueur d&apos;onde (nm) ; en tirets : longueur d&apos;onde d&apos;étalonnage %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="903"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="917"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Étalonnage à %1 nm, cuve de 1 cm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="912"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="926"/>
         <source>* left out of the fit</source>
         <translation>* exclu de la modélisation</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="914"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="928"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε en L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="930"/>
         <source>%1: ε = %2</source>
         <translation>%1 : ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="917"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1 : ε = %2, ordonnée à l&apos;origine %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="925"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Inconnue (%1, A = %2)</translation>
     </message>
