@@ -32,97 +32,108 @@ Built with Qt, libsodium and libxlsxwriter.
 Fonts: Tahoma from Wine, Liberation Sans, DejaVu Sans.
 Press F1 on any screen for the &quot;Getting Started&quot; guide.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 3, Version %1
+Ein Lernsimulator für die Absorptionsspektroskopie im ultravioletten und sichtbaren Bereich.
+
+%2
+Lizenziert unter der %3 (%4):
+Sie dürfen das Programm nach deren Bedingungen weitergeben und verändern. Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt.
+%5
+
+Erstellt mit Qt, libsodium und libxlsxwriter.
+Schriften: Tahoma aus Wine, Liberation Sans, DejaVu Sans.
+Drücken Sie in jedem Fenster F1, um die Anleitung „Getting Started“ zu öffnen.
+</translation>
     </message>
     <message>
         <location filename="../src/session/session_lock.h" line="103"/>
         <source>%1 (user %2) since %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Benutzer %2) seit %3</translation>
     </message>
     <message>
         <location filename="../src/session/session_lock.h" line="104"/>
         <source>an unknown computer</source>
-        <translation type="unfinished"></translation>
+        <translation>einem unbekannten Computer</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="120"/>
         <source>%1 is a broken link; remove it and set the login again with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein defekter Link; löschen Sie ihn und richten Sie den Login erneut mit orvane3-supervisor login NAME ein</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="124"/>
         <source>%1 is not a regular file; remove it and set the login again with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei; löschen Sie sie und richten Sie den Login erneut mit orvane3-supervisor login NAME ein</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="129"/>
         <source>%1 may be changed by other users; make it writable by its owner only (chmod 600 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann von anderen Benutzern geändert werden; machen Sie die Datei nur für ihren Eigentümer beschreibbar (chmod 600 %1)</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="137"/>
         <source>the folder of %1 cannot be examined</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner von %1 kann nicht geprüft werden</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="141"/>
         <source>the folder holding %1 may be changed by other users, who could replace the file; make the folder writable by its owner only (chmod go-w) and keep the Sessions folder for the class</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner mit %1 kann von anderen Benutzern geändert werden, die die Datei ersetzen könnten; machen Sie den Ordner nur für seinen Eigentümer beschreibbar (chmod go-w) und nutzen Sie für die Klasse weiterhin den Ordner „Sessions“</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="149"/>
         <source>%1 belongs to another user than its shared folder&apos;s owner; the folder&apos;s owner should remove it and set the login again with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört einem anderen Benutzer als dem Eigentümer des gemeinsamen Ordners; der Eigentümer des Ordners sollte die Datei löschen und den Login erneut mit orvane3-supervisor login NAME einrichten</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="200"/>
         <source>there is no %1; set the login with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht vorhanden; richten Sie den Login mit orvane3-supervisor login NAME ein</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="206"/>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="209"/>
         <source>%1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden (%2)</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="216"/>
         <source>%1 lacks SupervisorName or SupervisorPasswordHash; set the login again with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 fehlt SupervisorName oder SupervisorPasswordHash; richten Sie den Login erneut mit orvane3-supervisor login NAME ein</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="224"/>
         <source>%1: %2; set the login again with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; richten Sie den Login erneut mit orvane3-supervisor login NAME ein</translation>
     </message>
     <message>
         <location filename="../src/plot/spectrum_plot.cpp" line="160"/>
         <source>Abs = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs = %1</translation>
     </message>
     <message>
         <location filename="../src/plot/spectrum_plot.cpp" line="161"/>
         <source>Tra = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra = %1</translation>
     </message>
     <message>
         <location filename="../src/preparation/bench.cpp" line="102"/>
         <source>Weight = %1 (max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwaage = %1 (max)</translation>
     </message>
     <message>
         <location filename="../src/preparation/bench.cpp" line="103"/>
         <source>Weight = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwaage = %1</translation>
     </message>
     <message>
         <location filename="../src/preparation/bench.cpp" line="108"/>
         <source>Volume = %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen = %1 %</translation>
     </message>
 </context>
 <context>
@@ -140,27 +151,27 @@ Press F1 on any screen for the &quot;Getting Started&quot; guide.
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="44"/>
         <source>Short file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zu kurz</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="45"/>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine reguläre Datei</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="46"/>
         <source>Unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht lesbar</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="47"/>
         <source>Not a session</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sitzung</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="48"/>
         <source>File creation failed.</source>
-        <translation type="unfinished">Die Datei konnte nicht erstellt werden.</translation>
+        <translation>Die Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="88"/>

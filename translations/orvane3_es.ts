@@ -32,97 +32,108 @@ Built with Qt, libsodium and libxlsxwriter.
 Fonts: Tahoma from Wine, Liberation Sans, DejaVu Sans.
 Press F1 on any screen for the &quot;Getting Started&quot; guide.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 3, versión %1
+Un simulador didáctico de espectroscopia de absorción ultravioleta-visible.
+
+%2
+Con licencia %3 (%4):
+puede compartirlo y modificarlo según sus términos. Se ofrece SIN NINGUNA GARANTÍA.
+%5
+
+Hecho con Qt, libsodium y libxlsxwriter.
+Fuentes: Tahoma de Wine, Liberation Sans, DejaVu Sans.
+Pulse F1 en cualquier pantalla para abrir la guía &quot;Getting Started&quot;.
+</translation>
     </message>
     <message>
         <location filename="../src/session/session_lock.h" line="103"/>
         <source>%1 (user %2) since %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (usuario %2) desde %3</translation>
     </message>
     <message>
         <location filename="../src/session/session_lock.h" line="104"/>
         <source>an unknown computer</source>
-        <translation type="unfinished"></translation>
+        <translation>un ordenador desconocido</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="120"/>
         <source>%1 is a broken link; remove it and set the login again with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un enlace roto; bórrelo y vuelva a configurar el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="124"/>
         <source>%1 is not a regular file; remove it and set the login again with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal; bórrelo y vuelva a configurar el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="129"/>
         <source>%1 may be changed by other users; make it writable by its owner only (chmod 600 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puede ser modificado por otros usuarios; haga que solo su propietario pueda escribir en él (chmod 600 %1)</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="137"/>
         <source>the folder of %1 cannot be examined</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede examinar la carpeta de %1</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="141"/>
         <source>the folder holding %1 may be changed by other users, who could replace the file; make the folder writable by its owner only (chmod go-w) and keep the Sessions folder for the class</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta que contiene %1 puede ser modificada por otros usuarios, que podrían sustituir el archivo; haga que solo su propietario pueda escribir en la carpeta (chmod go-w) y siga usando la carpeta Sessions para la clase</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="149"/>
         <source>%1 belongs to another user than its shared folder&apos;s owner; the folder&apos;s owner should remove it and set the login again with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pertenece a un usuario distinto del propietario de su carpeta compartida; el propietario de la carpeta debe borrarlo y volver a configurar el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="200"/>
         <source>there is no %1; set the login with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe %1; configure el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="206"/>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="209"/>
         <source>%1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="216"/>
         <source>%1 lacks SupervisorName or SupervisorPasswordHash; set the login again with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>a %1 le falta SupervisorName o SupervisorPasswordHash; vuelva a configurar el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="224"/>
         <source>%1: %2; set the login again with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; vuelva a configurar el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/plot/spectrum_plot.cpp" line="160"/>
         <source>Abs = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs = %1</translation>
     </message>
     <message>
         <location filename="../src/plot/spectrum_plot.cpp" line="161"/>
         <source>Tra = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra = %1</translation>
     </message>
     <message>
         <location filename="../src/preparation/bench.cpp" line="102"/>
         <source>Weight = %1 (max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa = %1 (máx.)</translation>
     </message>
     <message>
         <location filename="../src/preparation/bench.cpp" line="103"/>
         <source>Weight = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa = %1</translation>
     </message>
     <message>
         <location filename="../src/preparation/bench.cpp" line="108"/>
         <source>Volume = %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen = %1 %</translation>
     </message>
 </context>
 <context>
@@ -140,27 +151,27 @@ Press F1 on any screen for the &quot;Getting Started&quot; guide.
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="44"/>
         <source>Short file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo demasiado corto</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="45"/>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="46"/>
         <source>Unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilegible</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="47"/>
         <source>Not a session</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una sesión</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="48"/>
         <source>File creation failed.</source>
-        <translation type="unfinished">No se pudo crear el archivo.</translation>
+        <translation>No se pudo crear el archivo.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="88"/>

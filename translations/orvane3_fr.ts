@@ -32,97 +32,108 @@ Built with Qt, libsodium and libxlsxwriter.
 Fonts: Tahoma from Wine, Liberation Sans, DejaVu Sans.
 Press F1 on any screen for the &quot;Getting Started&quot; guide.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane 3, version %1
+Un simulateur pédagogique de spectroscopie d&apos;absorption ultraviolet-visible.
+
+%2
+Sous licence %3 (%4) :
+vous pouvez le partager et le modifier selon ses conditions. Il est fourni SANS AUCUNE GARANTIE.
+%5
+
+Réalisé avec Qt, libsodium et libxlsxwriter.
+Polices : Tahoma de Wine, Liberation Sans, DejaVu Sans.
+Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide « Getting Started ».
+</translation>
     </message>
     <message>
         <location filename="../src/session/session_lock.h" line="103"/>
         <source>%1 (user %2) since %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (utilisateur %2) depuis %3</translation>
     </message>
     <message>
         <location filename="../src/session/session_lock.h" line="104"/>
         <source>an unknown computer</source>
-        <translation type="unfinished"></translation>
+        <translation>un ordinateur inconnu</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="120"/>
         <source>%1 is a broken link; remove it and set the login again with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un lien cassé ; supprimez-le et recréez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="124"/>
         <source>%1 is not a regular file; remove it and set the login again with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire ; supprimez-le et recréez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="129"/>
         <source>%1 may be changed by other users; make it writable by its owner only (chmod 600 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 peut être modifié par d&apos;autres utilisateurs ; rendez-le modifiable par son seul propriétaire (chmod 600 %1)</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="137"/>
         <source>the folder of %1 cannot be examined</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier de %1 ne peut pas être examiné</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="141"/>
         <source>the folder holding %1 may be changed by other users, who could replace the file; make the folder writable by its owner only (chmod go-w) and keep the Sessions folder for the class</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier contenant %1 peut être modifié par d&apos;autres utilisateurs, qui pourraient remplacer le fichier ; rendez ce dossier modifiable par son seul propriétaire (chmod go-w) et continuez d&apos;utiliser le dossier Sessions pour la classe</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="149"/>
         <source>%1 belongs to another user than its shared folder&apos;s owner; the folder&apos;s owner should remove it and set the login again with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appartient à un autre utilisateur que le propriétaire de son dossier partagé ; le propriétaire du dossier doit le supprimer et recréer l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="200"/>
         <source>there is no %1; set the login with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe pas ; créez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="206"/>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="209"/>
         <source>%1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu (%2)</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="216"/>
         <source>%1 lacks SupervisorName or SupervisorPasswordHash; set the login again with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>SupervisorName ou SupervisorPasswordHash manque dans %1 ; recréez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="224"/>
         <source>%1: %2; set the login again with orvane3-supervisor login NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 ; recréez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/plot/spectrum_plot.cpp" line="160"/>
         <source>Abs = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs = %1</translation>
     </message>
     <message>
         <location filename="../src/plot/spectrum_plot.cpp" line="161"/>
         <source>Tra = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra = %1</translation>
     </message>
     <message>
         <location filename="../src/preparation/bench.cpp" line="102"/>
         <source>Weight = %1 (max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse = %1 (max.)</translation>
     </message>
     <message>
         <location filename="../src/preparation/bench.cpp" line="103"/>
         <source>Weight = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse = %1</translation>
     </message>
     <message>
         <location filename="../src/preparation/bench.cpp" line="108"/>
         <source>Volume = %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume = %1 %</translation>
     </message>
 </context>
 <context>
@@ -140,27 +151,27 @@ Press F1 on any screen for the &quot;Getting Started&quot; guide.
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="44"/>
         <source>Short file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier trop court</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="45"/>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier non ordinaire</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="46"/>
         <source>Unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>Illisible</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="47"/>
         <source>Not a session</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas une session</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="48"/>
         <source>File creation failed.</source>
-        <translation type="unfinished">Échec de la création du fichier.</translation>
+        <translation>Échec de la création du fichier.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="88"/>
