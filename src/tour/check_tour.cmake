@@ -1,15 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the screenshot tour into OUTPUT and checks that every picture it lists
-# is there as a PNG of the screens' 620 × 500 size. The tour runs strict: a
+# is there as a PNG of the screens' 620 × 500 size (the class overview, a
+# resizable window, may be wider). The tour runs strict: a
 # control it cannot find or use fails the test.
-# cmake -DTOUR=<orvane3-tour> -DOUTPUT=<folder> -P check_tour.cmake
+# cmake -DTOUR=<orvane3-tour> -DOUTPUT=<folder> [-DLANGUAGE=<code>] -P check_tour.cmake
 
 file(REMOVE_RECURSE "${OUTPUT}")
 execute_process(COMMAND "${TOUR}" --list OUTPUT_VARIABLE listing RESULT_VARIABLE listed)
 if(NOT listed EQUAL 0)
   message(FATAL_ERROR "orvane3-tour --list failed: ${listed}")
 endif()
-execute_process(COMMAND "${TOUR}" --output "${OUTPUT}" --strict RESULT_VARIABLE toured)
+if(NOT DEFINED LANGUAGE)
+  set(LANGUAGE en)
+endif()
+execute_process(COMMAND "${TOUR}" --output "${OUTPUT}" --strict --language "${LANGUAGE}" RESULT_VARIABLE toured)
 if(NOT toured EQUAL 0)
   message(FATAL_ERROR "orvane3-tour failed: ${toured}")
 endif()
@@ -33,7 +37,16 @@ foreach(picture IN LISTS pictures)
   if(NOT signature STREQUAL "89504e470d0a1a0a")
     message(FATAL_ERROR "${picture} is not a PNG")
   endif()
-  if(NOT size STREQUAL "0000026c000001f4")
+  # The class overview is a resizable window of its own: at least the
+  # screens' size, wider where a language's longer titles need it.
+  if(picture MATCHES "class-overview")
+    string(SUBSTRING "${size}" 0 8 width_hex)
+    math(EXPR width "0x${width_hex}")
+    string(SUBSTRING "${size}" 8 8 height_hex)
+    if(width LESS 620 OR width GREATER 900 OR NOT height_hex STREQUAL "000001f4")
+      message(FATAL_ERROR "${picture} is not 620 to 900 x 500 (IHDR size ${size})")
+    endif()
+  elseif(NOT size STREQUAL "0000026c000001f4")
     message(FATAL_ERROR "${picture} is not 620 x 500 (IHDR size ${size})")
   endif()
   file(SIZE "${path}" bytes)

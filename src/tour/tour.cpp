@@ -17,6 +17,7 @@
 #include "demo_session.h"
 #include "password.h"
 #include "program.h"
+#include "program_language.h"
 #include "program_look.h"
 #include "random.h"
 #include "session_creation.h"
@@ -420,7 +421,9 @@ private:
         check(form, "RadioButtonS2");
         click(form, "ButtonS1");
         auto* button = control<QAbstractButton>(form, "ButtonS1");
-        if (!tickUntil(form, 700, [&] { return button && button->text() == QStringLiteral("Clear"); }))
+        if (!tickUntil(form, 700, [&] {
+                return button && button->text() == QCoreApplication::translate("orvane::TFRMME", "Clear");
+            }))
             problem(QStringLiteral("the scan did not finish"));
     }
 
@@ -497,7 +500,9 @@ private:
         if (auto* list = control<QListWidget>(form, "ListA1"); list && list->count() > 0)
             list->item(0)->setCheckState(Qt::Unchecked);
         if (auto* unknown = control<QComboBox>(form, "ComboBoxB2"))
-            choose(form, "ComboBoxB2", unknown->findText(QStringLiteral("Measurement 04")));
+            choose(form, "ComboBoxB2",
+                   unknown->findText(QCoreApplication::translate("orvane::TFRMRS", "Measurement %1")
+                                         .arg(QStringLiteral("04"))));
         snap(form, "12-results.png");
         click(form, "ButtonM4");
     }
@@ -556,7 +561,10 @@ int main(int argc, char* argv[]) {
                                         QStringLiteral("Print the picture names and stop."));
     const QCommandLineOption strictOption(QStringLiteral("strict"),
                                           QStringLiteral("Exit with status 1 after any warning."));
-    parser.addOptions({outputOption, listOption, strictOption});
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"), QStringLiteral("The screens' language: en (the default), de, fr or es."),
+        QStringLiteral("code"), QStringLiteral("en"));
+    parser.addOptions({outputOption, listOption, strictOption, languageOption});
     parser.process(application);
 
     if (parser.isSet(listOption)) {
@@ -578,6 +586,13 @@ int main(int argc, char* argv[]) {
 
     orvane::SeedRandom(20240601);
     orvane::ApplyProgramLook(application);
+    const QString language = parser.value(languageOption);
+    if (!orvane::ProgramLanguages().contains(language)) {
+        warn(QStringLiteral("no language %1; the program speaks %2")
+                 .arg(language, orvane::ProgramLanguages().join(QStringLiteral(", "))));
+        return 1;
+    }
+    orvane::InstallTranslations(application, language);
     orvane::SetMessageBoxes(std::make_unique<AnsweringMessageBoxes>());
     orvane::SetEndProgram([] {});
 
