@@ -632,272 +632,293 @@ Hiermit beobachten Sie eine einzelne Wellenlänge und untersuchen Extinktion und
 Mit verschiedenen Integrationszeiten können Sie die Präzision der Messungen verbessern.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="115"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="103"/>
+        <source>cyclohexane</source>
+        <extracomment>A solvent named in the measurement help&apos;s running text (&quot;… in this experiment is %1.&quot;)</extracomment>
+        <translation>Cyclohexan</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="104"/>
+        <source>ethanol</source>
+        <translation>Ethanol</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="105"/>
+        <source>toluene</source>
+        <translation>Toluol</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="106"/>
+        <source>water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="129"/>
         <source>Tevra - Orvane 3 - Measurement</source>
         <translation>Tevra - Orvane 3 - Messung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="148"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
         <source>Load Sample</source>
         <translation>Probe laden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="150"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="164"/>
         <source>Load Reference</source>
         <translation>Referenz laden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="176"/>
         <source>Wavelength Scan</source>
         <translation>Wellenlängen-Scan</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="164"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="178"/>
         <source>Single Wavelength</source>
         <translation>Einzelwellenlänge</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="181"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="195"/>
         <source>Lamps On/Off</source>
         <translation>Lampen an/aus</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="183"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="197"/>
         <source> Ultraviolet</source>
         <translation> Ultraviolett</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="185"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="199"/>
         <source> Visible</source>
         <translation> Sichtbar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="190"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="204"/>
         <source>Temperature Control</source>
         <translation>Temperaturregelung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="192"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="206"/>
         <source>Target</source>
         <translation>Sollwert</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="206"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="220"/>
         <source>Restart</source>
         <translation>Neustart</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="208"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="299"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="243"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Wellenlängenbereich (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="233"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="247"/>
         <source>nm  to</source>
         <translation>nm  bis</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="237"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="251"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
         <translation>Möglicher Scanbereich<byte value="xd"/>
 Min = 200,  Max = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="250"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="264"/>
         <source>Scan Speed</source>
         <translation>Scangeschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="252"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="266"/>
         <source>Fast</source>
         <translation>Schnell</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="254"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="268"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="256"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
         <source>Slow</source>
         <translation>Langsam</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="260"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="274"/>
         <source>Measurement Mode</source>
         <translation>Messmodus</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="262"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="775"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="276"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="789"/>
         <source>Absorbance</source>
         <translation>Extinktion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="264"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="775"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="789"/>
         <source>Transmittance</source>
         <translation>Transmission</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="284"/>
         <source>Cursor (nm)</source>
         <translation>Cursor (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="285"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="299"/>
         <source>Abs = 0.0000</source>
         <translation>Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="287"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="301"/>
         <source>Tra = 0.0000</source>
         <translation>Tra = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="297"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="459"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="311"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="473"/>
         <source>Scan</source>
         <translation>Scan</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="301"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
         <source>Save and Return</source>
         <translation>Speichern/Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
         <source>Target temperature</source>
         <translation>Solltemperatur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
         <translation>In Grad Celsius, von 10 bis 30; die Eingabetaste übernimmt den Wert.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329"/>
         <source>Temperature lamp</source>
         <translation>Temperaturlampe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="316"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="330"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
         <translation>Grün bei Solltemperatur; blinkt rot, während der Küvettenhalter heizt oder kühlt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="317"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="331"/>
         <source>Scan start</source>
         <translation>Scan-Anfang</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="318"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="332"/>
         <source>Scan end</source>
         <translation>Scan-Ende</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="319"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="333"/>
         <source>Cursor wavelength</source>
         <translation>Cursor-Wellenlänge</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="320"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
         <source>Move cursor</source>
         <translation>Cursor verschieben</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="321"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="335"/>
         <source>The left and right arrow keys move the cursor by one point, 0.5 nm.</source>
         <translation>Die Pfeiltasten links und rechts verschieben den Cursor um einen Punkt, 0,5 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="322"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="336"/>
         <source>Spectrum plot</source>
         <translation>Spektrumdiagramm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="323"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="337"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>Das gemessene Spektrum gegen die Wellenlänge, mit der Cursorlinie.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="357"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="371"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="419"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="433"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="420"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="434"/>
         <source>Min: 10    Max: 30</source>
         <translation>Min: 10    Max: 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="462"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="476"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="465"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="479"/>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="506"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="520"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Referenz nicht gemessen.<byte value="xd"/>
 Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="526"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="540"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Mindestens eine Lampe ist aus.<byte value="xd"/>
 Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="535"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="549"/>
         <source>Not available for this experiment</source>
         <translation>Für diesen Versuch nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="550"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="564"/>
         <source>Error in wavelength values.</source>
         <translation>Fehler in den Wellenlängenwerten.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="611"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="625"/>
         <source>DegC: %1</source>
         <translation>°C: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="634"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="648"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>Messung unterhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="651"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="665"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>Messung oberhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="774"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="788"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
         <translation>%1 gegen Wellenlänge; Cursor bei %2 nm, %3, %4.</translation>
     </message>

@@ -632,272 +632,293 @@ Permite seguir una sola longitud de onda y examinar la absorbancia y la transmit
 Puede elegir distintos tiempos de integración para mejorar la precisión de las medidas.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="115"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="103"/>
+        <source>cyclohexane</source>
+        <extracomment>A solvent named in the measurement help&apos;s running text (&quot;… in this experiment is %1.&quot;)</extracomment>
+        <translation>ciclohexano</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="104"/>
+        <source>ethanol</source>
+        <translation>etanol</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="105"/>
+        <source>toluene</source>
+        <translation>tolueno</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="106"/>
+        <source>water</source>
+        <translation>agua</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="129"/>
         <source>Tevra - Orvane 3 - Measurement</source>
         <translation>Tevra - Orvane 3 - Medida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="148"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
         <source>Load Sample</source>
         <translation>Poner muestra</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="150"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="164"/>
         <source>Load Reference</source>
         <translation>Poner referencia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="176"/>
         <source>Wavelength Scan</source>
         <translation>Barrido espectral</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="164"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="178"/>
         <source>Single Wavelength</source>
         <translation>Medida a λ fija</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="181"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="195"/>
         <source>Lamps On/Off</source>
         <translation>Lámparas</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="183"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="197"/>
         <source> Ultraviolet</source>
         <translation> Ultravioleta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="185"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="199"/>
         <source> Visible</source>
         <translation> Visible</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="190"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="204"/>
         <source>Temperature Control</source>
         <translation>Control de temperatura</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="192"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="206"/>
         <source>Target</source>
         <translation>Objetivo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="206"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="220"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="208"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="299"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="243"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Control del barrido (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="233"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="247"/>
         <source>nm  to</source>
         <translation>nm  a</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="237"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="251"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
         <translation>Rango del barrido<byte value="xd"/>
 Mín = 200,  Máx = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="250"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="264"/>
         <source>Scan Speed</source>
         <translation>Velocidad de barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="252"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="266"/>
         <source>Fast</source>
         <translation>Rápida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="254"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="268"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="256"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="260"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="274"/>
         <source>Measurement Mode</source>
         <translation>Modo de medida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="262"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="775"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="276"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="789"/>
         <source>Absorbance</source>
         <translation>Absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="264"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="775"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="789"/>
         <source>Transmittance</source>
         <translation>Transmitancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="284"/>
         <source>Cursor (nm)</source>
         <translation>Cursor (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="285"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="299"/>
         <source>Abs = 0.0000</source>
         <translation>Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="287"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="301"/>
         <source>Tra = 0.0000</source>
         <translation>Tra = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="297"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="459"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="311"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="473"/>
         <source>Scan</source>
         <translation>Iniciar barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="301"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
         <source>Save and Return</source>
         <translation>Guardar y volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
         <source>Target temperature</source>
         <translation>Temperatura objetivo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
         <translation>En grados Celsius, de 10 a 30; Intro la fija.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329"/>
         <source>Temperature lamp</source>
         <translation>Piloto de temperatura</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="316"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="330"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
         <translation>Verde a la temperatura objetivo; parpadea en rojo mientras el portacubetas se calienta o se enfría.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="317"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="331"/>
         <source>Scan start</source>
         <translation>Inicio del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="318"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="332"/>
         <source>Scan end</source>
         <translation>Fin del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="319"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="333"/>
         <source>Cursor wavelength</source>
         <translation>Longitud de onda del cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="320"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
         <source>Move cursor</source>
         <translation>Mover el cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="321"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="335"/>
         <source>The left and right arrow keys move the cursor by one point, 0.5 nm.</source>
         <translation>Las flechas izquierda y derecha mueven el cursor un punto, 0.5 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="322"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="336"/>
         <source>Spectrum plot</source>
         <translation>Gráfico del espectro</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="323"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="337"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>El espectro medido frente a la longitud de onda, con la línea del cursor.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="357"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="371"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="419"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="433"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="420"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="434"/>
         <source>Min: 10    Max: 30</source>
         <translation>Mín: 10    Máx: 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="462"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="476"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="465"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="479"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="506"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="520"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>No se ha medido la referencia.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="526"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="540"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Hay alguna lámpara apagada.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="535"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="549"/>
         <source>Not available for this experiment</source>
         <translation>No disponible en este experimento</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="550"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="564"/>
         <source>Error in wavelength values.</source>
         <translation>Error en los valores de longitud de onda.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="611"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="625"/>
         <source>DegC: %1</source>
         <translation>°C: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="634"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="648"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>No se puede medir por debajo del rango de longitudes de onda de la referencia.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="651"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="665"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>No se puede medir por encima del rango de longitudes de onda de la referencia.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="774"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="788"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
         <translation>%1 frente a la longitud de onda; cursor en %2 nm, %3, %4.</translation>
     </message>

@@ -632,272 +632,293 @@ Ce mode suit une seule longueur d&apos;onde pour examiner l&apos;absorbance et l
 Vous pouvez choisir différents temps d&apos;intégration pour améliorer la précision des mesures.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="115"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="103"/>
+        <source>cyclohexane</source>
+        <extracomment>A solvent named in the measurement help&apos;s running text (&quot;… in this experiment is %1.&quot;)</extracomment>
+        <translation>cyclohexane</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="104"/>
+        <source>ethanol</source>
+        <translation>éthanol</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="105"/>
+        <source>toluene</source>
+        <translation>toluène</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="106"/>
+        <source>water</source>
+        <translation>eau</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="129"/>
         <source>Tevra - Orvane 3 - Measurement</source>
         <translation>Tevra - Orvane 3 - Mesure</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="148"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
         <source>Load Sample</source>
         <translation>Échantillon</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="150"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="164"/>
         <source>Load Reference</source>
         <translation>Référence</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="176"/>
         <source>Wavelength Scan</source>
         <translation>Balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="164"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="178"/>
         <source>Single Wavelength</source>
         <translation>Mesure à λ fixe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="181"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="195"/>
         <source>Lamps On/Off</source>
         <translation>Lampes allumées</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="183"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="197"/>
         <source> Ultraviolet</source>
         <translation> Ultraviolet</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="185"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="199"/>
         <source> Visible</source>
         <translation> Visible</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="190"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="204"/>
         <source>Temperature Control</source>
         <translation>Régulation de température</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="192"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="206"/>
         <source>Target</source>
         <translation>Consigne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="206"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="220"/>
         <source>Restart</source>
         <translation>Tout refaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="208"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="299"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="243"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Plage de balayage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="233"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="247"/>
         <source>nm  to</source>
         <translation>nm  à</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="237"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="251"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
         <translation>Limites du balayage<byte value="xd"/>
 Min = 200,  Max = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="250"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="264"/>
         <source>Scan Speed</source>
         <translation>Vitesse de balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="252"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="266"/>
         <source>Fast</source>
         <translation>Rapide</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="254"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="268"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="256"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
         <source>Slow</source>
         <translation>Lente</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="260"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="274"/>
         <source>Measurement Mode</source>
         <translation>Mode de mesure</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="262"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="775"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="276"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="789"/>
         <source>Absorbance</source>
         <translation>Absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="264"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="775"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="789"/>
         <source>Transmittance</source>
         <translation>Transmittance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="284"/>
         <source>Cursor (nm)</source>
         <translation>Curseur (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="285"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="299"/>
         <source>Abs = 0.0000</source>
         <translation>Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="287"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="301"/>
         <source>Tra = 0.0000</source>
         <translation>Tra = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="297"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="459"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="311"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="473"/>
         <source>Scan</source>
         <translation>Balayer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="301"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
         <source>Save and Return</source>
         <translation>Enreg. et retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
         <source>Target temperature</source>
         <translation>Température de consigne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
         <translation>En degrés Celsius, de 10 à 30 ; la touche Entrée la valide.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329"/>
         <source>Temperature lamp</source>
         <translation>Voyant de température</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="316"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="330"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
         <translation>Vert à la température de consigne ; clignote en rouge pendant que le porte-cuve chauffe ou refroidit.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="317"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="331"/>
         <source>Scan start</source>
         <translation>Début du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="318"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="332"/>
         <source>Scan end</source>
         <translation>Fin du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="319"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="333"/>
         <source>Cursor wavelength</source>
         <translation>Longueur d&apos;onde du curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="320"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
         <source>Move cursor</source>
         <translation>Déplacer le curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="321"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="335"/>
         <source>The left and right arrow keys move the cursor by one point, 0.5 nm.</source>
         <translation>Les flèches gauche et droite déplacent le curseur d&apos;un point, soit 0.5 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="322"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="336"/>
         <source>Spectrum plot</source>
         <translation>Graphique du spectre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="323"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="337"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>Le spectre mesuré en fonction de la longueur d&apos;onde, avec la ligne du curseur.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="357"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="371"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="419"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="433"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="420"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="434"/>
         <source>Min: 10    Max: 30</source>
         <translation>Min : 10    Max : 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="462"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="476"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="465"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="479"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="506"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="520"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Référence non mesurée.<byte value="xd"/>
 Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="526"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="540"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Au moins une lampe est éteinte.<byte value="xd"/>
 Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="535"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="549"/>
         <source>Not available for this experiment</source>
         <translation>Non disponible pour cette expérience</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="550"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="564"/>
         <source>Error in wavelength values.</source>
         <translation>Erreur dans les valeurs de longueur d&apos;onde.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="611"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="625"/>
         <source>DegC: %1</source>
         <translation>°C : %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="634"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="648"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>Mesure impossible en dessous de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="651"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="665"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>Mesure impossible au-dessus de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="774"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="788"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
         <translation>%1 en fonction de la longueur d&apos;onde ; curseur à %2 nm, %3, %4.</translation>
     </message>

@@ -96,10 +96,24 @@ int currentMeasurement(int m) {
 }
 
 // The help text naming the solvent of material m (toluene when no material is chosen).
+// The solvents as the help text names them in its running sentence; the
+// material names themselves are data and stay as they are.
+constexpr const char* kSolventsInHelp[] = {
+    //: A solvent named in the measurement help's running text ("… in this experiment is %1.")
+    QT_TRANSLATE_NOOP("orvane::TFRMME", "cyclohexane"),
+    QT_TRANSLATE_NOOP("orvane::TFRMME", "ethanol"),
+    QT_TRANSLATE_NOOP("orvane::TFRMME", "toluene"),
+    QT_TRANSLATE_NOOP("orvane::TFRMME", "water"),
+};
+
 QString helpText(int m) {
     const std::string_view solvent = m == 0 ? std::string_view("Toluene") : SolventName(Material(m).Solvent);
-    return TvrForm::labelText(TFRMME::tr(kHelpText).arg(
-        QString::fromUtf8(solvent.data(), static_cast<qsizetype>(solvent.size())).toLower()));
+    const QString named = QString::fromUtf8(solvent.data(), static_cast<qsizetype>(solvent.size())).toLower();
+    QString shown = named;
+    for (const char* marked : kSolventsInHelp)
+        if (named == QLatin1String(marked))
+            shown = TFRMME::tr(marked);
+    return TvrForm::labelText(TFRMME::tr(kHelpText).arg(shown));
 }
 
 bool spectrumStored(int m, int k) {

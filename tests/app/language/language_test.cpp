@@ -13,9 +13,11 @@
 #include "tvr_b03_f03_session.h"
 #include "tvr_b03_f04_supervisor.h"
 #include "tvr_b03_f05_export.h"
+#include "tvr_b03_f07_measurement.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -220,6 +222,40 @@ private slots:
         QCOMPARE(written, QByteArray::fromStdString(
                               BuildReport(Session(), exporter->ExportSelection, date.toStdString())));
         RemoveTranslations(*QCoreApplication::instance());
+    }
+    // The measurement help names the solvent in the running text of the
+    // program's language; the material's own name stays as the data has it.
+    void measurementHelpNamesTheSolventInTheProgramsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("solvent");
+        QTest::newRow("German") << "de"
+                                << "\nWasser. Bei ";
+        QTest::newRow("French") << "fr"
+                                << "\neau. Avec ";
+        QTest::newRow("Spanish") << "es"
+                                 << "\nagua. En el caso";
+        QTest::newRow("English") << "en"
+                                 << "\nwater. In the case";
+    }
+    void measurementHelpNamesTheSolventInTheProgramsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, solvent);
+        GuiFixture& fixture = GuiFixture::instance();
+        fixture.reset();
+        constexpr int kCongoRedInWater = 9;
+        SessionRecord& record = Session();
+        record.CurrentMaterial = kCongoRedInWater;
+        record.CurrentMeasurement[kCongoRedInWater] = 1;
+        record.StockPrepared[kCongoRedInWater] = true;
+        record.DilutionPrepared[kCongoRedInWater][1] = true;
+        QVERIFY(InstallTranslations(*QCoreApplication::instance(), language));
+        ShowScreen(MeasurementScreen);
+        RemoveTranslations(*QCoreApplication::instance());
+        const QString help = fixture.screens.FRMME->findChild<QLabel*>(QStringLiteral("Label5"))->text();
+        QVERIFY2(help.contains(solvent), qPrintable(help));
+        QCOMPARE(fixture.screens.FRMME->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+                 QStringLiteral("Congo red in water - 1"));
+        ShowScreen(SessionScreen);
     }
 };
 

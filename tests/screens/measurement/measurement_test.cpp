@@ -1088,7 +1088,8 @@ private slots:
         TFRMME* s = screen();
         QVERIFY2(s->Label5->text().startsWith(QStringLiteral("«Load Sample / Load Reference:\n\nThese")),
                  qPrintable(s->Label5->text().left(40)));
-        QVERIFY(s->Label5->text().contains(QStringLiteral("experiment is\nwater. In the case")));
+        // The solvent in its running text is translated too, in the same context.
+        QVERIFY(s->Label5->text().contains(QStringLiteral("experiment is\n«water». In the case")));
         QCOMPARE(s->LabelM1->text(), QStringLiteral("«Congo red in water - 3»"));
         QCOMPARE(s->LabelT2->text(), QStringLiteral("«DegC = 20»"));
         click(s->ButtonT2);
