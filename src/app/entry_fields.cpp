@@ -39,6 +39,14 @@ QString StoredText(const std::string& text) {
     return QString::fromStdString(WithoutBidiControls(DropBrokenTail(text)));
 }
 
+QString TranslatedIfMarked(const char* context, std::span<const char* const> marked,
+                           std::string_view english) {
+    for (const char* text : marked)
+        if (english == text)
+            return QCoreApplication::translate(context, text);
+    return QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
+}
+
 QString TranslatedText(const DisplayText& shown) {
     if (!shown.text)
         return {};

@@ -6,7 +6,9 @@
 #include <QValidator>
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -31,6 +33,12 @@ struct DisplayText;
 // A marked text of the core in the program's language, its values put in
 // (each "%N" in one pass, so a value holding "%2" stays as it is).
 QString TranslatedText(const DisplayText& shown);
+
+// A word of a Qt-free model in the program's language: `english` translated
+// in `context` when it is one of the texts `marked` there (marked beside the
+// screen that shows them), else as it is.
+QString TranslatedIfMarked(const char* context, std::span<const char* const> marked,
+                           std::string_view english);
 
 struct LockHolder;
 // Who holds a session's lock, in the program's language: "lab-pc-12 (user alice) since 10:22".

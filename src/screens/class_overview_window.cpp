@@ -3,6 +3,7 @@
 
 #include "class_results.h"
 #include "controls.h"
+#include "entry_fields.h"
 #include "password.h"
 #include "session_creation.h"
 #include "session_file.h"
@@ -50,10 +51,7 @@ constexpr const char* kModelTexts[] = {
 
 // A text of the model in the program's language.
 QString translated(std::string_view english) {
-    for (const char* marked : kModelTexts)
-        if (english == marked)
-            return QCoreApplication::translate("orvane::ClassOverviewWindow", marked);
-    return QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
+    return TranslatedIfMarked("orvane::ClassOverviewWindow", kModelTexts, english);
 }
 
 // An item that sorts by number.

@@ -52,10 +52,7 @@ constexpr const char* kBenchTexts[] = {
 
 // A text of the bench model in the program's language.
 QString translated(std::string_view english) {
-    for (const char* marked : kBenchTexts)
-        if (english == marked)
-            return QCoreApplication::translate("orvane::TFRMMS", marked);
-    return text(english);
+    return TranslatedIfMarked("orvane::TFRMMS", kBenchTexts, english);
 }
 
 } // namespace

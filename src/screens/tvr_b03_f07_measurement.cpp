@@ -109,11 +109,8 @@ constexpr const char* kSolventsInHelp[] = {
 QString helpText(int m) {
     const std::string_view solvent = m == 0 ? std::string_view("Toluene") : SolventName(Material(m).Solvent);
     const QString named = QString::fromUtf8(solvent.data(), static_cast<qsizetype>(solvent.size())).toLower();
-    QString shown = named;
-    for (const char* marked : kSolventsInHelp)
-        if (named == QLatin1String(marked))
-            shown = TFRMME::tr(marked);
-    return TvrForm::labelText(TFRMME::tr(kHelpText).arg(shown));
+    return TvrForm::labelText(TFRMME::tr(kHelpText).arg(
+        TranslatedIfMarked("orvane::TFRMME", kSolventsInHelp, named.toStdString())));
 }
 
 bool spectrumStored(int m, int k) {
