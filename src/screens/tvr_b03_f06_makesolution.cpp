@@ -35,10 +35,6 @@ QString materialName(int m) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // The bench model's words that a student reads: its refusals and the lists'
 // first item. The model gives them in English; they are marked here so that a
 // translation has them. Sizes and volumes are numbers and units and stay as they are.
