@@ -50,18 +50,9 @@ QString TranslatedIfMarked(const char* context, std::span<const char* const> mar
 QString TranslatedText(const DisplayText& shown) {
     if (!shown.text)
         return {};
-    const QString text = QCoreApplication::translate(kDisplayTextContext, shown.text);
-    QString filled;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const int n = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
-        if (text[i] == u'%' && n >= 1 && static_cast<std::size_t>(n) <= shown.values.size()) {
-            filled += QString::fromStdString(shown.values[static_cast<std::size_t>(n) - 1]);
-            ++i;
-        } else {
-            filled += text[i];
-        }
-    }
-    return filled;
+    // The translation takes the values as the English text does.
+    const QByteArray translated = QCoreApplication::translate(kDisplayTextContext, shown.text).toUtf8();
+    return QString::fromStdString(FilledText({translated.constData(), shown.values}));
 }
 
 QString LockHolderText(const LockHolder& holder, std::int64_t now) {

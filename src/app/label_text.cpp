@@ -80,6 +80,11 @@ private:
 
 } // namespace
 
+QString CaptionWithoutMnemonics(QString caption) {
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+    return caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+}
+
 bool ElidesLongText(const QLabel* label) {
     return label->findChild<QObject*>(QString::fromLatin1(kElidingFilterName), Qt::FindDirectChildrenOnly) !=
            nullptr;

@@ -13,6 +13,10 @@ class QLabel;
 
 namespace orvane {
 
+// A caption as a button or group box draws it: "&&" is a "&", a single "&" marks the mnemonic and is not
+// drawn.
+QString CaptionWithoutMnemonics(QString caption);
+
 // Makes `label` (plain text, one line) draw its text elided when it is too long.
 void ElideLongText(QLabel* label);
 

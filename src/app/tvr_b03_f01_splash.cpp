@@ -42,10 +42,7 @@ TFRMSP::TFRMSP() : TvrForm(SplashScreen, QStringLiteral("Brenvale Limited - Orva
     ORVANE_CONTROL(Label2, QLabel, this);
     placeLabel(Label2, tr("Loading :"), 72, 347);
     // A longer translation takes a smaller font, not the progress bar's place.
-    if (const int room = kProgressLeft - 4 - Label2->x(); Label2->width() > room) {
-        Label2->setFont(fontFittingWidth(Label2->font(), {Label2->text()}, room));
-        Label2->adjustSize();
-    }
+    fitLabel(Label2, kProgressLeft - 4);
 
     ORVANE_CONTROL(ProgressBar1, QProgressBar, this);
     ProgressBar1->setGeometry(kProgressLeft, 345, 384, 20);

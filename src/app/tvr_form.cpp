@@ -126,9 +126,7 @@ void TvrForm::fitCaptions() {
             continue;
         }
         const int room = button->style()->subElementRect(contents, &option, button).width() - air;
-        QString caption = button->text();
-        caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
-        caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+        const QString caption = CaptionWithoutMnemonics(button->text());
         const auto width = [&caption](const QFont& font) {
             return QFontMetrics(font).boundingRect(QRect(0, 0, 100000, 1000), 0, caption).width();
         };
@@ -194,16 +192,20 @@ QFont TvrForm::fontFittingWidth(QFont font, const QStringList& texts, int width)
 }
 
 QFont TvrForm::fontFittingBox(QFont font, const QString& text, QSize box) {
+    return largestFontThat(font, [&](const QFont& candidate) {
+        const QRect needed =
+            QFontMetrics(candidate).boundingRect(QRect(QPoint(0, 0), QSize(box.width(), 100000)),
+                                                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        return needed.width() <= box.width() && needed.height() <= box.height();
+    });
+}
+
+QFont TvrForm::largestFontThat(QFont font, const std::function<bool(const QFont&)>& fits) {
     if (font.pixelSize() <= 0)
         font.setPixelSize(QFontInfo(font).pixelSize());
-    for (;;) {
-        const QRect needed =
-            QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), QSize(box.width(), 100000)),
-                                            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-        if ((needed.width() <= box.width() && needed.height() <= box.height()) || font.pixelSize() <= 7)
-            return font;
+    while (!fits(font) && font.pixelSize() > 7)
         font.setPixelSize(font.pixelSize() - 1);
-    }
+    return font;
 }
 
 void TvrForm::readableWhenDisabled(QWidget* control, const QColor& colour) {

@@ -5,8 +5,11 @@
 // read-only footer line. Closing the window ends the program; F1 opens the
 // "Getting Started" guide.
 
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 #include <utility>
 
@@ -62,6 +65,9 @@ public:
     // The largest font, from `font` down to 7 px, in which `text`, its lines
     // wrapped at word breaks, fits `box`.
     static QFont fontFittingBox(QFont font, const QString& text, QSize box);
+    // The largest font, from `font` one pixel at a time down to 7 px, for
+    // which `fits` holds (7 px when none does).
+    static QFont largestFontThat(QFont font, const std::function<bool(const QFont&)>& fits);
     // Sets the caption of every button, check box and radio button of the
     // screen that is too long for its place (as a translation may be) in the
     // largest font that fits, down to 7 px; one that fits no font shows whole

@@ -2,6 +2,7 @@
 #include "controls.h"
 
 #include "label_text.h"
+#include "tvr_form.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -23,17 +24,6 @@
 
 namespace orvane {
 namespace {
-
-constexpr int kSmallestFont = 7; // pixels
-
-// The largest font, from `font` one pixel at a time down to 7 px, for which `fits` holds.
-template <typename Fits> QFont largestFontThat(QFont font, Fits fits) {
-    if (font.pixelSize() <= 0)
-        font.setPixelSize(QFontInfo(font).pixelSize());
-    while (!fits(font) && font.pixelSize() > kSmallestFont)
-        font.setPixelSize(font.pixelSize() - 1);
-    return font;
-}
 
 // The size a rich text takes in `font`, on one line per paragraph.
 QSize richTextSize(const QString& text, const QFont& font) {
@@ -247,9 +237,7 @@ void FitGroupTitle(QGroupBox* box) {
     const int left =
         box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box).left();
     const int room = box->width() - 1 - left; // the title ends inside the frame's right edge
-    QString title = box->title();
-    title.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
-    title.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    const QString title = CaptionWithoutMnemonics(box->title());
     const auto fits = [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(title) <= room; };
     if (fits(box->font()))
         return;
@@ -257,7 +245,7 @@ void FitGroupTitle(QGroupBox* box) {
     for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->testAttribute(Qt::WA_SetFont))
             child->setFont(inside);
-    box->setFont(largestFontThat(inside, fits));
+    box->setFont(TvrForm::largestFontThat(inside, fits));
 }
 
 void FitNote(QLabel* label, const QFont& font) {
@@ -272,7 +260,7 @@ void FitNote(QLabel* label, const QFont& font) {
     if (fitsUnwrapped(font))
         return;
     label->setWordWrap(true);
-    label->setFont(largestFontThat(font, [&](const QFont& f) {
+    label->setFont(TvrForm::largestFontThat(font, [&](const QFont& f) {
         return QFontMetrics(f)
                    .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text)
                    .height() <= room.height();
@@ -282,7 +270,7 @@ void FitNote(QLabel* label, const QFont& font) {
 void FitRichText(QLabel* label, const QFont& font) {
     const QSize room = label->contentsRect().size();
     const QString text = label->text();
-    label->setFont(largestFontThat(font, [&](const QFont& f) {
+    label->setFont(TvrForm::largestFontThat(font, [&](const QFont& f) {
         const QSize needed = richTextSize(text, f);
         return needed.width() <= room.width() && needed.height() <= room.height();
     }));
@@ -303,7 +291,7 @@ void FitChoiceTexts(QComboBox* box) {
         return true;
     };
     if (!fits(box->font()))
-        box->setFont(largestFontThat(box->font(), fits));
+        box->setFont(TvrForm::largestFontThat(box->font(), fits));
 }
 
 void FitColumnTitles(QHeaderView* header) {
@@ -318,7 +306,7 @@ void FitColumnTitles(QHeaderView* header) {
         return true;
     };
     if (!fits(header->font()))
-        header->setFont(largestFontThat(header->font(), fits));
+        header->setFont(TvrForm::largestFontThat(header->font(), fits));
 }
 
 void ElideWhenTooLong(QLabel* label) {
