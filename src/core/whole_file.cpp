@@ -6,6 +6,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,9 +27,22 @@ FileStamp stampOf(const struct stat& info) {
     return stamp;
 }
 
+std::int64_t& writesBeforeCut() {
+    static std::int64_t bytes = -1;
+    return bytes;
+}
+
 bool writeAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
+        std::size_t chunk = size;
+        std::int64_t& cut = writesBeforeCut();
+        if (cut >= 0 && static_cast<std::int64_t>(chunk) > cut)
+            chunk = static_cast<std::size_t>(cut);
+        if (cut == 0)
+            ::_exit(0);
+        const ssize_t written = ::write(fd, data, chunk);
+        if (cut >= 0 && written > 0)
+            cut -= written;
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
@@ -69,18 +83,51 @@ mode_t newFileMode(const fs::path& folder, const ReplaceOptions& options) {
     return mode;
 }
 
-void flushFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // The folder refused to take a new file or the rename: only then is a
 // rewrite in place worth trying.
 bool folderRefused(int error) {
     return error == EACCES || error == EPERM;
+}
+
+fs::path folderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// Whether an opened file may be written in place: a regular file with exactly
+// one name, belonging to this user, to its folder's owner or to its folder's
+// group. Anything else is a link planted to make this user write someone
+// else's file.
+bool writableInPlace(const struct stat& info, const fs::path& folder) {
+    if (!S_ISREG(info.st_mode) || info.st_nlink != 1)
+        return false;
+    if (info.st_uid == ::geteuid())
+        return true;
+    struct stat place {};
+    return ::stat(folder.c_str(), &place) == 0 &&
+           (info.st_uid == place.st_uid || info.st_gid == place.st_gid);
+}
+
+constexpr char kJournalMagic[16] = {'o', 'r', 'v', 'a', 'n', 'e', '-', 'j',
+                                    'o', 'u', 'r', 'n', 'a', 'l', 0,   0};
+constexpr std::size_t kJournalTrailer = 32;
+
+void putU64(std::string& out, std::uint64_t value) {
+    for (int i = 0; i < 8; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+std::string journalTrailer(std::string_view contents) {
+    std::string trailer(kJournalMagic, sizeof kJournalMagic);
+    putU64(trailer, contents.size());
+    putU64(trailer, ContentChecksum(contents));
+    return trailer;
+}
+
+std::uint64_t getU64(const char* in) {
+    std::uint64_t value = 0;
+    for (int i = 7; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(in[i]);
+    return value;
 }
 
 ReplaceOutcome failure(ReplaceStatus status, int error) {
@@ -92,11 +139,11 @@ ReplaceOutcome failure(ReplaceStatus status, int error) {
 
 // Rewrites an existing regular file in place from the complete new contents.
 ReplaceOutcome rewriteInPlace(const fs::path& target, std::string_view bytes) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return failure(ReplaceStatus::CannotCreate, errno);
+        return failure(ReplaceStatus::CannotCreate, errno == ELOOP ? EINVAL : errno);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !writableInPlace(info, folderOf(target))) {
         ::close(fd);
         return failure(ReplaceStatus::CannotCreate, EINVAL);
     }
@@ -104,7 +151,6 @@ ReplaceOutcome rewriteInPlace(const fs::path& target, std::string_view bytes) {
     ok = ok && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
     ok = ok && ::fsync(fd) == 0;
     int error = ok ? 0 : errno;
-    ok = ok && ::fstat(fd, &info) == 0;
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
@@ -113,8 +159,41 @@ ReplaceOutcome rewriteInPlace(const fs::path& target, std::string_view bytes) {
         return failure(ReplaceStatus::CannotWrite, error);
     ReplaceOutcome outcome;
     outcome.status = ReplaceStatus::WrittenInPlace;
-    outcome.stamp = stampOf(info);
+    // The stamp as the file is now: a file server sets the time at the close.
+    StampOf(target, outcome.stamp);
     return outcome;
+}
+
+// Makes the complete temporary file `temporary` the journal of a rewrite in
+// place: its trailer appended and flushed, then renamed to the journal's name.
+bool makeJournal(const std::string& temporary, std::string_view bytes, const fs::path& journal) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const std::string trailer = journalTrailer(bytes);
+    bool ok = writeAll(fd, trailer.data(), trailer.size()) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    return ok && ::rename(temporary.c_str(), journal.c_str()) == 0;
+}
+
+// Rewrites the target in place where the folder refused the rename of the
+// complete temporary file `temporary` (empty: none could be made). That file
+// becomes the save's journal first, where it can, so that a crash halfway
+// through the rewrite can be completed later; where it cannot (a folder
+// closed to new files, a journal of another user in the way), the rewrite
+// goes on without one, not crash-safe, as documented.
+ReplaceOutcome rewriteInPlaceJournaled(const fs::path& target, std::string_view bytes,
+                                       const ReplaceOptions& options, const std::string& temporary) {
+    const fs::path journal = folderOf(target) / options.journalName;
+    const bool journaled =
+        !options.journalName.empty() && !temporary.empty() && makeJournal(temporary, bytes, journal);
+    if (!temporary.empty() && !journaled)
+        ::unlink(temporary.c_str());
+    const ReplaceOutcome written = rewriteInPlace(target, bytes);
+    // A rewrite that failed halfway keeps its journal: the next login completes it.
+    if (journaled && written.status != ReplaceStatus::CannotWrite)
+        ::unlink(journal.c_str());
+    return written;
 }
 
 } // namespace
@@ -162,13 +241,13 @@ std::size_t OpenedFile::readInto(std::uint8_t* out, std::size_t size) const {
 OpenedFile OpenRegularFile(const fs::path& file) {
     OpenedFile opened;
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         opened.error = errno;
         // A name too long for the system names no file either.
-        opened.status = (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)
-                            ? OpenStatus::Missing
-                            : OpenStatus::Unreadable;
+        opened.status = (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) ? OpenStatus::Missing
+                        : errno == ELOOP ? OpenStatus::NotRegular
+                                         : OpenStatus::Unreadable;
         return opened;
     }
     struct stat info {};
@@ -214,26 +293,208 @@ OpenStatus ReadRegularFile(const fs::path& file, std::size_t maxBytes, std::stri
 
 bool StampOf(const fs::path& file, FileStamp& stamp) {
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0)
+    if (::lstat(file.c_str(), &info) != 0)
         return false;
     stamp = stampOf(info);
     return true;
+}
+
+namespace {
+EntryInfo entryInfo(const struct stat& info) {
+    EntryInfo entry;
+    entry.kind = S_ISREG(info.st_mode)   ? EntryKind::Regular
+                 : S_ISDIR(info.st_mode) ? EntryKind::Folder
+                 : S_ISLNK(info.st_mode) ? EntryKind::Link
+                                         : EntryKind::Other;
+    entry.owner = info.st_uid;
+    entry.group = info.st_gid;
+    entry.mode = info.st_mode & 07777;
+    entry.links = static_cast<std::uint64_t>(info.st_nlink);
+    entry.size = static_cast<std::int64_t>(info.st_size);
+    entry.modifiedSeconds = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+    return entry;
+}
+} // namespace
+
+EntryInfo ExamineEntry(const fs::path& path) {
+    struct stat info {};
+    if (::lstat(path.empty() ? "." : path.c_str(), &info) != 0)
+        return {};
+    return entryInfo(info);
+}
+
+EntryInfo ExamineFolder(const fs::path& folder) {
+    struct stat info {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &info) != 0)
+        return {};
+    return entryInfo(info);
+}
+
+bool MayWrite(const fs::path& path) {
+    return ::access(path.empty() ? "." : path.c_str(), W_OK) == 0;
+}
+
+uid_t ThisUser() {
+    return ::geteuid();
+}
+
+int CreateNewFile(const fs::path& file, std::string_view bytes, bool shareWithFolderGroup) {
+    const int fd =
+        ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    if (shareWithFolderGroup) {
+        struct stat place {};
+        struct stat own {};
+        if (::stat(folderOf(file).c_str(), &place) == 0 && (place.st_mode & S_IWGRP) != 0 &&
+            ::fstat(fd, &own) == 0)
+            ::fchmod(fd, (own.st_mode & 07777) | S_IRGRP | S_IWGRP);
+    }
+    const bool ok = writeAll(fd, bytes.data(), bytes.size());
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(file.c_str());
+    return error;
+}
+
+int RemoveEntry(const fs::path& file) {
+    return ::unlink(file.c_str()) == 0 ? 0 : errno;
+}
+
+int RenameEntry(const fs::path& from, const fs::path& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int SetModeAndGroup(const fs::path& file, mode_t mode, gid_t group) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    struct stat info {};
+    int error = ::fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : EINVAL;
+    if (error == 0) {
+        [[maybe_unused]] const int sameGroup = ::fchown(fd, static_cast<uid_t>(-1), group);
+        if (::fchmod(fd, mode & 07777) != 0)
+            error = errno;
+    }
+    ::close(fd);
+    return error;
+}
+
+void FlushFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+FileLock::~FileLock() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : m_fd(other.m_fd) {
+    other.m_fd = -1;
+}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = other.m_fd;
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+FileLock LockFileExclusively(const fs::path& file, int attempts) {
+    FileLock lock;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            return lock;
+        struct stat opened {};
+        struct stat named {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            return lock;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // Replaced while this program waited: the lock is on a file that
+            // no longer has the name; take it on the one that has.
+            if (::lstat(file.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+                named.st_ino == opened.st_ino) {
+                lock.m_fd = fd;
+                return lock;
+            }
+            ::close(fd);
+            continue;
+        }
+        const int error = errno;
+        ::close(fd);
+        // A file system without such locks: nothing to wait for.
+        if (error != EWOULDBLOCK && error != EINTR)
+            return lock;
+        ::usleep(10'000);
+    }
+    return lock;
+}
+
+std::string JournalBytes(std::string_view contents) {
+    std::string out;
+    out.reserve(contents.size() + kJournalTrailer);
+    out.append(contents);
+    out.append(journalTrailer(contents));
+    return out;
+}
+
+bool ReadJournal(const fs::path& journal, std::size_t maxBytes, std::string& contents) {
+    std::string text;
+    if (ReadRegularFile(journal, maxBytes + kJournalTrailer, text) != OpenStatus::Opened ||
+        text.size() < kJournalTrailer)
+        return false;
+    const char* trailer = text.data() + text.size() - kJournalTrailer;
+    const std::size_t size = text.size() - kJournalTrailer;
+    if (std::memcmp(trailer, kJournalMagic, sizeof kJournalMagic) != 0 || getU64(trailer + 16) != size ||
+        getU64(trailer + 24) != ContentChecksum(std::string_view(text.data(), size)))
+        return false;
+    text.resize(size);
+    contents = std::move(text);
+    return true;
+}
+
+std::uint64_t ContentChecksum(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+void CutWritesForTesting(std::int64_t bytes) {
+    writesBeforeCut() = bytes;
 }
 
 ReplaceOutcome ReplaceFileWhole(const fs::path& target, std::string_view bytes,
                                 const ReplaceOptions& options) {
     if (target.empty() || !target.has_filename())
         return failure(ReplaceStatus::CannotCreate, EINVAL);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path folder = folderOf(target);
 
+    // A link under the target's name is replaced by the new file, never
+    // written through, and lends it neither mode nor group.
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists) {
-        if (!S_ISREG(existing.st_mode))
-            return failure(ReplaceStatus::CannotCreate, S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
-        if (options.requireWritableTarget && ::access(target.c_str(), W_OK) != 0)
-            return failure(ReplaceStatus::CannotCreate, errno);
-    }
+    const bool named = ::lstat(target.c_str(), &existing) == 0;
+    if (named && S_ISDIR(existing.st_mode))
+        return failure(ReplaceStatus::CannotCreate, EISDIR);
+    const bool exists = named && S_ISREG(existing.st_mode);
+    if (named && !exists && !S_ISLNK(existing.st_mode))
+        return failure(ReplaceStatus::CannotCreate, EINVAL);
+    if (exists && options.requireWritableTarget && ::access(target.c_str(), W_OK) != 0)
+        return failure(ReplaceStatus::CannotCreate, errno);
 
     const std::string stem =
         options.temporaryStem.empty() ? target.filename().string() : options.temporaryStem;
@@ -242,13 +503,15 @@ ReplaceOutcome ReplaceFileWhole(const fs::path& target, std::string_view bytes,
     if (fd < 0) {
         const int error = errno;
         if (exists && folderRefused(error))
-            return rewriteInPlace(target, bytes);
+            return rewriteInPlaceJournaled(target, bytes, options, {});
         return failure(ReplaceStatus::CannotCreate, error);
     }
 
     bool ok = true;
     if (options.ownerOnly) {
         ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    } else if (options.readableByAll) {
+        ok = ::fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) == 0;
     } else if (exists) {
         // Keep the group where this user may give it; the mode in any case.
         [[maybe_unused]] const int sameGroup = ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
@@ -259,8 +522,6 @@ ReplaceOutcome ReplaceFileWhole(const fs::path& target, std::string_view bytes,
     ok = ok && writeAll(fd, bytes.data(), bytes.size());
     ok = ok && ::fsync(fd) == 0;
     int error = ok ? 0 : errno;
-    struct stat written {};
-    ok = ok && ::fstat(fd, &written) == 0;
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
@@ -271,15 +532,17 @@ ReplaceOutcome ReplaceFileWhole(const fs::path& target, std::string_view bytes,
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         error = errno;
-        ::unlink(temporary.c_str());
         if (exists && folderRefused(error))
-            return rewriteInPlace(target, bytes);
+            return rewriteInPlaceJournaled(target, bytes, options, temporary);
+        ::unlink(temporary.c_str());
         return failure(ReplaceStatus::CannotWrite, error);
     }
-    flushFolder(folder);
+    FlushFolder(folder);
     ReplaceOutcome outcome;
     outcome.status = ReplaceStatus::Written;
-    outcome.stamp = stampOf(written);
+    // The stamp of the file under its name now: a file server sets the time
+    // at the close, after anything this program could read from its descriptor.
+    StampOf(target, outcome.stamp);
     return outcome;
 }
 

@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reading and replacing whole files in folders that a class may share on a
-// file server. Three rules hold for every file the program and its tool touch:
+// The program's one door to the file system: reading, replacing, creating,
+// locking and examining files in folders that a class may share on a file
+// server, where other users (some of them hostile) may plant anything. These
+// rules hold for every file the program and its tool touch:
 //
 // - A file is opened without blocking and must be a regular file: a FIFO,
 //   a device or a folder under a session's name is refused, never waited on.
+// - A link is never followed at the last step of a path: a symbolic link
+//   planted under a file's name is refused, and a file is written in place
+//   only while it has exactly one name (no hard link to someone else's file)
+//   and belongs to this user, to the owner of its folder or to the folder's
+//   group.
 // - A file is replaced whole or not at all: the new bytes go to a temporary
 //   file in the same folder, flushed, then renamed over the old one. Where the
 //   folder refuses that (no right to create files there, or a sticky folder
@@ -37,7 +44,7 @@ struct FileStamp {
 enum class OpenStatus {
     Opened,
     Missing,    // no file of that name
-    NotRegular, // a folder, FIFO, device or socket
+    NotRegular, // a folder, FIFO, device, socket or symbolic link
     Unreadable, // there, but this user may not read it (or another error)
 };
 
@@ -68,8 +75,8 @@ private:
     int m_fd = -1;
 };
 
-// Opens `file` for reading without blocking on a FIFO; anything but a regular
-// file is refused.
+// Opens `file` for reading without blocking on a FIFO and without following a
+// link; anything but a regular file is refused.
 OpenedFile OpenRegularFile(const std::filesystem::path& file);
 
 // Reads a whole regular file of at most `maxBytes` bytes into `text`.
@@ -77,8 +84,68 @@ OpenedFile OpenRegularFile(const std::filesystem::path& file);
 OpenStatus ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& text,
                            int* error = nullptr);
 
-// The stamp of the file there now, or false when there is none.
+// The stamp of the file there now (a link's own, never its target's), or false
+// when there is none.
 bool StampOf(const std::filesystem::path& file, FileStamp& stamp);
+
+// What lies under a name, seen without following a link.
+enum class EntryKind { Missing, Regular, Folder, Link, Other };
+struct EntryInfo {
+    EntryKind kind = EntryKind::Missing;
+    uid_t owner = 0;
+    gid_t group = 0;
+    mode_t mode = 0;         // permission bits, with set-group-id and sticky
+    std::uint64_t links = 0; // names of the same file
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+};
+EntryInfo ExamineEntry(const std::filesystem::path& path);
+// The same for a folder, following links (the Sessions folder may be a link to
+// the class's folder on a server).
+EntryInfo ExamineFolder(const std::filesystem::path& folder);
+// True when this user may write `path` (as access(2) says).
+bool MayWrite(const std::filesystem::path& path);
+// The user this program runs as.
+uid_t ThisUser();
+
+// Creates `file` anew with `bytes`, never over anything already there (no
+// file, link or folder of that name may exist): 0 on success, else errno
+// (EEXIST when something is there). Mode 0666 less the umask, with group read
+// and write when `shareWithFolderGroup` and the folder's group may write it.
+int CreateNewFile(const std::filesystem::path& file, std::string_view bytes, bool shareWithFolderGroup);
+// Removes the name `file` (a link itself, never its target): 0 or errno.
+int RemoveEntry(const std::filesystem::path& file);
+// Renames `from` to `to` in one step: 0 or errno.
+int RenameEntry(const std::filesystem::path& from, const std::filesystem::path& to);
+// Gives an existing regular file `mode` and, where this user may, `group`,
+// without following a link: 0 or errno.
+int SetModeAndGroup(const std::filesystem::path& file, mode_t mode, gid_t group);
+// Flushes a folder's entries (after renames into it).
+void FlushFolder(const std::filesystem::path& folder);
+
+// An advisory lock on a file, held while the object lives (flock: every
+// program of every user on this computer, and NFS clients, see it). Saves of
+// one session take it on the session file around the check of its stamp and
+// the write, so that two programs saving at once cannot both pass the check.
+class FileLock {
+public:
+    FileLock() = default;
+    ~FileLock();
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool held() const { return m_fd >= 0; }
+
+private:
+    friend FileLock LockFileExclusively(const std::filesystem::path& file, int attempts);
+    int m_fd = -1;
+};
+// Locks the regular file now under the name `file` (re-trying when it is
+// replaced meanwhile), waiting 10 ms between at most `attempts` tries while
+// another program holds it. Not held: no such file, or still locked by another
+// program (which then is hung or hostile: the caller goes on without).
+FileLock LockFileExclusively(const std::filesystem::path& file, int attempts = 200);
 
 enum class ReplaceStatus {
     Written,        // renamed into place
@@ -92,6 +159,9 @@ struct ReplaceOptions {
     std::string temporaryStem;
     // The file holds a secret: mode 0600 whatever the umask or the old mode.
     bool ownerOnly = false;
+    // The file is meant for every user (a system-wide setting): mode 0644
+    // whatever the umask or the old mode.
+    bool readableByAll = false;
     // An existing target must be writable by this user (otherwise the folder's
     // rights alone would decide).
     bool requireWritableTarget = false;
@@ -99,6 +169,12 @@ struct ReplaceOptions {
     // readable and writable by that group too, whatever the umask: in a sticky
     // folder the others can then still save it in place.
     bool shareWithFolderGroup = false;
+    // Where the folder refuses the rename and the file must be rewritten in
+    // place, the complete new contents first go to this file beside it (a
+    // journal, see WriteJournal), removed once the rewrite is complete. A
+    // rewrite cut short by a crash can then be completed (CompleteFromJournal).
+    // Empty: no journal.
+    std::string journalName;
 };
 
 struct ReplaceOutcome {
@@ -112,6 +188,21 @@ struct ReplaceOutcome {
 // existing file keeps its old content and no temporary file is left behind.
 ReplaceOutcome ReplaceFileWhole(const std::filesystem::path& target, std::string_view bytes,
                                 const ReplaceOptions& options);
+
+// A journal: the complete contents, then a trailer that proves them whole
+// ("orvane-journal" padded to 16 bytes, the contents' size and their
+// checksum, little-endian 64-bit each).
+std::string JournalBytes(std::string_view contents);
+// The contents of a whole journal, or false for anything else (missing,
+// short, not ours, a link, a checksum that does not match).
+bool ReadJournal(const std::filesystem::path& journal, std::size_t maxBytes, std::string& contents);
+// A 64-bit checksum of `bytes` (FNV-1a), the same on every computer.
+std::uint64_t ContentChecksum(std::string_view bytes);
+
+// For tests of a crash in the middle of a save: when set (>= 0), the process
+// ends at once (_exit(0)) once `bytes` more bytes have gone through the
+// door's writes, wherever in a journal, a temporary file or a rewrite in place.
+void CutWritesForTesting(std::int64_t bytes);
 
 // A temporary file younger than this may belong to a save still running on
 // another computer; an older one is a leftover of a writer that was killed.

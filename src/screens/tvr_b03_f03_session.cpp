@@ -72,6 +72,15 @@ QString TFRMSC::LogOutUnsavedQuestion() {
 QString TFRMSC::SessionFileUnreadable() {
     return tr("The session file cannot be read.\r\nAsk your supervisor to check it.");
 }
+QString TFRMSC::LockNotReplaced() {
+    return tr("Other computers cannot be shown that this session is open here:\r\n"
+              "an old lock file is in the way (%1).\r\n"
+              "Ask your supervisor to remove it.");
+}
+QString TFRMSC::CutSaveCompleted() {
+    return tr("The last save of this session was cut short.\r\n"
+              "Your work was restored from the complete copy that save kept.");
+}
 QString TFRMSC::SessionInUseQuestion() {
     return tr("This session is already open on %1.\r\n"
               "If it is open twice, one computer's work can undo the other's.\r\n"
@@ -401,7 +410,9 @@ void TFRMSC::ButtonA2Click() {
     }
     if (!ClaimSession(reference))
         return;
-    AdmitStudent(std::move(login));
+    const bool cutSaveCompleted = AdmitStudent(std::move(login));
+    if (cutSaveCompleted)
+        InfoBox(CutSaveCompleted());
     LabelA4->setText(StoredText(Session().StudentNames));
     LoggedIn = true;
     RefreshSessionScreen();
@@ -410,13 +421,17 @@ void TFRMSC::ButtonA2Click() {
 bool TFRMSC::ClaimSession(const std::string& reference) {
     const LockHolder me = ThisProgram();
     LockInspection found;
-    if (TakeSessionLock(SessionsFolder(), reference, me, false, &found) == LockResult::HeldByOther) {
+    LockResult taken = TakeSessionLock(SessionsFolder(), reference, me, false, &found);
+    if (taken == LockResult::HeldByOther) {
         const QString holder =
             found.holder ? LockHolderText(*found.holder, me.since) : tr("another computer");
         if (!ConfirmBox(SessionInUseQuestion().arg(holder)))
             return false;
-        TakeSessionLock(SessionsFolder(), reference, me, true);
+        taken = TakeSessionLock(SessionsFolder(), reference, me, true);
     }
+    if (taken == LockResult::CannotReplace)
+        InfoBox(LockNotReplaced().arg(
+            QString::fromStdString(SessionLockPath(SessionsFolder(), reference).string())));
     HoldSessionLock(reference, me);
     return true;
 }

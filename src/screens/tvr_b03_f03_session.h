@@ -100,6 +100,10 @@ public:
     static QString LogOutUnsavedQuestion();
     // Told when the session's file is there but is no readable session file.
     static QString SessionFileUnreadable();
+    // Told when an old lock that this user may not replace stays in the way.
+    static QString LockNotReplaced();
+    // Told when the login completed a save that was cut short.
+    static QString CutSaveCompleted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,11 +8,8 @@
 
 #include "text_safety.h"
 
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace orvane {
 namespace {
@@ -114,9 +111,7 @@ std::string NewSessionProblem(const std::string& reference, std::string_view pas
 }
 
 bool SessionFileExists(const std::filesystem::path& folder, const std::string& reference) {
-    std::error_code error;
-    return std::filesystem::exists(
-        std::filesystem::symlink_status(SessionFilePath(folder, reference), error));
+    return ExamineEntry(SessionFilePath(folder, reference)).kind != EntryKind::Missing;
 }
 
 bool CreateSessionFile(const std::filesystem::path& folder, const NewSessionHeader& header) {
@@ -133,7 +128,7 @@ BatchCreation CreateSessionFiles(const std::filesystem::path& folder,
     std::vector<std::string> staged; // temporary files, one per header
     const auto removeStaged = [&staged] {
         for (const std::string& file : staged)
-            ::unlink(file.c_str());
+            RemoveEntry(file);
     };
     auto record = std::make_unique<SessionRecord>();
     std::vector<std::uint8_t> image(kSessionFileSize);
@@ -159,24 +154,22 @@ BatchCreation CreateSessionFiles(const std::filesystem::path& folder,
             return result;
         }
         staged.push_back(stage.string());
-        // A session replaced keeps its mode and group.
-        struct stat existing {};
-        if (::stat(SessionFilePath(folder, header.SessionReference).c_str(), &existing) == 0) {
-            [[maybe_unused]] const int sameGroup =
-                ::chown(stage.c_str(), static_cast<uid_t>(-1), existing.st_gid);
-            ::chmod(stage.c_str(), existing.st_mode & 07777);
-        }
+        // A session replaced keeps its mode and group (a link planted in its
+        // place lends neither).
+        if (const EntryInfo existing = ExamineEntry(SessionFilePath(folder, header.SessionReference));
+            existing.kind == EntryKind::Regular)
+            SetModeAndGroup(stage, existing.mode, existing.group);
     }
     std::vector<std::string> madeNew; // sessions that did not exist before
     for (std::size_t i = 0; i < headers.size(); ++i) {
         const fs::path target = SessionFilePath(folder, headers[i].SessionReference);
         const bool existed = SessionFileExists(folder, headers[i].SessionReference);
-        if (::rename(staged[i].c_str(), target.c_str()) != 0) {
+        if (RenameEntry(staged[i], target) != 0) {
             result.failedReference = headers[i].SessionReference;
             for (std::size_t k = i; k < staged.size(); ++k)
-                ::unlink(staged[k].c_str());
+                RemoveEntry(staged[k]);
             for (const std::string& file : madeNew)
-                ::unlink(file.c_str());
+                RemoveEntry(file);
             return result;
         }
         if (!existed)
@@ -184,11 +177,7 @@ BatchCreation CreateSessionFiles(const std::filesystem::path& folder,
         else
             result.keptNew.push_back(headers[i].SessionReference);
     }
-    const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
+    FlushFolder(folder);
     result.ok = true;
     result.keptNew.clear();
     return result;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -152,8 +153,23 @@ SaveConflictResolver& conflictResolver() {
 struct DiskState {
     std::string reference;
     std::optional<FileStamp> stamp;
-    bool swept = false; // this session's leftovers were looked for
+    std::uint64_t checksum = 0;
+    std::int64_t seenAt = 0; // when the stamp was taken (seconds since 1970)
+    bool swept = false;      // this session's leftovers were looked for
 };
+
+// A save by another program within this many seconds of the file's time may
+// leave the time as it was: a file system's clock moves in ticks, and a file
+// server's client caches the time for about a second.
+constexpr std::int64_t kTimeCanHideSaves = 3;
+
+std::int64_t nowSeconds() {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+std::string_view imageText(const std::vector<std::uint8_t>& image, std::size_t size) {
+    return std::string_view(reinterpret_cast<const char*>(image.data()), size);
+}
 DiskState& diskState() {
     static DiskState state;
     return state;
@@ -228,29 +244,102 @@ std::filesystem::path SessionFilePath(const std::filesystem::path& folder, const
     return folder / (reference + ".tvr");
 }
 
-LoadStatus ReadSessionFile(const std::filesystem::path& folder, const std::string& reference,
-                           SessionRecord& record, FileStamp* stamp) {
+std::string SessionJournalName(const std::string& reference) {
+    return ".~save." + reference + ".tvr#";
+}
+
+std::filesystem::path SessionJournalPath(const std::filesystem::path& folder, const std::string& reference) {
+    return folder / SessionJournalName(reference);
+}
+
+bool IsSessionJournalName(std::string_view name, std::string* reference) {
+    constexpr std::string_view prefix = ".~save.", suffix = ".tvr#";
+    if (name.size() <= prefix.size() + suffix.size() || name.substr(0, prefix.size()) != prefix ||
+        name.substr(name.size() - suffix.size()) != suffix)
+        return false;
+    if (reference)
+        *reference = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    return true;
+}
+
+SessionFileRead ReadSessionFileState(const std::filesystem::path& folder, const std::string& reference,
+                                     SessionRecord& record) {
+    SessionFileRead read;
     const OpenedFile file = OpenRegularFile(SessionFilePath(folder, reference));
     switch (file.status) {
     case OpenStatus::Opened:
         break;
     case OpenStatus::Missing:
-        return LoadStatus::Missing;
+        read.status = LoadStatus::Missing;
+        return read;
     case OpenStatus::NotRegular:
-        return LoadStatus::NotRegular;
+        read.status = LoadStatus::NotRegular;
+        return read;
     case OpenStatus::Unreadable:
-        return LoadStatus::Unreadable;
+        read.status = LoadStatus::Unreadable;
+        return read;
     }
     std::vector<std::uint8_t>& image = imageBuffer();
     const std::size_t got = file.readInto(image.data(), kSessionFileSize);
-    if (got < kSessionFileSize)
-        return LoadStatus::NotASession;
+    read.stamp = file.stamp;
+    read.checksum = ContentChecksum(imageText(image, got));
+    // A save cut short while it rewrote the file in place: its journal holds
+    // the whole image it was writing, which is read instead of a torn file.
+    std::string journal;
+    if (ReadJournal(SessionJournalPath(folder, reference), kSessionFileSize, journal) &&
+        journal.size() == kSessionFileSize) {
+        read.journalLeftOver = ContentChecksum(journal) == read.checksum;
+        if (!read.journalLeftOver) {
+            ReadSessionImage(reinterpret_cast<const std::uint8_t*>(journal.data()), journal.size(), record);
+            read.status = LoadStatus::Loaded;
+            read.completesCutSave = true;
+            return read;
+        }
+    }
+    if (got < kSessionFileSize) {
+        read.status = LoadStatus::NotASession;
+        return read;
+    }
     // The image is complete: from here on reading cannot fail, so it goes
     // straight into the caller's record (every failure above left it as it was).
     ReadSessionImage(image.data(), got, record);
-    if (stamp)
-        *stamp = file.stamp;
-    return LoadStatus::Loaded;
+    read.status = LoadStatus::Loaded;
+    return read;
+}
+
+LoadStatus ReadSessionFile(const std::filesystem::path& folder, const std::string& reference,
+                           SessionRecord& record, FileStamp* stamp) {
+    const SessionFileRead read = ReadSessionFileState(folder, reference, record);
+    if (stamp && read.status == LoadStatus::Loaded)
+        *stamp = read.stamp;
+    return read.status;
+}
+
+bool CompleteCutSave(const std::filesystem::path& folder, const std::string& reference,
+                     SessionFileRead& state) {
+    const std::filesystem::path journalPath = SessionJournalPath(folder, reference);
+    if (state.journalLeftOver) {
+        RemoveEntry(journalPath);
+        state.journalLeftOver = false;
+        return true;
+    }
+    // No other program's save while the journal goes in.
+    const FileLock guard = LockFileExclusively(SessionFilePath(folder, reference));
+    std::string journal;
+    if (!ReadJournal(journalPath, kSessionFileSize, journal) || journal.size() != kSessionFileSize)
+        return false;
+    ReplaceOptions options;
+    options.temporaryStem = SessionTemporaryStem(reference);
+    options.shareWithFolderGroup = true;
+    options.journalName = SessionJournalName(reference);
+    const ReplaceOutcome outcome = ReplaceFileWhole(SessionFilePath(folder, reference), journal, options);
+    if (!outcome.ok())
+        return false;
+    RemoveEntry(journalPath);
+    state.stamp = outcome.stamp;
+    state.checksum = ContentChecksum(journal);
+    state.completesCutSave = false;
+    return true;
 }
 
 bool LoadSessionFile(const std::filesystem::path& folder, const std::string& reference,
@@ -273,6 +362,7 @@ ReplaceOutcome WriteSessionFile(const std::filesystem::path& folder, const Sessi
     ReplaceOptions options;
     options.temporaryStem = SessionTemporaryStem(record.SessionReference);
     options.shareWithFolderGroup = true;
+    options.journalName = SessionJournalName(record.SessionReference);
     return ReplaceFileWhole(SessionFilePath(folder, record.SessionReference),
                             std::string_view(reinterpret_cast<const char*>(image.data()), image.size()),
                             options);
@@ -288,45 +378,84 @@ SessionRecord& Session() {
 }
 
 void LoadSession(const std::string& reference) {
-    FileStamp stamp;
-    if (ReadSessionFile(SessionsFolder(), reference, Session(), &stamp) == LoadStatus::Loaded)
-        diskState() = {Session().SessionReference, stamp};
+    const SessionFileRead read = ReadSessionFileState(SessionsFolder(), reference, Session());
+    if (read.status == LoadStatus::Loaded)
+        diskState() = {Session().SessionReference, read.stamp, read.checksum, nowSeconds()};
 }
 
-void AdoptSession(SessionRecord&& record, const FileStamp* stamp) {
+void AdoptSession(SessionRecord&& record, const SessionFileRead* read) {
     if (&record != &Session())
         Session() = std::move(record);
-    diskState() = {Session().SessionReference, stamp ? std::optional<FileStamp>(*stamp) : std::nullopt};
+    if (read)
+        diskState() = {Session().SessionReference, read->stamp, read->checksum, nowSeconds()};
+    else
+        diskState() = {Session().SessionReference, std::nullopt};
 }
 
 void ForgetSessionFile() {
     diskState() = {};
 }
 
+namespace {
+
+// Whether the file differs from what this program last loaded or saved.
+bool savedElsewhere(const std::filesystem::path& file, const DiskState& known, FileStamp& now) {
+    if (!(now == *known.stamp))
+        return true;
+    if (known.seenAt - known.stamp->modifiedSeconds > kTimeCanHideSaves)
+        return false;
+    std::vector<std::uint8_t>& image = imageBuffer();
+    const OpenedFile opened = OpenRegularFile(file);
+    const std::size_t got = opened.readInto(image.data(), kSessionFileSize);
+    return ContentChecksum(imageText(image, got)) != known.checksum;
+}
+
+// The file as it is now, taken as known once the student chose to save over it.
+void takeAsKnown(const std::filesystem::path& file, DiskState& known) {
+    std::vector<std::uint8_t>& image = imageBuffer();
+    const OpenedFile opened = OpenRegularFile(file);
+    const std::size_t got = opened.readInto(image.data(), kSessionFileSize);
+    known.stamp = opened.stamp;
+    known.checksum = ContentChecksum(imageText(image, got));
+    known.seenAt = nowSeconds();
+}
+
+} // namespace
+
 bool SaveSession() {
     SessionRecord& session = Session();
     const std::filesystem::path folder = SessionsFolder();
+    const std::filesystem::path file = SessionFilePath(folder, session.SessionReference);
     DiskState& known = diskState();
-    if (known.reference == session.SessionReference && known.stamp) {
+    const bool sameSession = known.reference == session.SessionReference;
+    FileLock guard;
+    for (;;) {
+        // No other program's save between this check and the write.
+        guard = LockFileExclusively(file);
         FileStamp now;
-        if (StampOf(SessionFilePath(folder, session.SessionReference), now) && !(now == *known.stamp)) {
-            // Someone else saved this session since: their work is not replaced unasked.
-            if (!conflictResolver() || !conflictResolver()(SaveConflict{session.SessionReference}))
-                return false;
-        }
+        if (!sameSession || !known.stamp || !StampOf(file, now) || !savedElsewhere(file, known, now))
+            break;
+        // Someone else saved this session since: their work is not replaced
+        // unasked, and nobody waits for the answer.
+        guard = FileLock();
+        if (!conflictResolver() || !conflictResolver()(SaveConflict{session.SessionReference}))
+            return false;
+        // The answer is about the file as it is now; a save still later asks again.
+        takeAsKnown(file, known);
     }
     const ReplaceOutcome outcome = WriteSessionFile(folder, session);
     if (!outcome.ok()) {
         report(kFileCreationFailed);
         return false;
     }
+    const std::uint64_t checksum = ContentChecksum(imageText(imageBuffer(), kSessionFileSize));
+    guard = FileLock();
     // Leftovers of earlier saves that were killed halfway: looked for once per
     // opened session, as this program's own saves leave none.
-    const bool sweep = !(known.reference == session.SessionReference && known.swept);
-    if (sweep)
+    if (!(sameSession && known.swept))
         RemoveLeftoverTemporaries(folder, SessionTemporaryStem(session.SessionReference),
                                   kLeftoverTemporaryAge);
-    diskState() = {session.SessionReference, outcome.stamp, true};
+    diskState() = {session.SessionReference, outcome.stamp, checksum, nowSeconds(), true};
     return true;
 }
 

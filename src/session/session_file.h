@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace orvane {
 
@@ -61,10 +62,36 @@ enum class LoadStatus {
     NotASession, // shorter than a session image
 };
 
+// A session file as read, for the check before the next save.
+struct SessionFileRead {
+    LoadStatus status = LoadStatus::Missing;
+    FileStamp stamp;               // of the file as read
+    std::uint64_t checksum = 0;    // ContentChecksum of its image
+    bool completesCutSave = false; // the image came from the journal of a save cut short
+    bool journalLeftOver = false;  // a whole journal equal to the file: a save cut just before its end
+};
+
 // Reads folder/reference.tvr into `record`. Anything but Loaded leaves the
-// record exactly as it was. `stamp`, when given, receives the loaded file's.
+// record exactly as it was. A save rewritten in place that was cut short
+// leaves its complete image in a journal beside the file: where that journal
+// is whole and the file differs from it, the journal's image is read instead
+// (never a torn file), and `completesCutSave` says so.
+SessionFileRead ReadSessionFileState(const std::filesystem::path& folder, const std::string& reference,
+                                     SessionRecord& record);
+// The same; `stamp`, when given, receives the loaded file's.
 LoadStatus ReadSessionFile(const std::filesystem::path& folder, const std::string& reference,
                            SessionRecord& record, FileStamp* stamp = nullptr);
+
+// The journal of a session's rewrites in place: "Sessions/.~save.REF.tvr#".
+std::string SessionJournalName(const std::string& reference);
+std::filesystem::path SessionJournalPath(const std::filesystem::path& folder, const std::string& reference);
+// True when `name` is a journal's name; `reference` receives the session's.
+bool IsSessionJournalName(std::string_view name, std::string* reference = nullptr);
+// Writes a cut save's journal into the session file and removes the journal
+// (where this user may); a journal left over after the file was complete is
+// only removed. True when the file now holds the journal's image.
+bool CompleteCutSave(const std::filesystem::path& folder, const std::string& reference,
+                     SessionFileRead& state);
 // The same, true exactly when Loaded.
 bool LoadSessionFile(const std::filesystem::path& folder, const std::string& reference,
                      SessionRecord& record);
@@ -88,19 +115,23 @@ SessionRecord& Session();
 // The program's own operations on the program-wide record, in the Sessions
 // folder. A failed save reports "File creation failed." through the reporter.
 //
-// The program remembers the stamp of the session file it last loaded or saved.
-// Before each save it compares that with the file on disk: when someone else
-// has saved the session since (another computer, the supervisor), the conflict
-// resolver decides whether this program's work replaces theirs; without a
-// resolver, or when it says no, nothing is written and SaveSession is false.
-// A file removed since is simply written again.
+// The program remembers the stamp of the session file it last loaded or saved,
+// and a checksum of its contents. Before each save, holding an advisory lock
+// on the file so that no other program can save between the check and the
+// write, it compares that with the file on disk: when someone else has saved
+// the session since (another computer, the supervisor), the conflict resolver
+// decides whether this program's work replaces theirs; without a resolver, or
+// when it says no, nothing is written and SaveSession is false. The contents
+// are compared too while the file's time could hide a save (a file written
+// within the same tick of its clock, or a file server's cached time). A file
+// removed since is simply written again.
 void LoadSession(const std::string& reference);
 bool SaveSession();
 void ResetSession();
 
-// Makes `record` the program-wide session, loaded from the file with `stamp`
-// (nullptr: a session known only in memory, whose file is missing).
-void AdoptSession(SessionRecord&& record, const FileStamp* stamp);
+// Makes `record` the program-wide session, loaded from the file as `read`
+// says (nullptr: a session known only in memory, whose file is missing).
+void AdoptSession(SessionRecord&& record, const SessionFileRead* read);
 // Forgets the remembered file stamp (at log-out).
 void ForgetSessionFile();
 

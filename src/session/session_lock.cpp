@@ -9,9 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvane {
@@ -26,40 +24,41 @@ constexpr std::size_t kMaxLockBytes = 4096;
 // Computers of one school disagree on the time by less than this; a lock
 // that says it was taken later than that is no lock to respect.
 constexpr std::int64_t kLockClockSkew = 60 * 60;
+// Longer computer or user names in a lock are cut for the question a login asks.
+constexpr std::size_t kMaxHolderName = 64;
+
+// `text` cut to at most `characters` characters, ending in "…" when cut.
+std::string shortened(const std::string& text, std::size_t characters) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue;
+        if (++count > characters)
+            return text.substr(0, i) + "\xE2\x80\xA6";
+    }
+    return text;
+}
 
 template <typename Number> bool parseNumber(std::string_view text, Number& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
 }
 
-// Writes the lock file anew: exclusively when `exclusive`, else over an old one.
+// Writes the lock file anew: exclusively when `exclusive`, else over an old
+// one (by a rename, or in place where the folder refuses that, never through a
+// link). In a class's folder the lock may be taken over by another student, so
+// the class may write it.
 bool writeLock(const fs::path& file, const LockHolder& holder, bool exclusive, int& error) {
     const std::string text = FormatLockHolder(holder);
-    if (!exclusive) {
-        ReplaceOptions options;
-        const ReplaceOutcome outcome = ReplaceFileWhole(file, text, options);
-        error = outcome.error;
-        return outcome.ok();
+    if (exclusive) {
+        error = CreateNewFile(file, text, true);
+        return error == 0;
     }
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        error = errno;
-        return false;
-    }
-    // In a class's folder the lock may be taken over by another student.
-    struct stat place {};
-    if (::stat(file.parent_path().empty() ? "." : file.parent_path().c_str(), &place) == 0 &&
-        (place.st_mode & S_IWGRP) != 0) {
-        struct stat own {};
-        if (::fstat(fd, &own) == 0)
-            ::fchmod(fd, (own.st_mode & 07777) | S_IRGRP | S_IWGRP);
-    }
-    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    error = ok ? 0 : errno;
-    ::close(fd);
-    if (!ok)
-        ::unlink(file.c_str());
-    return ok;
+    ReplaceOptions options;
+    options.shareWithFolderGroup = true;
+    const ReplaceOutcome outcome = ReplaceFileWhole(file, text, options);
+    error = outcome.error;
+    return outcome.ok();
 }
 
 struct HeldLock {
@@ -181,7 +180,9 @@ LockResult TakeSessionLock(const fs::path& folder, const std::string& reference,
         *inspection = found;
     if (found.state == LockState::HeldByOther && !takeOver)
         return LockResult::HeldByOther;
-    return writeLock(file, me, false, error) ? LockResult::Taken : LockResult::Unavailable;
+    // A lock this user may not replace (another's in a sticky folder, a
+    // planted link) stays: the login goes on, but is told.
+    return writeLock(file, me, false, error) ? LockResult::Taken : LockResult::CannotReplace;
 }
 
 void ReleaseSessionLock(const fs::path& folder, const std::string& reference, const LockHolder& me) {
@@ -190,7 +191,7 @@ void ReleaseSessionLock(const fs::path& folder, const std::string& reference, co
     if (ReadRegularFile(file, kMaxLockBytes, text) != OpenStatus::Opened)
         return;
     if (const auto holder = ParseLockHolder(text); holder && *holder == me)
-        ::unlink(file.c_str());
+        RemoveEntry(file);
 }
 
 LockHolderDescription DescribeLockHolderParts(const LockHolder& holder, std::int64_t now) {
@@ -207,7 +208,8 @@ LockHolderDescription DescribeLockHolderParts(const LockHolder& holder, std::int
         std::strftime(when, sizeof when, "%H:%M", &since);
     else
         std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &since);
-    return {SingleLineText(holder.computer), SingleLineText(holder.user), when};
+    return {shortened(SingleLineText(holder.computer), kMaxHolderName),
+            shortened(SingleLineText(holder.user), kMaxHolderName), when};
 }
 
 std::string DescribeLockHolder(const LockHolder& holder, std::int64_t now) {

@@ -10,7 +10,7 @@
 //     process=4711
 //     since=1765880000        (seconds since 1970, UTC)
 //
-// It is made with an exclusive create, which SMB and NFS honour. A lock is
+// It is made with an exclusive create, never through a link. A lock is
 // stale, and taken over without asking, when its process no longer runs on
 // this same computer, when it is older than a school day (12 hours), or when
 // it claims a time more than an hour ahead of this computer's clock. The
@@ -75,9 +75,11 @@ LockInspection InspectSessionLock(const std::filesystem::path& folder, const std
                                   const LockHolder& me, std::int64_t now, const ProcessAlive& alive);
 
 enum class LockResult {
-    Taken,       // the lock is ours now
-    HeldByOther, // not taken: someone else holds it (see the inspection)
-    Unavailable, // no lock can be made here (a folder closed to new files); work goes on without one
+    Taken,         // the lock is ours now
+    HeldByOther,   // not taken: someone else holds it (see the inspection)
+    Unavailable,   // no lock can be made here (a folder closed to new files); work goes on without one
+    CannotReplace, // a stale or overruled lock is there that this user may not replace (another
+                   // user's in a sticky folder, a link): work goes on without one, and the student is told
 };
 
 // Takes the session's lock for `me`: a free, stale or own lock at once; one

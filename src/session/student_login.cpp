@@ -11,7 +11,8 @@ StudentLogin CheckStudentLogin(const std::filesystem::path& folder, const std::s
     if (!IsPlainFileName(reference))
         return login;
     auto record = std::make_unique<SessionRecord>();
-    switch (ReadSessionFile(folder, reference, *record, &login.stamp)) {
+    login.file = ReadSessionFileState(folder, reference, *record);
+    switch (login.file.status) {
     case LoadStatus::Loaded:
         if (record->SessionReference == reference && PasswordAccepted(record->SessionPassword, password)) {
             login.outcome = StudentLoginOutcome::Admitted;
@@ -31,13 +32,18 @@ StudentLogin CheckStudentLogin(const std::filesystem::path& folder, const std::s
     return login;
 }
 
-void AdmitStudent(StudentLogin&& login) {
+bool AdmitStudent(StudentLogin&& login, const std::filesystem::path& folder) {
     if (login.outcome != StudentLoginOutcome::Admitted)
-        return;
-    if (login.record)
-        AdoptSession(std::move(*login.record), &login.stamp);
-    else
+        return false;
+    if (!login.record) {
         AdoptSession(std::move(Session()), nullptr);
+        return false;
+    }
+    const bool cutSave = login.file.completesCutSave;
+    if (cutSave || login.file.journalLeftOver)
+        CompleteCutSave(folder, login.record->SessionReference, login.file);
+    AdoptSession(std::move(*login.record), &login.file);
+    return cutSave;
 }
 
 } // namespace orvane

@@ -25,7 +25,7 @@ enum class StudentLoginOutcome {
 struct StudentLogin {
     StudentLoginOutcome outcome = StudentLoginOutcome::Refused;
     std::unique_ptr<SessionRecord> record; // the loaded session; none when admitted from memory
-    FileStamp stamp;                       // of the loaded file
+    SessionFileRead file;                  // the loaded file as read
 };
 
 // Checks a login to `reference` with `password` against folder/reference.tvr,
@@ -33,7 +33,9 @@ struct StudentLogin {
 StudentLogin CheckStudentLogin(const std::filesystem::path& folder, const std::string& reference,
                                const std::string& password, const SessionRecord& inMemory);
 
-// Makes an admitted login's session the program-wide one.
-void AdmitStudent(StudentLogin&& login);
+// Makes an admitted login's session the program-wide one. Where its last save
+// was cut short, the file is first completed from that save's journal; true
+// then (the student is told).
+bool AdmitStudent(StudentLogin&& login, const std::filesystem::path& folder = SessionsFolder());
 
 } // namespace orvane

@@ -3,12 +3,12 @@
 
 #include "owner_only_file.h"
 #include "password.h"
+#include "session_file.h"
 
 #include "whole_file.h"
 
 #include <cstring>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace orvane {
 namespace {
@@ -112,31 +112,31 @@ std::string FormatSupervisorSettings(const SupervisorSettings& settings) {
 }
 
 DisplayText SettingsTrustProblemText(const std::filesystem::path& file) {
-    struct stat info {};
-    if (::lstat(file.c_str(), &info) != 0)
+    EntryInfo info = ExamineEntry(file);
+    if (info.kind == EntryKind::Missing)
         return {};
     const std::string name = file.string();
-    if (S_ISLNK(info.st_mode) && ::stat(file.c_str(), &info) != 0)
+    if (info.kind == EntryKind::Link && ExamineFolder(file).kind == EntryKind::Missing)
         return {ORVANE_TEXT("CoreMessages", "%1 is a broken link; remove it and set the login again with "
                                             "orvane3-supervisor login NAME"),
                 {name}};
-    if (!S_ISREG(info.st_mode))
+    if (info.kind != EntryKind::Regular)
         return {ORVANE_TEXT("CoreMessages",
                             "%1 is not a regular file; remove it and set the login again with "
                             "orvane3-supervisor login NAME"),
                 {name}};
-    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+    if ((info.mode & (S_IWGRP | S_IWOTH)) != 0)
         return {ORVANE_TEXT(
                     "CoreMessages",
                     "%1 may be changed by other users; make it writable by its owner only (chmod 600 %1)"),
                 {name}};
     const std::filesystem::path folder =
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    struct stat place {};
-    if (::stat(folder.c_str(), &place) != 0)
+    const EntryInfo place = ExamineFolder(folder);
+    if (place.kind == EntryKind::Missing)
         return {ORVANE_TEXT("CoreMessages", "the folder of %1 cannot be examined"), {name}};
-    if ((place.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        const bool sticky = (place.st_mode & S_ISVTX) != 0;
+    if ((place.mode & (S_IWGRP | S_IWOTH)) != 0) {
+        const bool sticky = (place.mode & S_ISVTX) != 0;
         if (!sticky)
             return {ORVANE_TEXT(
                         "CoreMessages",
@@ -144,7 +144,7 @@ DisplayText SettingsTrustProblemText(const std::filesystem::path& file) {
                         "make the folder writable by its owner only (chmod go-w) and keep the Sessions "
                         "folder for the class"),
                     {name}};
-        if (info.st_uid != place.st_uid && info.st_uid != 0)
+        if (info.owner != place.owner && info.owner != 0)
             return {
                 ORVANE_TEXT("CoreMessages",
                             "%1 belongs to another user than its shared folder's owner; the folder's owner "
@@ -159,8 +159,8 @@ std::string SettingsTrustProblem(const std::filesystem::path& file) {
 }
 
 std::string SettingsOwnerProblem(const std::filesystem::path& file) {
-    struct stat info {};
-    if (::lstat(file.c_str(), &info) != 0 || ::geteuid() == 0 || info.st_uid == ::geteuid())
+    const EntryInfo info = ExamineEntry(file);
+    if (info.kind == EntryKind::Missing || ThisUser() == 0 || info.owner == ThisUser())
         return {};
     return file.string() +
            " belongs to another user; only they or an administrator may change the supervisor login";
@@ -169,14 +169,14 @@ std::string SettingsOwnerProblem(const std::filesystem::path& file) {
 std::string SettingsPlaceProblem(const std::filesystem::path& file) {
     const std::filesystem::path folder =
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    struct stat place {};
-    if (::stat(folder.c_str(), &place) != 0 || (place.st_mode & (S_IWGRP | S_IWOTH)) == 0)
+    const EntryInfo place = ExamineFolder(folder);
+    if (place.kind == EntryKind::Missing || (place.mode & (S_IWGRP | S_IWOTH)) == 0)
         return {};
-    if ((place.st_mode & S_ISVTX) == 0)
+    if ((place.mode & S_ISVTX) == 0)
         return "the folder holding " + file.string() +
                " may be changed by other users, so a login kept there would not be trusted; make the folder "
                "writable by its owner only (chmod go-w) and keep the Sessions folder for the class";
-    if (::geteuid() != 0 && ::geteuid() != place.st_uid)
+    if (ThisUser() != 0 && ThisUser() != place.owner)
         return "a login kept in this shared folder must belong to the folder's owner, and you are not its "
                "owner";
     return {};
@@ -228,11 +228,36 @@ SettingsReading ReadSupervisorSettings(const std::filesystem::path& file) {
     return reading;
 }
 
+DisplayText SettingsBindingProblemText(const std::filesystem::path& file,
+                                       const std::filesystem::path& sessions) {
+    const EntryInfo settings = ExamineEntry(file);
+    const EntryInfo folder = ExamineFolder(sessions);
+    if (settings.kind != EntryKind::Regular || folder.kind != EntryKind::Folder || settings.owner == 0 ||
+        settings.owner == folder.owner)
+        return {};
+    return {ORVANE_TEXT("CoreMessages",
+                        "%1 belongs to another user than the Sessions folder it would govern (%2); the owner "
+                        "of %2 should set the login with orvane3-supervisor login NAME, or an administrator "
+                        "with orvane3-supervisor login NAME --system"),
+            {file.string(), sessions.string()}};
+}
+
 SettingsReading ReadInstallationSettings() {
     SettingsReading system = ReadSupervisorSettings(SystemSupervisorSettingsPath());
     if (system.status != SettingsStatus::Missing)
         return system;
-    return ReadSupervisorSettings(SupervisorSettingsPath());
+    SettingsReading local = ReadSupervisorSettings(SupervisorSettingsPath());
+    if (local.status == SettingsStatus::Missing)
+        return local;
+    if (DisplayText problem = SettingsBindingProblemText(local.file, SessionsFolder()); problem.text) {
+        SettingsReading refused;
+        refused.status = SettingsStatus::NotTrusted;
+        refused.file = local.file;
+        refused.problem = FilledText(problem);
+        refused.problemText = std::move(problem);
+        return refused;
+    }
+    return local;
 }
 
 std::optional<SupervisorSettings> LoadSupervisorSettings(const std::filesystem::path& file) {
@@ -243,6 +268,11 @@ bool SaveSupervisorSettings(const std::filesystem::path& file, const SupervisorS
     if (!SupervisorNameProblem(settings.SupervisorName).empty() || settings.SupervisorPasswordHash.empty() ||
         settings.SupervisorPasswordHash.find_first_of("\r\n") != std::string::npos)
         return false;
+    if (file == SystemSupervisorSettingsPath()) {
+        ReplaceOptions options;
+        options.readableByAll = true;
+        return ReplaceFileWhole(file, FormatSupervisorSettings(settings), options).ok();
+    }
     return WriteOwnerOnlyFile(file, FormatSupervisorSettings(settings));
 }
 

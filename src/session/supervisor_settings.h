@@ -92,14 +92,24 @@ std::string SettingsPlaceProblem(const std::filesystem::path& file);
 // Reads one settings file with the trust check.
 SettingsReading ReadSupervisorSettings(const std::filesystem::path& file);
 // The installation's settings: the system-wide file when there (whatever its
-// state), otherwise the working folder's.
+// state), otherwise the working folder's, refused (NotTrusted) where it would
+// govern another user's Sessions folder.
 SettingsReading ReadInstallationSettings();
 
 // Empty when the file is missing, not trusted, unreadable or incomplete.
 std::optional<SupervisorSettings> LoadSupervisorSettings(const std::filesystem::path& file);
-// Writes the file whole, readable and writable by its owner only (0600); the
-// old file is replaced only once the new one is complete. False on failure.
+// Writes the file whole, readable and writable by its owner only (0600), or
+// the system-wide file readable by every user (0644: every supervisor of the
+// computer logs in with it); the old file is replaced only once the new one is
+// complete. False on failure.
 bool SaveSupervisorSettings(const std::filesystem::path& file, const SupervisorSettings& settings);
+
+// Why the working folder's settings may not govern the Sessions folder beside
+// them, or empty when they may: a supervisor.ini governs only a Sessions
+// folder of its own owner's (or root's), so that nobody can make a folder of
+// their own with their own login and a link to a class's Sessions folder.
+DisplayText SettingsBindingProblemText(const std::filesystem::path& file,
+                                       const std::filesystem::path& sessions);
 
 // Why a name cannot be a supervisor name, or empty when it can: at least one
 // character, printable ASCII without lower-case letters (the login edit turns

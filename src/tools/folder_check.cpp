@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace orvane {
 namespace {
@@ -38,11 +37,11 @@ private:
     std::vector<FolderFinding> m_list;
 };
 
-void checkSettings(Findings& findings, const fs::path& work) {
+void checkSettings(Findings& findings, const fs::path& work, const fs::path& sessions) {
     const SettingsReading reading = ReadInstallationSettings();
     switch (reading.status) {
     case SettingsStatus::Loaded:
-        findings.note("supervisor login " + reading.settings->SupervisorName + " in " +
+        findings.note("supervisor login " + SingleLineText(reading.settings->SupervisorName) + " in " +
                       reading.file.string() + ", protected from other users");
         break;
     case SettingsStatus::Missing:
@@ -54,43 +53,94 @@ void checkSettings(Findings& findings, const fs::path& work) {
                          "see the message; then run orvane3-supervisor check again");
         break;
     }
-    struct stat info {};
-    if (::stat(work.c_str(), &info) == 0 && (info.st_mode & (S_IWGRP | S_IWOTH)) != 0 &&
-        (info.st_mode & S_ISVTX) == 0 && reading.file != SystemSupervisorSettingsPath())
+    const bool systemWide = reading.file == SystemSupervisorSettingsPath();
+    // The working folder's login is for its owner's eyes only: its hash read by
+    // the class could be attacked at leisure.
+    if (!systemWide && reading.status != SettingsStatus::Missing) {
+        const EntryInfo settings = ExamineEntry(reading.file);
+        if (settings.kind == EntryKind::Regular && (settings.mode & 077) != 0)
+            findings.problem(reading.file.string() +
+                                 " may be read by other users, who could try passwords against its hash "
+                                 "at leisure",
+                             "chmod 600 " + quoted(reading.file));
+    }
+    const EntryInfo folder = ExamineFolder(work);
+    if ((folder.mode & (S_IWGRP | S_IWOTH)) != 0 && (folder.mode & S_ISVTX) == 0 && !systemWide)
         findings.problem("the working folder " + work.string() +
                              " may be changed by other users: they could put their own supervisor.ini there",
                          "chmod go-w " + quoted(work) + " (the Sessions folder stays open to the class)");
+    const EntryInfo governed = ExamineFolder(sessions);
+    if (!systemWide && folder.kind == EntryKind::Folder && governed.kind == EntryKind::Folder &&
+        folder.owner != governed.owner && folder.owner != 0)
+        findings.problem("the working folder " + work.string() +
+                             " belongs to another user than its Sessions folder: that user may put their own "
+                             "supervisor.ini there",
+                         "let the owner of Sessions own the working folder (chown), or set the login with "
+                         "orvane3-supervisor login NAME --system");
 }
 
 void checkSessionsFolder(Findings& findings, const fs::path& sessions, bool& usable) {
-    struct stat info {};
-    usable = ::stat(sessions.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    const EntryInfo info = ExamineFolder(sessions);
+    usable = info.kind == EntryKind::Folder;
     if (!usable) {
         findings.problem("there is no Sessions folder, so no session can be opened",
                          "mkdir " + quoted(sessions) +
                              " (for a class: chgrp CLASS Sessions; chmod 3770 Sessions)");
         return;
     }
-    const bool shared = (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    const bool shared = (info.mode & (S_IWGRP | S_IWOTH)) != 0;
     if (!shared)
         findings.note(
             "only the owner of Sessions may make files in it: right for one user; a class sharing it "
             "needs it group-writable",
             "chgrp CLASS " + quoted(sessions) + "; chmod 3770 " + quoted(sessions));
-    else if ((info.st_mode & S_ISVTX) == 0)
+    else if ((info.mode & S_ISVTX) == 0)
         findings.problem("anyone who may write Sessions may delete or replace the other students' sessions",
                          "chmod +t " + quoted(sessions) + " (saves then rewrite files of others in place)");
-    if (::access(sessions.c_str(), W_OK | X_OK) != 0)
+    if ((info.mode & S_IWOTH) != 0)
+        findings.problem("every user of this computer, not only the class, may make files in Sessions",
+                         "chmod o-rwx " + quoted(sessions) + " (for a class: chmod 3770)");
+    if (!MayWrite(sessions))
         findings.note("you may not make files in Sessions yourself");
+}
+
+// A lock, a journal or a session that is a link, a hard link or no regular
+// file is planted: whoever writes it would write someone else's file.
+bool plantedEntry(Findings& findings, const fs::path& path, const std::string& name, const EntryInfo& info,
+                  const char* what) {
+    if (info.kind == EntryKind::Link) {
+        findings.problem(std::string(what) + " " + SingleLineText(name) +
+                             " is a link, planted to make a program write another file",
+                         "rm " + quoted(path));
+        return true;
+    }
+    if (info.kind != EntryKind::Regular) {
+        findings.problem(std::string(what) + " " + SingleLineText(name) + " is not a regular file",
+                         "rm " + quoted(path));
+        return true;
+    }
+    if (info.links > 1) {
+        findings.problem(std::string(what) + " " + SingleLineText(name) +
+                             " has another name too (a hard link): writing it changes another file",
+                         "rm " + quoted(path) +
+                             (std::string(what) == "session"
+                                  ? " and make the session anew with orvane3-supervisor "
+                                    "create REF --replace"
+                                  : ""));
+        return true;
+    }
+    return false;
 }
 
 void checkEntry(Findings& findings, const fs::path& sessions, const std::string& name, std::time_t now) {
     const fs::path path = sessions / name;
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0)
+    const EntryInfo info = ExamineEntry(path);
+    if (info.kind == EntryKind::Missing)
         return;
     std::string reference;
     if (IsSessionLockName(name, &reference)) {
+        if (plantedEntry(findings, path, name, info, "lock"))
+            return;
         const LockHolder me = ThisProgram();
         const LockInspection lock = InspectSessionLock(sessions, reference, me, now, ProcessRuns);
         if (lock.state == LockState::Stale)
@@ -104,15 +154,27 @@ void checkEntry(Findings& findings, const fs::path& sessions, const std::string&
             findings.note("session " + SingleLineText(reference) + " is in use (its lock cannot be read)");
         return;
     }
+    if (IsSessionJournalName(name, &reference)) {
+        if (plantedEntry(findings, path, name, info, "journal"))
+            return;
+        findings.note("the last save of session " + SingleLineText(reference) +
+                      " was cut short; its student's next login completes it from " + SingleLineText(name));
+        return;
+    }
+    if (info.kind == EntryKind::Link) {
+        findings.problem(SingleLineText(name) + " is a link, planted to make a program write another file",
+                         "rm " + quoted(path));
+        return;
+    }
     if (IsTemporaryFileName(name)) {
-        if (now - info.st_mtim.tv_sec >= kLeftoverTemporaryAge)
+        if (now - info.modifiedSeconds >= kLeftoverTemporaryAge)
             findings.problem("leftover temporary file " + SingleLineText(name) +
                                  " of a save that was cut short",
                              "rm " + quoted(path));
         return;
     }
     const std::string extension = path.extension().string();
-    if (extension == ".txt" && S_ISREG(info.st_mode) && (info.st_mode & 077) != 0) {
+    if (extension == ".txt" && info.kind == EntryKind::Regular && (info.mode & 077) != 0) {
         findings.problem("text record " + SingleLineText(name) +
                              " holds a password in the clear and other users may read it",
                          "chmod 600 " + quoted(path));
@@ -121,12 +183,14 @@ void checkEntry(Findings& findings, const fs::path& sessions, const std::string&
     if (extension != ".tvr" || name.front() == '.')
         return;
     const std::string stem = path.stem().string();
-    if (!S_ISREG(info.st_mode)) {
+    if (info.kind != EntryKind::Regular) {
         findings.problem(SingleLineText(name) + " is not a regular file, so no student can open it",
                          "rm " + quoted(path));
         return;
     }
-    if (static_cast<std::size_t>(info.st_size) < kSessionFileSize)
+    if (plantedEntry(findings, path, name, info, "session"))
+        return;
+    if (static_cast<std::size_t>(info.size) < kSessionFileSize)
         findings.problem(SingleLineText(name) + " is shorter than a session file",
                          "make the session anew: orvane3-supervisor create " + SingleLineText(stem) +
                              " --replace");
@@ -136,13 +200,13 @@ void checkEntry(Findings& findings, const fs::path& sessions, const std::string&
             "no student can type the reference of " + SingleLineText(name) +
                 (nameProblem.empty() ? std::string(" (lower-case letters)") : " (" + nameProblem + ")"),
             "make the session anew under a plain upper-case reference with orvane3-supervisor create");
-    if ((info.st_mode & S_IWOTH) != 0)
+    if ((info.mode & S_IWOTH) != 0)
         findings.problem("every user of this computer may change " + SingleLineText(name),
                          "chmod o-w " + quoted(path));
     // In a class's folder, a session the group may not write cannot be saved by its student.
-    struct stat place {};
-    if (::stat(sessions.c_str(), &place) == 0 && (place.st_mode & S_IWGRP) != 0 &&
-        (info.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP) && info.st_uid == place.st_uid)
+    const EntryInfo place = ExamineFolder(sessions);
+    if ((place.mode & S_IWGRP) != 0 && (info.mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP) &&
+        info.owner == place.owner)
         findings.problem("the class may not write " + SingleLineText(name) + ", so its student cannot save",
                          "chmod g+rw " + quoted(path));
 }
@@ -151,8 +215,8 @@ void checkEntry(Findings& findings, const fs::path& sessions, const std::string&
 
 std::vector<FolderFinding> CheckWorkingFolder(const fs::path& work, std::time_t now) {
     Findings findings;
-    checkSettings(findings, work);
     const fs::path sessions = work / SessionsFolder();
+    checkSettings(findings, work, sessions);
     bool usable = false;
     checkSessionsFolder(findings, sessions, usable);
     if (usable) {
