@@ -403,7 +403,8 @@ TEST_P(HostileNames, ReachTheTerminalOnlyAsVisibleText) {
     // Session files named to clear the screen, set the window title and fake a
     // green verdict, or to read backwards; a session whose stored texts do the same.
     const std::string names[] = {"S4\x1b[2J\x1b[H\x1b]0;owned\x07", "\x1b[32mAll sessions OK\x1b[0m",
-                                 "ANN\xE2\x80\xAE1-BOB",
+                                 "ANN\xE2\x80\xAE"
+                                 "1-BOB",
                                  "\x9b"
                                  "2J"};
     for (const std::string& name : names)
