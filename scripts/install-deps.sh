@@ -14,6 +14,7 @@ packages=(
   gnuplot-nox
   clang libclang-rt-14-dev clang-format-14
   dpkg-dev lintian appstream man-db poppler-utils
+  libreoffice-calc-nogui
 )
 
 missing=()

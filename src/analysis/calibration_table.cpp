@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calibration_table.h"
 
+#include "text_safety.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -82,7 +84,7 @@ std::string ReadableNumber(double value, int significant) {
 
 std::string TableText(std::string_view text) {
     std::string out = "\"";
-    for (char c : text) {
+    for (char c : FormulaSafeText(text)) {
         if (c == '"')
             out += '"';
         out += c;

@@ -4,7 +4,7 @@
 // every locale: a first line "sep=," names the separator (so a spreadsheet set
 // to a semicolon locale does not guess), numbers use the decimal point in
 // exponent form whatever the program's locale, texts are quoted with inner
-// quotes doubled, and lines end in CR LF.
+// quotes doubled and never read as formulas, and lines end in CR LF.
 
 #include "calibration.h"
 
@@ -37,7 +37,8 @@ std::string TableNumber(double value);
 // A number for reading on screen and paper, to `significant` digits: fixed
 // point from 0.001 up to a million, "1.234E-05" beyond; "-" for NaN or infinity.
 std::string ReadableNumber(double value, int significant);
-// A text as the table writes it: quoted, inner quotes doubled.
+// A text as the table writes it: quoted, inner quotes doubled, a "'" before
+// any formula sign that would start a cell (FormulaSafeText).
 std::string TableText(std::string_view text);
 
 std::string CalibrationTable(const CalibrationTableInput& input);

@@ -108,4 +108,73 @@ std::string SingleLineText(std::string_view text) {
     return filtered(text, true);
 }
 
+bool IsInvisibleCharacter(char32_t c) {
+    return IsBidiControl(c) || c == 0x00AD || c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 ||
+           c == 0x17B5 || c == 0x180E || c == 0x200B || (c >= 0x2060 && c <= 0x2064) ||
+           (c >= 0x206A && c <= 0x206F) || c == 0x3164 || c == 0xFEFF || c == 0xFFA0 ||
+           (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0x1D173 && c <= 0x1D17A) || (c >= 0xE0000 && c <= 0xE007F);
+}
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+void appendByteEscape(std::string& out, unsigned char byte) {
+    out += "\\x";
+    out += kHexDigits[byte >> 4];
+    out += kHexDigits[byte & 0x0F];
+}
+
+void appendCodePoint(std::string& out, char32_t c) {
+    constexpr char kUpperHex[] = "0123456789ABCDEF";
+    std::string digits;
+    for (; c > 0 || digits.size() < 4; c >>= 4)
+        digits.insert(digits.begin(), kUpperHex[c & 0x0F]);
+    out += "<U+" + digits + ">";
+}
+
+} // namespace
+
+std::string VisibleText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = decode(text, i, c);
+        if (length == 0) {
+            appendByteEscape(out, static_cast<unsigned char>(text[i]));
+            ++i;
+            continue;
+        }
+        if (c == '\t')
+            out += "\\t";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c < 0x20 || c == 0x7F)
+            appendByteEscape(out, static_cast<unsigned char>(c));
+        else if (IsControlCharacter(c) || IsInvisibleCharacter(c))
+            appendCodePoint(out, c);
+        else
+            out.append(text.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
+std::string FormulaSafeText(std::string_view text) {
+    constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+    constexpr std::string_view kSplitters = ",;\t\r\n";
+    std::string out;
+    out.reserve(text.size() + 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool cellStart = i == 0 || kSplitters.find(text[i - 1]) != std::string_view::npos;
+        if (cellStart && kFormulaStarts.find(text[i]) != std::string_view::npos)
+            out += '\'';
+        out += text[i];
+    }
+    return out;
+}
+
 } // namespace orvane

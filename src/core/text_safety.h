@@ -30,4 +30,26 @@ std::string WithoutBidiControls(std::string_view text);
 // control character and every byte that is not UTF-8 shown as "?".
 std::string SingleLineText(std::string_view text);
 
+// True for the characters that take no room where they stand: the
+// bidirectional controls, soft hyphen, zero-width space, word joiner, the
+// byte-order mark and the other invisible format characters. The zero-width
+// joiner and non-joiner are not among them: they shape the letters of Arabic,
+// Persian and Indic names, so they never stand alone unseen.
+bool IsInvisibleCharacter(char32_t c);
+
+// A file name or a text read from a file, ready for a terminal or a screen:
+// one line in which nothing hides and nothing acts. Tab, line feed and
+// carriage return show as "\t", "\n", "\r", every other C0 control and DEL as
+// "\x1b" (lower-case hex), a byte that is not UTF-8 as "\xff", a C1 control
+// and an invisible character as "<U+202E>". Texts without any of them come
+// back unchanged, so two names that differ only in characters nobody sees
+// look different.
+std::string VisibleText(std::string_view text);
+
+// A text for one spreadsheet cell that no spreadsheet reads as a formula:
+// where it starts with "=", "+", "-", "@", a tab or a carriage return, and
+// where one of these follows a ",", ";", tab or line break that a spreadsheet
+// might split the cell on, a "'" goes before it. Other texts come back unchanged.
+std::string FormulaSafeText(std::string_view text);
+
 } // namespace orvane

@@ -2,6 +2,7 @@
 #include "report.h"
 
 #include "numbertext.h"
+#include "text_safety.h"
 
 #include <algorithm>
 #include <cstring>
@@ -48,17 +49,21 @@ IndexRange dataRange(const SessionRecord& record, int m, int k) {
 // control character in the text would break the report's lines, so it shows
 // as a blank; a comma or a quote would split the cell (a semicolon too, where
 // a spreadsheet's locale makes that the separator), so then the cell is quoted
-// as RFC 4180 says. A cell never starts with a formula sign: its lead starts it.
+// as RFC 4180 says. A cell never starts with a formula sign: its lead starts
+// it; and should a spreadsheet split it all the same, no piece starts with one
+// either (FormulaSafeText).
 void appendHeadLine(std::string& out, std::string_view lead, std::string_view text) {
-    const bool quoted = text.find_first_of(",;\"") != std::string_view::npos;
-    if (quoted)
-        out += '"';
-    out += lead;
+    std::string cell(lead);
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F)
-            out += ' ';
-        else if (c == '"')
+        cell += byte < 0x20 || byte == 0x7F ? ' ' : c;
+    }
+    cell = FormulaSafeText(cell);
+    const bool quoted = cell.find_first_of(",;\"") != std::string::npos;
+    if (quoted)
+        out += '"';
+    for (char c : cell) {
+        if (c == '"')
             out += "\"\"";
         else
             out += c;
@@ -120,7 +125,7 @@ void appendBlock(std::string& out, const SessionRecord& record, int m, int k) {
 // A generous upper bound of the report's size, so that it grows only once.
 std::size_t reportCapacity(const SessionRecord& record, const SpectrumSelection& selection,
                            std::string_view dateText) {
-    // Quoting at most doubles a head text.
+    // Quoting and "'" before formula signs at most double a head text.
     std::size_t size =
         200 + 2 * (dateText.size() + record.SessionReference.size() + record.StudentNames.size());
     for (int m = 1; m <= kMaterialCount; ++m)

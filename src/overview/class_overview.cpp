@@ -15,9 +15,10 @@ namespace orvane {
 namespace fs = std::filesystem;
 namespace {
 
-// A stored text as one line to show: no broken character at its end, no controls.
+// A stored text as one line to show: no broken character at its end, its
+// controls and invisible characters shown, so that no name passes for another.
 std::string printable(const std::string& text) {
-    return SingleLineText(DropBrokenTail(text));
+    return VisibleText(DropBrokenTail(text));
 }
 
 bool hasProductTag(const std::uint8_t* head) {
@@ -196,7 +197,7 @@ std::string RosterPreviewText(const Roster& roster, const std::vector<std::strin
             const std::string& reference = entry.header.SessionReference;
             const bool exists = std::find(existingReferences.begin(), existingReferences.end(), reference) !=
                                 existingReferences.end();
-            text += "  " + SingleLineText(reference) + "  " + SingleLineText(entry.header.StudentNames) +
+            text += "  " + VisibleText(reference) + "  " + VisibleText(entry.header.StudentNames) +
                     (exists ? "  (exists: its work would be erased)" : "") + "\r\n";
         }
     }
@@ -204,8 +205,7 @@ std::string RosterPreviewText(const Roster& roster, const std::vector<std::strin
         text += "\r\n" + std::to_string(roster.problems.size()) +
                 (roster.problems.size() == 1 ? " row refused:\r\n" : " rows refused:\r\n");
         for (const RosterProblem& problem : roster.problems)
-            text +=
-                "  line " + std::to_string(problem.line) + ": " + SingleLineText(problem.message) + "\r\n";
+            text += "  line " + std::to_string(problem.line) + ": " + VisibleText(problem.message) + "\r\n";
     }
     return text;
 }
@@ -229,14 +229,14 @@ std::string ClassOverviewCsv(const std::vector<OverviewRow>& rows, std::int64_t 
                               "Dilutions", "Spectra", "Last saved", "Open on"});
     for (const OverviewRow& row : rows) {
         const bool session = row.status == HeadStatus::Session;
-        csv +=
-            CsvRow({CsvTextField(row.fileName), CsvTextField(session ? row.storedReference : row.reference),
-                    CsvField(HeadStatusText(row.status)), CsvTextField(row.studentNames),
-                    session ? CsvField(row.materialName) : std::string(),
-                    session ? std::to_string(row.progress.stocks) : std::string(),
-                    session ? std::to_string(row.progress.dilutions) : std::string(),
-                    session ? std::to_string(row.progress.spectra) : std::string(),
-                    CsvField(localTime(row.lastSaved)), CsvTextField(LockText(row.lock, now))});
+        csv += CsvRow({CsvTextField(VisibleText(row.fileName)),
+                       CsvTextField(session ? row.storedReference : VisibleText(row.reference)),
+                       CsvField(HeadStatusText(row.status)), CsvTextField(row.studentNames),
+                       session ? CsvField(row.materialName) : std::string(),
+                       session ? std::to_string(row.progress.stocks) : std::string(),
+                       session ? std::to_string(row.progress.dilutions) : std::string(),
+                       session ? std::to_string(row.progress.spectra) : std::string(),
+                       CsvField(localTime(row.lastSaved)), CsvTextField(LockText(row.lock, now))});
     }
     return csv;
 }

@@ -50,10 +50,11 @@ struct SessionProgress {
 SessionProgress CountProgress(const SessionRecord& record);
 
 struct OverviewRow {
-    std::string fileName;  // "CHEM-01.tvr", as in the folder
+    // As in the folder, the keys to the file; shown only through VisibleText.
+    std::string fileName;  // "CHEM-01.tvr"
     std::string reference; // the name without ".tvr": what a student types
     HeadStatus status = HeadStatus::Unreadable;
-    // Of a session only; texts made safe to show on one line.
+    // Of a session only; texts made visible on one line (VisibleText).
     std::string storedReference;
     std::string studentNames;
     int material = 0; // the material being worked on, 1..25

@@ -30,11 +30,11 @@ std::string ScanSpeedText(int speed) {
 
 std::vector<ClassResultRow> ClassResultRows(const SessionRecord& record, const std::string& reference) {
     std::vector<ClassResultRow> rows;
-    const std::string names = SingleLineText(DropBrokenTail(record.StudentNames));
+    const std::string names = VisibleText(DropBrokenTail(record.StudentNames));
     for (const int m : MaterialsWithSpectra(record)) {
         for (const int j : MeasuredSpectra(record, m)) {
             ClassResultRow row;
-            row.reference = reference;
+            row.reference = VisibleText(reference);
             row.studentNames = names;
             row.material = m;
             row.materialName = std::string(Material(m).Name);

@@ -16,8 +16,8 @@
 namespace orvane {
 
 struct ClassResultRow {
-    std::string reference;    // the session's file name without ".tvr"
-    std::string studentNames; // safe to show on one line
+    std::string reference;    // the session's file name without ".tvr", made visible (VisibleText)
+    std::string studentNames; // made visible on one line (VisibleText)
     int material = 0;         // 1..25
     std::string materialName;
     int measurement = 0; // 1..10
@@ -54,7 +54,7 @@ struct ClassResults {
     std::size_t sessions = 0; // read and exported
     std::size_t spectra = 0;  // rows
     struct Skipped {
-        std::string fileName;
+        std::string fileName; // as in the folder; shown only through VisibleText
         HeadStatus status = HeadStatus::Unreadable;
     };
     std::vector<Skipped> skipped; // files that are no readable session

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv_text.h"
 
+#include "text_safety.h"
+
 #include <charconv>
 #include <cmath>
 
 namespace orvane {
 
 std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+    if (text.find_first_of(",;\"\t\r\n") == std::string_view::npos)
         return std::string(text);
     std::string field = "\"";
     for (const char c : text) {
@@ -20,9 +22,7 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string CsvTextField(std::string_view text) {
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
-        return CsvField("'" + std::string(text));
-    return CsvField(text);
+    return CsvField(FormulaSafeText(text));
 }
 
 std::string CsvRow(const std::vector<std::string>& fields) {

@@ -2,8 +2,10 @@
 #pragma once
 // Comma-separated text as RFC 4180 writes it: fields separated by ",", rows
 // ended by "\r\n", a field in double quotes when it holds a comma, a quote or a
-// line break (a quote inside doubled). Numbers are written with "." whatever
-// the locale, so every spreadsheet reads the same values.
+// line break (a quote inside doubled). A spreadsheet set to split on ";" or
+// tab must not split a text either, so a field holding one is quoted too.
+// Numbers are written with "." whatever the locale, so every spreadsheet reads
+// the same values.
 
 #include <string>
 #include <string_view>
@@ -11,11 +13,12 @@
 
 namespace orvane {
 
-// One field, quoted where it must be.
+// One field, quoted where it must be: when it holds ",", ";", a quote, a tab
+// or a line break.
 std::string CsvField(std::string_view text);
-// A text typed by a person (a name, a reference), as a field that a
-// spreadsheet shows as text: one starting with "=", "+", "-", "@", a tab or a
-// carriage return would be taken for a formula, so it gets a leading "'".
+// A text typed by a person or taken from a file name (a name, a reference), as
+// a field that a spreadsheet shows as text: a "'" goes before a formula sign
+// that starts it or follows a separator inside it (FormulaSafeText).
 std::string CsvTextField(std::string_view text);
 // One row: the fields as given (already made with CsvField), "," between, "\r\n" after.
 std::string CsvRow(const std::vector<std::string>& fields);

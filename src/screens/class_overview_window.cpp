@@ -8,6 +8,7 @@
 #include "session_creation.h"
 #include "session_file.h"
 #include "session_spectra_window.h"
+#include "text_safety.h"
 #include "tvr_b03.h"
 #include "tvr_form.h"
 #include "whole_file.h"
@@ -36,6 +37,12 @@ namespace {
 
 QString qt(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// A file name as the supervisor sees it: controls and invisible characters
+// shown, so that no file passes for another student's session.
+QString shown(const std::string& fileName) {
+    return qt(VisibleText(fileName));
 }
 
 // The words of the class folder's model that the supervisor reads, a file's
@@ -244,7 +251,7 @@ void ClassOverviewWindow::addRow(const OverviewRow& row) {
     const int r = TableSessions->rowCount();
     TableSessions->insertRow(r);
     const bool session = row.status == HeadStatus::Session;
-    auto* reference = textItem(qt(row.reference));
+    auto* reference = textItem(shown(row.reference));
     reference->setData(Qt::UserRole, qt(row.fileName));
     TableSessions->setItem(r, ColReference, reference);
     TableSessions->setItem(r, ColNames, textItem(qt(row.studentNames)));
@@ -255,11 +262,11 @@ void ClassOverviewWindow::addRow(const OverviewRow& row) {
     TableSessions->setItem(r, ColSaved, textItem(savedText(row.lastSaved)));
     TableSessions->setItem(r, ColOpen,
                            textItem(qt(LockText(row.lock, static_cast<std::int64_t>(std::time(nullptr))))));
-    QString status = qt(row.fileName);
+    QString status = shown(row.fileName);
     if (!session)
-        status = tr("%1: %2").arg(qt(row.fileName), translated(HeadStatusText(row.status)));
+        status = tr("%1: %2").arg(shown(row.fileName), translated(HeadStatusText(row.status)));
     else if (!row.referenceMatches())
-        status = tr("%1: holds session %2").arg(qt(row.fileName), qt(row.storedReference));
+        status = tr("%1: holds session %2").arg(shown(row.fileName), qt(row.storedReference));
     TableSessions->setItem(r, ColStatus, textItem(status));
     if (!session)
         for (int c = 0; c < ColumnCount; ++c)
@@ -327,9 +334,9 @@ void ClassOverviewWindow::ButtonDeleteClick() {
     const OverviewRow chosen = *row;
     QString question = chosen.studentNames.empty()
                            ? tr("Delete the session file %1?\r\nAll the work saved in it will be lost.")
-                                 .arg(qt(chosen.fileName))
+                                 .arg(shown(chosen.fileName))
                            : tr("Delete the session file %1 of %2?\r\nAll the work saved in it will be lost.")
-                                 .arg(qt(chosen.fileName), qt(chosen.studentNames));
+                                 .arg(shown(chosen.fileName), qt(chosen.studentNames));
     if (chosen.lock.state == LockState::HeldByOther)
         question += QStringLiteral("\r\n") +
                     tr("It is open now on %1.")
@@ -337,7 +344,7 @@ void ClassOverviewWindow::ButtonDeleteClick() {
     if (!ConfirmBox(question))
         return;
     if (!DeleteSessionFile(SessionsFolder(), chosen.fileName))
-        InfoBox(tr("The session file %1 could not be deleted.").arg(qt(chosen.fileName)));
+        InfoBox(tr("The session file %1 could not be deleted.").arg(shown(chosen.fileName)));
     Refresh();
 }
 
@@ -348,7 +355,7 @@ void ClassOverviewWindow::ButtonSpectraClick() {
     if (!Spectra)
         Spectra = new SessionSpectraWindow(this);
     if (!Spectra->Open(row->reference)) {
-        InfoBox(tr("The session %1 cannot be read.").arg(qt(row->reference)));
+        InfoBox(tr("The session %1 cannot be read.").arg(shown(row->reference)));
         return;
     }
     Spectra->show();
@@ -362,7 +369,7 @@ void ClassOverviewWindow::ButtonPasswordClick() {
         return;
     const std::string reference = row->reference;
     QString question = tr("Give the session %1 a new password?\r\nThe old password will no longer open it.")
-                           .arg(qt(reference));
+                           .arg(shown(reference));
     if (row->lock.state == LockState::HeldByOther)
         question += QStringLiteral("\r\n") +
                     tr("It is open now on %1: ask the student to log out first.")
@@ -371,10 +378,10 @@ void ClassOverviewWindow::ButtonPasswordClick() {
         return;
     const std::string password = GenerateReadablePassword(randomBytes);
     if (!ChangeSessionPassword(SessionsFolder(), reference, password)) {
-        InfoBox(tr("The password of session %1 could not be changed.").arg(qt(reference)));
+        InfoBox(tr("The password of session %1 could not be changed.").arg(shown(reference)));
         return;
     }
-    InfoBox(tr("The new password of session %1 is:\r\n%2").arg(qt(reference), qt(password)));
+    InfoBox(tr("The new password of session %1 is:\r\n%2").arg(shown(reference), qt(password)));
     Refresh();
 }
 

@@ -2,6 +2,7 @@
 #include "session_spectra_window.h"
 
 #include "session_file.h"
+#include "text_safety.h"
 #include "tvr_b03_f08_results.h"
 #include "tvr_form.h"
 
@@ -70,7 +71,8 @@ bool SessionSpectraWindow::Open(const std::string& reference) {
     m_reference = reference;
     m_model = ResultsModel();
     m_model.open(*m_record);
-    setWindowTitle(tr("Orvane 3 - Spectra of %1 (read only)").arg(QString::fromStdString(reference)));
+    setWindowTitle(
+        tr("Orvane 3 - Spectra of %1 (read only)").arg(QString::fromStdString(VisibleText(reference))));
     const QSignalBlocker quiet(ComboBoxMaterial);
     ComboBoxMaterial->clear();
     for (const int m : m_model.materials())

@@ -28,11 +28,11 @@ std::string twoDigits(int j) {
     return (j < 10 ? "0" : "") + std::to_string(j);
 }
 
-// A stored text safe to print: no broken character at its end, no control characters.
-// One line as it was stored, without controls of any kind (a bidirectional
-// one could make a name read as another).
+// A stored text safe to print: no broken character at its end, and its
+// controls shown rather than sent to the terminal (an escape sequence could
+// repaint the screen, a bidirectional control make a name read as another).
 std::string printable(const std::string& text) {
-    return SingleLineText(DropBrokenTail(text));
+    return VisibleText(DropBrokenTail(text));
 }
 
 std::string materialName(int m) {
@@ -48,7 +48,7 @@ std::string count(int n, const char* one, const char* many) {
 std::string DescribeSession(const SessionRecord& s, const std::string& fileName,
                             const std::string& fileReference) {
     std::string text;
-    text += "Session " + printable(s.SessionReference) + " (" + fileName + ")\n";
+    text += "Session " + printable(s.SessionReference) + " (" + VisibleText(fileName) + ")\n";
     if (s.SessionReference != fileReference)
         text +=
             "  Warning       : the file's name does not match its reference; no student can log in to it\n";

@@ -12,6 +12,7 @@
 #include "session_lock.h"
 #include "session_progress.h"
 #include "supervisor_settings.h"
+#include "text_safety.h"
 #include "whole_file.h"
 
 #include <algorithm>
@@ -75,12 +76,14 @@ private:
     int results(const CommandLine& line);
     int showCsv(const CommandLine& line);
 
+    // Messages name files and repeat texts read from them: what they hold
+    // is shown, never sent to the terminal as escape sequences.
     int fail(const std::string& message) {
-        m_io.err << kProgram << ": " << message << "\n";
+        m_io.err << kProgram << ": " << VisibleText(message) << "\n";
         return kToolFailed;
     }
     int usage(const std::string& message) {
-        m_io.err << kProgram << ": " << message << "\n\n" << SupervisorToolUsage();
+        m_io.err << kProgram << ": " << VisibleText(message) << "\n\n" << SupervisorToolUsage();
         return kToolUsage;
     }
     bool haveSessionsFolder() {
@@ -324,7 +327,8 @@ int Tool::roster(const CommandLine& line) {
     Roster roster = ParseRoster(text);
     if (!roster.problems.empty()) {
         for (const RosterProblem& problem : roster.problems)
-            m_io.err << name << ":" << problem.line << ": " << problem.message << "\n";
+            m_io.err << VisibleText(name) << ":" << problem.line << ": " << VisibleText(problem.message)
+                     << "\n";
         return fail("the roster has " + std::to_string(roster.problems.size()) +
                     (roster.problems.size() == 1 ? " bad row" : " bad rows") + "; no session was created");
     }
@@ -336,8 +340,8 @@ int Tool::roster(const CommandLine& line) {
         int existing = 0;
         for (const RosterEntry& entry : roster.entries) {
             if (SessionFileExists(SessionsFolder(), entry.header.SessionReference)) {
-                m_io.err << name << ":" << entry.line << ": session " << entry.header.SessionReference
-                         << " already exists\n";
+                m_io.err << VisibleText(name) << ":" << entry.line << ": session "
+                         << entry.header.SessionReference << " already exists\n";
                 ++existing;
             }
         }
@@ -350,8 +354,8 @@ int Tool::roster(const CommandLine& line) {
     int open = 0;
     for (const RosterEntry& entry : roster.entries) {
         if (const std::string where = openElsewhere(entry.header.SessionReference); !where.empty()) {
-            m_io.err << name << ":" << entry.line << ": session " << entry.header.SessionReference
-                     << " is open on " << where << "\n";
+            m_io.err << VisibleText(name) << ":" << entry.line << ": session "
+                     << entry.header.SessionReference << " is open on " << VisibleText(where) << "\n";
             ++open;
         }
     }
@@ -366,7 +370,8 @@ int Tool::roster(const CommandLine& line) {
     // All or nothing: a full disk halfway leaves the folder as it was.
     const BatchCreation made = CreateSessionFiles(SessionsFolder(), headers);
     if (!made.ok) {
-        m_io.err << kProgram << ": " << kFileCreationFailed << " (" << made.failedReference << ")\n";
+        m_io.err << kProgram << ": " << kFileCreationFailed << " (" << VisibleText(made.failedReference)
+                 << ")\n";
         if (made.keptNew.empty())
             return fail("no session was created");
         // Sessions that could not be taken back keep their new passwords: they are listed.
@@ -419,7 +424,7 @@ int Tool::showOne(const fs::path& file, bool& anyBad) {
     auto record = std::make_unique<SessionRecord>();
     const std::string reference = file.stem().string();
     if (!LoadSessionFile(file.parent_path(), reference, *record)) {
-        m_io.err << kProgram << ": " << file.string()
+        m_io.err << kProgram << ": " << VisibleText(file.string())
                  << ": not a session file (missing, unreadable or shorter than " << kSessionFileSize
                  << " bytes)\n";
         anyBad = true;
@@ -447,7 +452,7 @@ int Tool::show(const CommandLine& line) {
             return fail("cannot read the folder " + target.string());
         std::sort(files.begin(), files.end());
         if (files.empty()) {
-            m_io.out << "No session files in " << target.string() << ".\n";
+            m_io.out << "No session files in " << VisibleText(target.string()) << ".\n";
             return kToolDone;
         }
         for (std::size_t i = 0; i < files.size(); ++i) {
@@ -491,12 +496,12 @@ int Tool::check(const CommandLine&) {
     const fs::path work = fs::current_path(error);
     const std::vector<FolderFinding> findings =
         CheckWorkingFolder(work.empty() ? fs::path(".") : work, std::time(nullptr));
-    m_io.out << "Working folder " << work.string() << ":\n";
+    m_io.out << "Working folder " << VisibleText(work.string()) << ":\n";
     std::size_t problems = 0;
     for (const FolderFinding& finding : findings) {
-        m_io.out << (finding.problem ? "  problem: " : "  note: ") << finding.what << "\n";
+        m_io.out << (finding.problem ? "  problem: " : "  note: ") << VisibleText(finding.what) << "\n";
         if (!finding.fix.empty())
-            m_io.out << "    fix: " << finding.fix << "\n";
+            m_io.out << "    fix: " << VisibleText(finding.fix) << "\n";
         problems += finding.problem ? 1 : 0;
     }
     if (problems == 0) {
@@ -540,8 +545,8 @@ int Tool::results(const CommandLine& line) {
     if (!results.folderRead)
         return fail("cannot read the folder " + SessionsFolder().string());
     for (const ClassResults::Skipped& skipped : results.skipped)
-        m_io.err << kProgram << ": " << (SessionsFolder() / skipped.fileName).string() << ": skipped ("
-                 << HeadStatusText(skipped.status) << ")\n";
+        m_io.err << kProgram << ": " << VisibleText((SessionsFolder() / skipped.fileName).string())
+                 << ": skipped (" << HeadStatusText(skipped.status) << ")\n";
     const std::string& csv = results.csv;
     const std::size_t sessions = results.sessions, spectra = results.spectra;
     if (toStandardOutput) {
@@ -552,8 +557,8 @@ int Tool::results(const CommandLine& line) {
     options.temporaryStem = out.filename().string();
     if (!ReplaceFileWhole(out, csv, options).ok())
         return fail("cannot write " + name);
-    m_io.out << "Wrote " << name << ": " << spectra << (spectra == 1 ? " spectrum" : " spectra") << " of "
-             << sessions << (sessions == 1 ? " session" : " sessions") << ".\n";
+    m_io.out << "Wrote " << VisibleText(name) << ": " << spectra << (spectra == 1 ? " spectrum" : " spectra")
+             << " of " << sessions << (sessions == 1 ? " session" : " sessions") << ".\n";
     return kToolDone;
 }
 

@@ -2,6 +2,7 @@
 // The calibration table as exact text.
 
 #include "calibration_table.h"
+#include "spreadsheet_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,25 @@ TEST(TableTexts, QuotedWithInnerQuotesDoubled) {
     EXPECT_EQ(TableText("say \"hi\""), "\"say \"\"hi\"\"\"");
     EXPECT_EQ(TableText(""), "\"\"");
 }
+
+// A session reference stored to be a formula stays text in every spreadsheet.
+class HostileReference : public ::testing::TestWithParam<std::pair<std::string, std::string>> {};
+
+TEST_P(HostileReference, NeverBecomesAFormula) {
+    EXPECT_EQ(TableText(GetParam().first), GetParam().second);
+    CalibrationTableInput in;
+    in.sessionReference = GetParam().first;
+    in.materialName = "Acenaphthene in cyclohexane";
+    in.points = {{1, 1.0, 2.0, DetectorLimit::None, true}, {2, 2.0, -4.0, DetectorLimit::None, true}};
+    in.fits = FitCalibration(in.points);
+    EXPECT_EQ(testing::FormulaCells(CalibrationTable(in)), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileReference,
+                         ::testing::Values(std::pair<std::string, std::string>{"=1+1", "\"'=1+1\""},
+                                           std::pair<std::string, std::string>{"S4;=4+4;", "\"S4;'=4+4;\""},
+                                           std::pair<std::string, std::string>{"A,@B\t-C",
+                                                                               "\"A,'@B\t'-C\""}));
 
 TEST(CalibrationTableText, WholeTableOfASmallCase) {
     CalibrationTableInput in;

@@ -2,6 +2,7 @@
 #include "report.h"
 
 #include "numbertext.h"
+#include "spreadsheet_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,8 @@ TEST(Report, NoChoiceGivesTheSixHeadLinesOnly) {
 }
 
 // A head line is one spreadsheet cell whatever the student typed: a comma, a
-// semicolon or a quote cannot open a second cell (where a formula could start).
+// semicolon or a quote cannot open a second cell (where a formula could start),
+// and a spreadsheet that splits it all the same finds no formula in a piece.
 struct HeadCase {
     const char* name;
     std::string names;
@@ -114,14 +116,17 @@ TEST_P(ReportHead, IsOneCell) {
     ASSERT_NE(at, std::string::npos);
     const std::string::size_type start = report.rfind("\r\n", at) + 2;
     EXPECT_EQ(report.substr(start, report.find("\r\n", at) - start), GetParam().line);
+    EXPECT_EQ(testing::FormulaCells(report), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportHead,
     ::testing::Values(HeadCase{"Plain", "Ann Lee", "Student : Ann Lee"},
                       HeadCase{"FormulaSignsStayInsideTheCell", "=HYPERLINK(1)", "Student : =HYPERLINK(1)"},
-                      HeadCase{"Comma", "Lee,=1+2", "\"Student : Lee,=1+2\""},
-                      HeadCase{"Semicolon", "Lee;@SUM(A1)", "\"Student : Lee;@SUM(A1)\""},
+                      HeadCase{"Comma", "Lee,=1+2", "\"Student : Lee,'=1+2\""},
+                      HeadCase{"Semicolon", "Lee;@SUM(A1)", "\"Student : Lee;'@SUM(A1)\""},
+                      HeadCase{"SemicolonsAround", "A;=2+3;", "\"Student : A;'=2+3;\""},
+                      HeadCase{"SignAfterCommaAndBlank", "Lee, -1", "\"Student : Lee, -1\""},
                       HeadCase{"Quote", "Ann \"Red\" Lee", "\"Student : Ann \"\"Red\"\" Lee\""},
                       HeadCase{"LineBreakAndTab", "Ann\r\n\t-1", "Student : Ann   -1"}),
     [](const ::testing::TestParamInfo<HeadCase>& info) { return std::string(info.param.name); });

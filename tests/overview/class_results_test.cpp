@@ -111,6 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"FormulaWithComma", "=SUM(A1,A2)", "\"=SUM(A1,A2)\"", "\"'=SUM(A1,A2)\""},
                       FieldCase{"Plus", "+49", "+49", "'+49"}, FieldCase{"Minus", "-A", "-A", "'-A"},
                       FieldCase{"At", "@x", "@x", "'@x"},
+                      FieldCase{"Semicolon", "A;=2+3;", "\"A;=2+3;\"", "\"A;'=2+3;\""},
+                      FieldCase{"SessionFile", "S4;=4+4;.tvr", "\"S4;=4+4;.tvr\"", "\"S4;'=4+4;.tvr\""},
+                      FieldCase{"Tab", "a\t-b", "\"a\t-b\"", "\"a\t'-b\""},
+                      FieldCase{"LeadingTab", "\tx", "\"\tx\"", "\"'\tx\""},
+                      FieldCase{"FormulaAfterComma", "Lee,+1", "\"Lee,+1\"", "\"Lee,'+1\""},
                       FieldCase{"Unicode", "M\xC3\xBCller", "M\xC3\xBCller", "M\xC3\xBCller"}),
     [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 

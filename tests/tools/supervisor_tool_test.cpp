@@ -12,6 +12,7 @@
 #include "spectral_library.h"
 #include "supervisor_settings.h"
 #include "supervisor_tool.h"
+#include "text_safety.h"
 
 #include <ctime>
 #include <fcntl.h>
@@ -373,6 +374,67 @@ TEST_F(SupervisorTool, ShowCsvListsEveryFileOfTheFolder) {
 
     EXPECT_EQ(run({"show", "DEMO", "--csv"}), kToolFailed);
 }
+
+// --- Names that would act on the teacher's terminal ----------------------------
+
+// The first line of `text` that holds a control character (other than its
+// line end), a bidirectional control or bytes that are not UTF-8; empty when none.
+std::string lineWithHiddenCharacters(const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!SessionTextProblem(line).empty())
+            return line;
+    }
+    return {};
+}
+
+struct HostileCommand {
+    const char* name;
+    std::vector<std::string> args;
+    bool namesTheFiles; // the output lists the session files by name
+};
+
+class HostileNames : public SupervisorTool, public ::testing::WithParamInterface<HostileCommand> {};
+
+TEST_P(HostileNames, ReachTheTerminalOnlyAsVisibleText) {
+    ASSERT_EQ(run({"demo"}), kToolDone);
+    // Session files named to clear the screen, set the window title and fake a
+    // green verdict, or to read backwards; a session whose stored texts do the same.
+    const std::string names[] = {"S4\x1b[2J\x1b[H\x1b]0;owned\x07", "\x1b[32mAll sessions OK\x1b[0m",
+                                 "ANN\xE2\x80\xAE"
+                                 "1-BOB",
+                                 "\x9b"
+                                 "2J"};
+    for (const std::string& name : names)
+        std::filesystem::copy_file(session("DEMO"), session(name));
+    WriteText(session("\x1b[31mSHORT"), "not a session");
+    auto record = load("DEMO");
+    record->SessionReference = "TEXTS";
+    record->StudentNames = "\x1b]0;t\x07\xE2\x80\xAE"
+                           "Ann\x1b[2J";
+    ASSERT_TRUE(SaveSessionFile(SessionsFolder(), *record));
+
+    run(GetParam().args);
+    EXPECT_EQ(lineWithHiddenCharacters(out.str()), "") << out.str();
+    EXPECT_EQ(lineWithHiddenCharacters(err.str()), "") << err.str();
+    if (GetParam().namesTheFiles) {
+        const std::string all = out.str() + err.str();
+        EXPECT_NE(all.find("S4\\x1b[2J\\x1b[H\\x1b]0;owned\\x07"), std::string::npos) << all;
+        EXPECT_NE(all.find("ANN<U+202E>1-BOB"), std::string::npos) << all;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileNames,
+                         ::testing::Values(HostileCommand{"Show", {"show"}, true},
+                                           HostileCommand{"ShowCsv", {"show", "--csv"}, true},
+                                           HostileCommand{"Results", {"results", "-"}, true},
+                                           HostileCommand{"ResultsToFile", {"results", "out.csv"}, false},
+                                           HostileCommand{"Check", {"check"}, false}),
+                         [](const ::testing::TestParamInfo<HostileCommand>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct UsageCase {
     const char* name;

@@ -350,6 +350,34 @@ private slots:
         QVERIFY(QFile::exists(sessionsPath(reference + ".tvr")));
     }
 
+    // A file named to read like another student's session (right-to-left
+    // override, invisible space, terminal escape) shows what it hides, and
+    // deleting it deletes that file, not the session it imitates.
+    void aDisguisedFileNameShowsWhatItHides_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("right-to-left override") << QString::fromUtf8("\u202E10-MEHC") << "<U+202E>10-MEHC";
+        QTest::newRow("zero-width space") << QString::fromUtf8("CHEM-\u200B01") << "CHEM-<U+200B>01";
+        QTest::newRow("escape") << QStringLiteral("CHEM-01\x1b[8m") << "CHEM-01\\x1b[8m";
+    }
+    void aDisguisedFileNameShowsWhatItHides() {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QVERIFY(QFile::copy(sessionsPath("CHEM-01.tvr"), sessionsPath(name + ".tvr")));
+        ClassOverviewWindow* window = open();
+        QCOMPARE(cell(window, shown, ClassOverviewWindow::ColStatus), shown + ".tvr: holds session CHEM-01");
+        QCOMPARE(cell(window, "CHEM-01", ClassOverviewWindow::ColStatus), QString("CHEM-01.tvr"));
+        selectRow(window, shown);
+        GuiFixture::instance().answer(true);
+        QTest::mouseClick(window->ButtonDelete, Qt::LeftButton);
+        const QStringList asked = GuiFixture::instance().takeMessages();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].startsWith("Delete the session file " + shown + ".tvr of Ann Lee?"),
+                 qPrintable(asked[0]));
+        QVERIFY(!QFile::exists(sessionsPath(name + ".tvr")));
+        QVERIFY(QFile::exists(sessionsPath("CHEM-01.tvr")));
+    }
+
     void aFileHoldingAnotherSessionSaysWhich() {
         QVERIFY(QFile::copy(sessionsPath("CHEM-01.tvr"), sessionsPath("MOVED.tvr")));
         ClassOverviewWindow* window = open();
