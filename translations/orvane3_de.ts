@@ -14,7 +14,7 @@
         <translation>Sitzungsdatei erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/session/session_file.h" line="118"/>
+        <location filename="../src/session/session_file.h" line="149"/>
         <source>File creation failed.</source>
         <translation>Die Datei konnte nicht erstellt werden.</translation>
     </message>
@@ -46,12 +46,12 @@ Drücken Sie in jedem Fenster F1, um die Anleitung „Getting Started“ zu öff
 </translation>
     </message>
     <message>
-        <location filename="../src/session/session_lock.h" line="103"/>
+        <location filename="../src/session/session_lock.h" line="105"/>
         <source>%1 (user %2) since %3</source>
         <translation>%1 (Benutzer %2) seit %3</translation>
     </message>
     <message>
-        <location filename="../src/session/session_lock.h" line="104"/>
+        <location filename="../src/session/session_lock.h" line="106"/>
         <source>an unknown computer</source>
         <translation>einem unbekannten Computer</translation>
     </message>
@@ -111,6 +111,11 @@ Drücken Sie in jedem Fenster F1, um die Anleitung „Getting Started“ zu öff
         <translation>%1: %2; richten Sie den Login erneut mit orvane3-supervisor login NAME ein</translation>
     </message>
     <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="238"/>
+        <source>%1 belongs to another user than the Sessions folder it would govern (%2); the owner of %2 should set the login with orvane3-supervisor login NAME, or an administrator with orvane3-supervisor login NAME --system</source>
+        <translation>%1 gehört einem anderen Benutzer als der Ordner Sessions, den die Datei regeln würde (%2); der Eigentümer von %2 sollte den Login mit orvane3-supervisor login NAME einrichten, oder ein Administrator mit orvane3-supervisor login NAME --system</translation>
+    </message>
+    <message>
         <location filename="../src/plot/spectrum_plot.cpp" line="160"/>
         <source>Abs = %1</source>
         <translation>Abs = %1</translation>
@@ -139,312 +144,312 @@ Drücken Sie in jedem Fenster F1, um die Anleitung „Getting Started“ zu öff
 <context>
     <name>orvane::ClassOverviewWindow</name>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="79"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="84"/>
         <source>Sessions from a Class Roster</source>
         <translation>Sitzungen aus einer Klassenliste</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="80"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="85"/>
         <source>Class roster (*.csv *.txt);;All files (*)</source>
         <translation>Klassenliste (*.csv *.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="44"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="52"/>
         <source>Short file</source>
         <translation>Datei zu kurz</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="45"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="53"/>
         <source>Not a regular file</source>
         <translation>Keine reguläre Datei</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="46"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="54"/>
         <source>Unreadable</source>
         <translation>Nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="47"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="55"/>
         <source>Not a session</source>
         <translation>Keine Sitzung</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="48"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="56"/>
         <source>File creation failed.</source>
         <translation>Die Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="88"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="93"/>
         <source>Print Password Slips</source>
         <translation>Passwortzettel drucken</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="125"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="130"/>
         <source>Orvane 3 - Class Overview</source>
         <translation>Orvane 3 - Klassenübersicht</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="133"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="138"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="135"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="140"/>
         <source>Reference, names or material</source>
         <translation>Kennung, Namen oder Stoff</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
         <source>Reference</source>
         <translation>Kennung</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
         <source>Student names</source>
         <translation>Schülernamen</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
         <source>Material</source>
         <translation>Stoff</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
         <source>Stock solutions</source>
         <translation>Stammlösungen</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
         <source>Dilutions</source>
         <translation>Verdünnungen</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
         <source>Spectra</source>
         <translation>Spektren</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
         <source>Last saved</source>
         <translation>Zuletzt gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
         <source>Open now on</source>
         <translation>Gerade geöffnet auf</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="159"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="160"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="165"/>
         <source>Export Class Results...</source>
         <translation>Klassenergebnisse exportieren...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="161"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="166"/>
         <source>New Password...</source>
         <translation>Neues Passwort...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="162"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="167"/>
         <source>Delete Session...</source>
         <translation>Sitzung löschen...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="163"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="168"/>
         <source>Sessions from Roster...</source>
         <translation>Sitzungen aus Klassenliste...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="169"/>
         <source>View Spectra...</source>
         <translation>Spektren ansehen...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="262"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="267"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="264"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="269"/>
         <source>%1: holds session %2</source>
         <translation>%1: enthält Sitzung %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="274"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="279"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>Der Ordner „Sessions“ kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="276"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="281"/>
         <source>Reading %1 of %2 files...</source>
         <translation>Datei %1 von %2 wird gelesen...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="278"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="283"/>
         <source>%1 files in %2.</source>
         <translation>%1 Dateien in %2.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="331"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="336"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Sitzungsdatei %1 löschen?<byte value="xd"/>
 Die gesamte darin gespeicherte Arbeit geht verloren.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="333"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="338"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Sitzungsdatei %1 von %2 löschen?<byte value="xd"/>
 Die gesamte darin gespeicherte Arbeit geht verloren.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="337"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="342"/>
         <source>It is open now on %1.</source>
         <translation>Sie ist gerade auf %1 geöffnet.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="342"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="347"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>Die Sitzungsdatei %1 konnte nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="353"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="358"/>
         <source>The session %1 cannot be read.</source>
         <translation>Die Sitzung %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="366"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="371"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
         <translation>Der Sitzung %1 ein neues Passwort geben?<byte value="xd"/>
 Mit dem alten Passwort lässt sie sich dann nicht mehr öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="370"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="375"/>
         <source>It is open now on %1: ask the student to log out first.</source>
         <translation>Sie ist gerade auf %1 geöffnet: Bitten Sie die Schüler, sich zuerst abzumelden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="381"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>Das Passwort der Sitzung %1 konnte nicht geändert werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="379"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="384"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
         <translation>Das neue Passwort der Sitzung %1 lautet:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="386"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="391"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="390"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="395"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Die Klassenergebnisse werden in eine .csv-Datei geschrieben, nie über eine Sitzungsdatei.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="402"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="407"/>
         <source>Class results written: %1 spectra of %2 sessions.</source>
         <translation>Klassenergebnisse geschrieben: %1 Spektren aus %2 Sitzungen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="405"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="410"/>
         <source>%1 files that are no readable session were left out.</source>
         <translation>%1 Dateien, die keine lesbare Sitzung sind, wurden ausgelassen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="418"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="423"/>
         <source>The roster %1 cannot be read.</source>
         <translation>Die Klassenliste %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="434"/>
         <source>No session was created: correct the roster and try again.</source>
         <translation>Es wurde keine Sitzung erstellt: Korrigieren Sie die Klassenliste und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="432"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="437"/>
         <source>Create these sessions?</source>
         <translation>Diese Sitzungen erstellen?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="435"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="440"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
         <translation>%1 davon gibt es bereits: Beim Ersetzen wird die darin gespeicherte Arbeit gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="450"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="455"/>
         <source>These sessions were replaced and keep their new passwords:</source>
         <translation>Diese Sitzungen wurden ersetzt und behalten ihre neuen Passwörter:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="457"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="462"/>
         <source>No session was created.</source>
         <translation>Es wurde keine Sitzung erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="463"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="468"/>
         <source>%1 sessions created.</source>
         <translation>%1 Sitzungen erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="468"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="473"/>
         <source>Print the password slips to hand out?</source>
         <translation>Passwortzettel zum Austeilen drucken?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="470"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="475"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
         <translation>Passwortzettel zum Austeilen als PDF-Datei speichern?<byte value="xd"/>
 Die Passwörter werden nirgendwo sonst aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="489"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="494"/>
         <source>your session</source>
         <translation>Ihre Sitzung</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="490"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="495"/>
         <source>Session reference:</source>
         <translation>Sitzungskennung:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="491"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="496"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="492"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="497"/>
         <source>(none)</source>
         <translation>(keins)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="493"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="498"/>
         <source>Student names:</source>
         <translation>Schülernamen:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="504"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="509"/>
         <source>Orvane 3 password slips</source>
         <translation>Orvane 3: Passwortzettel</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="520"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="525"/>
         <source>PDF file (*.pdf)</source>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
@@ -469,32 +474,32 @@ Ihre Arbeit trotzdem speichern?</translation>
 <context>
     <name>orvane::SessionSpectraWindow</name>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="26"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="27"/>
         <source>Material</source>
         <translation>Stoff</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="46"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="47"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="73"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="75"/>
         <source>Orvane 3 - Spectra of %1 (read only)</source>
         <translation>Orvane 3 - Spektren von %1 (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="97"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
         <source>%1: %2 mol/L</source>
         <translation>%1: %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="98"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
         <source>No spectrum measured.</source>
         <translation>Kein Spektrum gemessen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="101"/>
         <source>Measurements %1</source>
         <translation>Messungen %1</translation>
     </message>
@@ -653,272 +658,272 @@ Mit verschiedenen Integrationszeiten können Sie die Präzision der Messungen ve
         <translation>Wasser</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="129"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="126"/>
         <source>Tevra - Orvane 3 - Measurement</source>
         <translation>Tevra - Orvane 3 - Messung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="159"/>
         <source>Load Sample</source>
         <translation>Probe laden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="164"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="161"/>
         <source>Load Reference</source>
         <translation>Referenz laden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="176"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="173"/>
         <source>Wavelength Scan</source>
         <translation>Wellenlängen-Scan</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="178"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="175"/>
         <source>Single Wavelength</source>
         <translation>Einzelwellenlänge</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="195"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="192"/>
         <source>Lamps On/Off</source>
         <translation>Lampen an/aus</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="197"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="194"/>
         <source> Ultraviolet</source>
         <translation> Ultraviolett</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="199"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="196"/>
         <source> Visible</source>
         <translation> Sichtbar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="204"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="201"/>
         <source>Temperature Control</source>
         <translation>Temperaturregelung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="206"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="203"/>
         <source>Target</source>
         <translation>Sollwert</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="217"/>
         <source>Restart</source>
         <translation>Neustart</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="222"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="219"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="310"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="243"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="240"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Wellenlängenbereich (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="247"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="244"/>
         <source>nm  to</source>
         <translation>nm  bis</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="251"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="248"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="250"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
         <translation>Möglicher Scanbereich<byte value="xd"/>
 Min = 200,  Max = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="264"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="261"/>
         <source>Scan Speed</source>
         <translation>Scangeschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="266"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="263"/>
         <source>Fast</source>
         <translation>Schnell</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="268"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="265"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="267"/>
         <source>Slow</source>
         <translation>Langsam</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="274"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="271"/>
         <source>Measurement Mode</source>
         <translation>Messmodus</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="276"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="789"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="273"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="786"/>
         <source>Absorbance</source>
         <translation>Extinktion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="789"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="275"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="786"/>
         <source>Transmittance</source>
         <translation>Transmission</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="284"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="281"/>
         <source>Cursor (nm)</source>
         <translation>Cursor (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="299"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="296"/>
         <source>Abs = 0.0000</source>
         <translation>Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="301"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="298"/>
         <source>Tra = 0.0000</source>
         <translation>Tra = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="311"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="473"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="308"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="470"/>
         <source>Scan</source>
         <translation>Scan</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
         <source>Save and Return</source>
         <translation>Speichern/Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325"/>
         <source>Target temperature</source>
         <translation>Solltemperatur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
         <translation>In Grad Celsius, von 10 bis 30; die Eingabetaste übernimmt den Wert.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="326"/>
         <source>Temperature lamp</source>
         <translation>Temperaturlampe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="330"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="327"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
         <translation>Grün bei Solltemperatur; blinkt rot, während der Küvettenhalter heizt oder kühlt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="331"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
         <source>Scan start</source>
         <translation>Scan-Anfang</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="332"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329"/>
         <source>Scan end</source>
         <translation>Scan-Ende</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="333"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="330"/>
         <source>Cursor wavelength</source>
         <translation>Cursor-Wellenlänge</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="331"/>
         <source>Move cursor</source>
         <translation>Cursor verschieben</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="335"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="332"/>
         <source>The left and right arrow keys move the cursor by one point, 0.5 nm.</source>
         <translation>Die Pfeiltasten links und rechts verschieben den Cursor um einen Punkt, 0,5 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="336"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="333"/>
         <source>Spectrum plot</source>
         <translation>Spektrumdiagramm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="337"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>Das gemessene Spektrum gegen die Wellenlänge, mit der Cursorlinie.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="371"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="368"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="433"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="430"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="434"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="431"/>
         <source>Min: 10    Max: 30</source>
         <translation>Min: 10    Max: 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="476"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="473"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="479"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="476"/>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="520"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="517"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Referenz nicht gemessen.<byte value="xd"/>
 Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="540"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="537"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Mindestens eine Lampe ist aus.<byte value="xd"/>
 Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="549"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="546"/>
         <source>Not available for this experiment</source>
         <translation>Für diesen Versuch nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="564"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="561"/>
         <source>Error in wavelength values.</source>
         <translation>Fehler in den Wellenlängenwerten.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="625"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="622"/>
         <source>DegC: %1</source>
         <translation>°C: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="648"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="645"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>Messung unterhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="665"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="662"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>Messung oberhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="788"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="785"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
         <translation>%1 gegen Wellenlänge; Cursor bei %2 nm, %3, %4.</translation>
     </message>
@@ -926,163 +931,163 @@ Möchten Sie wirklich fortfahren?</translation>
 <context>
     <name>orvane::TFRMMS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="42"/>
         <source>You need to select a flask size.</source>
         <translation>Sie müssen einen Messkolben auswählen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="43"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Sie benötigen mehr als 1,0 mg.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="48"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Sie benötigen mehr als 1,0 ml.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="49"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
         <source>You need to select a pipette volume.</source>
         <translation>Sie müssen ein Pipettenvolumen auswählen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="50"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="63"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="56"/>
         <source>Tevra - Orvane 3 - Solutions Preparation</source>
         <translation>Tevra - Orvane 3 - Herstellung der Lösungen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="127"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="305"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="120"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="298"/>
         <source>Dilution - %1</source>
         <translation>Verdünnung - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="131"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="166"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="124"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
         <source>Select Flask Size</source>
         <translation>Messkolben wählen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="162"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="128"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="143"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="163"/>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="191"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="184"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="138"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="131"/>
         <source>Weigh Solute (mg)</source>
         <translation>Einwaage (mg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="140"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="133"/>
         <source>Add solute</source>
         <translation>Einwiegen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="142"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="157"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="184"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="153"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="180"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="146"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="173"/>
         <source>Fill Flask</source>
         <translation>Messkolben auffüllen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="182"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="148"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="175"/>
         <source>Add solvent</source>
         <translation>Auffüllen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="173"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="166"/>
         <source>Pipette Stock Solution</source>
         <translation>Stammlösung pipettieren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="210"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="203"/>
         <source>Slow</source>
         <translation>Langsam</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="212"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="205"/>
         <source>Fast</source>
         <translation>Schnell</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="216"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="209"/>
         <source>Restart</source>
         <translation>Neustart</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="211"/>
         <source>Repeat</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="213"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="215"/>
         <source>Save and Return</source>
         <translation>Speichern/Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="234"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="227"/>
         <source>Stock flask size</source>
         <translation>Messkolbengröße Stammlösung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="228"/>
         <source>Dilution flask size</source>
         <translation>Messkolbengröße Verdünnung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="229"/>
         <source>Pipette volume</source>
         <translation>Pipettenvolumen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="238"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="231"/>
         <source>Speed</source>
         <translation>Geschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="232"/>
         <source>From %1 to %2; the arrow and page keys change it one step.</source>
         <translation>Von %1 bis %2; Pfeil- und Bildtasten ändern sie um eine Stufe.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="240"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
         <source>Flask view</source>
         <translation>Ansicht des Messkolbens</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="241"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="234"/>
         <source>The volumetric flask on the bench, with its graduation mark; the liquid rises in it while solvent is added.</source>
         <translation>Der Messkolben auf dem Labortisch mit seinem Eichstrich; die Flüssigkeit steigt darin, während Lösungsmittel zugegeben wird.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="243"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
         <source>Solute heap</source>
         <translation>Stoffhäufchen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="244"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
         <source>The solute weighed into the flask; it grows while solute is added.</source>
         <translation>Der in den Messkolben eingewogene Stoff; das Häufchen wächst, während Stoff zugegeben wird.</translation>
     </message>
@@ -1612,6 +1617,22 @@ Bitten Sie Ihre Lehrkraft, sie zu prüfen.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="76"/>
+        <source>Other computers cannot be shown that this session is open here:<byte value="xd"/>
+an old lock file is in the way (%1).<byte value="xd"/>
+Ask your supervisor to remove it.</source>
+        <translation>Andere Computer können nicht erfahren, dass diese Sitzung hier geöffnet ist:<byte value="xd"/>
+Eine alte Sperrdatei ist im Weg (%1).<byte value="xd"/>
+Bitten Sie Ihre Lehrkraft, sie zu löschen.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="81"/>
+        <source>The last save of this session was cut short.<byte value="xd"/>
+Your work was restored from the complete copy that save kept.</source>
+        <translation>Das letzte Speichern dieser Sitzung wurde unterbrochen.<byte value="xd"/>
+Ihre Arbeit wurde aus der vollständigen Kopie wiederhergestellt, die dabei angelegt wurde.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="85"/>
         <source>This session is already open on %1.<byte value="xd"/>
 If it is open twice, one computer&apos;s work can undo the other&apos;s.<byte value="xd"/>
 Open it here anyway?</source>
@@ -1620,7 +1641,7 @@ Ist sie doppelt geöffnet, kann die Arbeit an einem Computer die am anderen zuni
 Trotzdem hier öffnen?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="87"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="96"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Tevra folder.</source>
@@ -1628,12 +1649,12 @@ START menu in the Tevra folder.</source>
         <translation>Lesen Sie unbedingt die PDF-Datei „Getting Started“, zu finden im START-Menü im Ordner Tevra.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="90"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="99"/>
         <source>ADVICE FOR DEMO</source>
         <translation>HINWEISE ZUR DEMO</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="91"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="100"/>
         <source>To run the demonstration session,
 use &quot;Session Reference&quot; = &quot;DEMO&quot; 
 and leave the &quot;Password&quot; blank (i.e.
@@ -1642,12 +1663,12 @@ no password). To start, press the
         <translation>Für die Demo-Sitzung verwenden Sie „Sitzungskennung“ = „DEMO“ und lassen das „Passwort“ leer (d. h. kein Passwort). Klicken Sie zum Start auf die Schaltfläche &lt;Schüler-Login&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="96"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="105"/>
         <source>ADVICE FOR STUDENTS</source>
         <translation>HINWEISE FÜR SCHÜLER</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="97"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="106"/>
         <source>Your supervisor will have created a
 session file specifically tailored for
 you. To start your measurement
@@ -1658,138 +1679,138 @@ issued to you, then press the
         <translation>Ihre Lehrkraft hat eine Sitzungsdatei eigens für Sie erstellt. Um Ihre Messsitzung zu starten, geben Sie die Ihnen mitgeteilte „Sitzungskennung“ und das „Passwort“ ein und klicken Sie dann auf die Schaltfläche &lt;Schüler-Login&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="113"/>
         <source>ADVICE FOR SUPERVISORS</source>
         <translation>HINWEISE FÜR LEHRKRÄFTE</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="105"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="114"/>
         <source>When you login as a supervisor, you
 can create session files tailored for
 individual students.</source>
         <translation>Wenn Sie sich als Lehrkraft anmelden, können Sie für einzelne Schüler eigene Sitzungsdateien erstellen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="112"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="121"/>
         <source>Tevra - Orvane 3 - Session Control</source>
         <translation>Tevra - Orvane 3 - Sitzungssteuerung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="168"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="177"/>
         <source>Session reference:</source>
         <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
         <translation>Sitzungskennung:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="170"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="179"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="172"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="181"/>
         <source>Student name:</source>
         <translation>Schülername:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="188"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="197"/>
         <source>Supervisor Login</source>
         <translation>Lehrkraft-Login</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="190"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="199"/>
         <source>Student Login</source>
         <translation>Schüler-Login</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="193"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
         <source>Step 1 - Select the sample and prepare a stock solution</source>
         <translation>Schritt 1 - Probe wählen und Stammlösung herstellen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="198"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
         <source>Stock solution prepared</source>
         <translation>Stammlösung fertig</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="201"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="220"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="228"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="210"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="237"/>
         <source>Go</source>
         <extracomment>Starts a step of the work plan (a short button).</extracomment>
         <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="204"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="222"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="213"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="231"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="239"/>
         <source>View</source>
         <extracomment>Shows a finished step without changing it (a short button).</extracomment>
         <translation>Zeigen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="206"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="224"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="232"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="215"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="233"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="241"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="209"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
         <source>Step 2 - Prepare and measure an absorption sample</source>
         <translation>Schritt 2 - Probelösung herstellen und messen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="216"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="225"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Messung Nr. (01 bis 10)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="227"/>
         <source>Dilution prepared</source>
         <translation>Verdünnung fertig</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="226"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="235"/>
         <source>Spectrum measured</source>
         <translation>Spektrum gemessen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="248"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="241"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="250"/>
         <source>Results</source>
         <translation>Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="244"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="253"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="247"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="256"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="249"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="258"/>
         <source>Log Out</source>
         <translation>Abmelden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="258"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="267"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="276"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="285"/>
         <source>Sample</source>
         <translation>Probe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="415"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="427"/>
         <source>another computer</source>
         <translation>einem anderen Computer</translation>
     </message>
@@ -1821,17 +1842,17 @@ Version 1.01</translation>
         <translation>Wird geladen:</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="66"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="63"/>
         <source>Absorption Spectra of a Selection of Materials.</source>
         <translation>Absorptionsspektren ausgewählter Stoffe.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="156"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="153"/>
         <source>wavelength / nm</source>
         <translation>Wellenlänge / nm</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="161"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="158"/>
         <source>absorbance</source>
         <translation>Extinktion</translation>
     </message>

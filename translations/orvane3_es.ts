@@ -14,7 +14,7 @@
         <translation>Archivo de sesión creado.</translation>
     </message>
     <message>
-        <location filename="../src/session/session_file.h" line="118"/>
+        <location filename="../src/session/session_file.h" line="149"/>
         <source>File creation failed.</source>
         <translation>No se pudo crear el archivo.</translation>
     </message>
@@ -46,12 +46,12 @@ Pulse F1 en cualquier pantalla para abrir la guía &quot;Getting Started&quot;.
 </translation>
     </message>
     <message>
-        <location filename="../src/session/session_lock.h" line="103"/>
+        <location filename="../src/session/session_lock.h" line="105"/>
         <source>%1 (user %2) since %3</source>
         <translation>%1 (usuario %2) desde %3</translation>
     </message>
     <message>
-        <location filename="../src/session/session_lock.h" line="104"/>
+        <location filename="../src/session/session_lock.h" line="106"/>
         <source>an unknown computer</source>
         <translation>un ordenador desconocido</translation>
     </message>
@@ -111,6 +111,11 @@ Pulse F1 en cualquier pantalla para abrir la guía &quot;Getting Started&quot;.
         <translation>%1: %2; vuelva a configurar el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="238"/>
+        <source>%1 belongs to another user than the Sessions folder it would govern (%2); the owner of %2 should set the login with orvane3-supervisor login NAME, or an administrator with orvane3-supervisor login NAME --system</source>
+        <translation>%1 pertenece a un usuario distinto del dueño de la carpeta Sessions que regiría (%2); el propietario de %2 debe configurar el acceso de profesor con orvane3-supervisor login NAME, o un administrador con orvane3-supervisor login NAME --system</translation>
+    </message>
+    <message>
         <location filename="../src/plot/spectrum_plot.cpp" line="160"/>
         <source>Abs = %1</source>
         <translation>Abs = %1</translation>
@@ -139,312 +144,312 @@ Pulse F1 en cualquier pantalla para abrir la guía &quot;Getting Started&quot;.
 <context>
     <name>orvane::ClassOverviewWindow</name>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="79"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="84"/>
         <source>Sessions from a Class Roster</source>
         <translation>Sesiones desde una lista de clase</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="80"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="85"/>
         <source>Class roster (*.csv *.txt);;All files (*)</source>
         <translation>Lista de clase (*.csv *.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="44"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="52"/>
         <source>Short file</source>
         <translation>Archivo demasiado corto</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="45"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="53"/>
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="46"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="54"/>
         <source>Unreadable</source>
         <translation>Ilegible</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="47"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="55"/>
         <source>Not a session</source>
         <translation>No es una sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="48"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="56"/>
         <source>File creation failed.</source>
         <translation>No se pudo crear el archivo.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="88"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="93"/>
         <source>Print Password Slips</source>
         <translation>Imprimir tarjetas de contraseña</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="125"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="130"/>
         <source>Orvane 3 - Class Overview</source>
         <translation>Orvane 3 - Resumen de la clase</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="133"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="138"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="135"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="140"/>
         <source>Reference, names or material</source>
         <translation>Código, nombres o sustancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
         <source>Reference</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
         <source>Student names</source>
         <translation>Nombres de alumnos</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
         <source>Material</source>
         <translation>Sustancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
         <source>Stock solutions</source>
         <translation>Disoluciones madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
         <source>Dilutions</source>
         <translation>Diluciones</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
         <source>Spectra</source>
         <translation>Espectros</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
         <source>Last saved</source>
         <translation>Último guardado</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
         <source>Open now on</source>
         <translation>Abierta ahora en</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="159"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="160"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="165"/>
         <source>Export Class Results...</source>
         <translation>Exportar resultados de la clase...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="161"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="166"/>
         <source>New Password...</source>
         <translation>Nueva contraseña...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="162"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="167"/>
         <source>Delete Session...</source>
         <translation>Borrar sesión...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="163"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="168"/>
         <source>Sessions from Roster...</source>
         <translation>Sesiones desde lista...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="169"/>
         <source>View Spectra...</source>
         <translation>Ver espectros...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="262"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="267"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="264"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="269"/>
         <source>%1: holds session %2</source>
         <translation>%1: contiene la sesión %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="274"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="279"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>No se puede leer la carpeta Sessions.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="276"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="281"/>
         <source>Reading %1 of %2 files...</source>
         <translation>Leyendo %1 de %2 archivos...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="278"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="283"/>
         <source>%1 files in %2.</source>
         <translation>%1 archivos en %2.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="331"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="336"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>¿Borrar el archivo de sesión %1?<byte value="xd"/>
 Se perderá todo el trabajo guardado en él.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="333"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="338"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>¿Borrar el archivo de sesión %1 de %2?<byte value="xd"/>
 Se perderá todo el trabajo guardado en él.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="337"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="342"/>
         <source>It is open now on %1.</source>
         <translation>Ahora está abierto en %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="342"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="347"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>No se pudo borrar el archivo de sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="353"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="358"/>
         <source>The session %1 cannot be read.</source>
         <translation>No se puede leer la sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="366"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="371"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
         <translation>¿Dar una nueva contraseña a la sesión %1?<byte value="xd"/>
 La contraseña anterior ya no la abrirá.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="370"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="375"/>
         <source>It is open now on %1: ask the student to log out first.</source>
         <translation>Ahora está abierta en %1: pida al alumno que cierre primero la sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="381"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>No se pudo cambiar la contraseña de la sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="379"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="384"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
         <translation>La nueva contraseña de la sesión %1 es:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="386"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="391"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="390"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="395"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Los resultados de la clase se guardan en un archivo .csv, nunca sobre un archivo de sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="402"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="407"/>
         <source>Class results written: %1 spectra of %2 sessions.</source>
         <translation>Resultados de la clase guardados: %1 espectros de %2 sesiones.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="405"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="410"/>
         <source>%1 files that are no readable session were left out.</source>
         <translation>Se omitieron %1 archivos que no son sesiones legibles.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="418"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="423"/>
         <source>The roster %1 cannot be read.</source>
         <translation>No se puede leer la lista %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="434"/>
         <source>No session was created: correct the roster and try again.</source>
         <translation>No se creó ninguna sesión: corrija la lista e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="432"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="437"/>
         <source>Create these sessions?</source>
         <translation>¿Crear estas sesiones?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="435"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="440"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
         <translation>%1 de ellas ya existen: si las sustituye, se borrará el trabajo guardado en ellas.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="450"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="455"/>
         <source>These sessions were replaced and keep their new passwords:</source>
         <translation>Estas sesiones se sustituyeron y conservan sus nuevas contraseñas:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="457"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="462"/>
         <source>No session was created.</source>
         <translation>No se creó ninguna sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="463"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="468"/>
         <source>%1 sessions created.</source>
         <translation>%1 sesiones creadas.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="468"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="473"/>
         <source>Print the password slips to hand out?</source>
         <translation>¿Imprimir las tarjetas de contraseña para repartirlas?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="470"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="475"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
         <translation>¿Guardar las tarjetas de contraseña para repartirlas como archivo PDF?<byte value="xd"/>
 Las contraseñas no se guardan en ningún otro sitio.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="489"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="494"/>
         <source>your session</source>
         <translation>su sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="490"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="495"/>
         <source>Session reference:</source>
         <translation>Código de sesión:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="491"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="496"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="492"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="497"/>
         <source>(none)</source>
         <translation>(ninguna)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="493"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="498"/>
         <source>Student names:</source>
         <translation>Nombres de alumnos:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="504"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="509"/>
         <source>Orvane 3 password slips</source>
         <translation>Orvane 3: tarjetas de contraseña</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="520"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="525"/>
         <source>PDF file (*.pdf)</source>
         <translation>Archivo PDF (*.pdf)</translation>
     </message>
@@ -469,32 +474,32 @@ Si guarda ahora, ese trabajo se sustituirá por el suyo.<byte value="xd"/>
 <context>
     <name>orvane::SessionSpectraWindow</name>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="26"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="27"/>
         <source>Material</source>
         <translation>Sustancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="46"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="47"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="73"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="75"/>
         <source>Orvane 3 - Spectra of %1 (read only)</source>
         <translation>Orvane 3 - Espectros de %1 (solo lectura)</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="97"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
         <source>%1: %2 mol/L</source>
         <translation>%1: %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="98"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
         <source>No spectrum measured.</source>
         <translation>No se ha medido ningún espectro.</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="101"/>
         <source>Measurements %1</source>
         <translation>Medidas %1</translation>
     </message>
@@ -653,272 +658,272 @@ Puede elegir distintos tiempos de integración para mejorar la precisión de las
         <translation>agua</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="129"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="126"/>
         <source>Tevra - Orvane 3 - Measurement</source>
         <translation>Tevra - Orvane 3 - Medida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="159"/>
         <source>Load Sample</source>
         <translation>Poner muestra</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="164"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="161"/>
         <source>Load Reference</source>
         <translation>Poner referencia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="176"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="173"/>
         <source>Wavelength Scan</source>
         <translation>Barrido espectral</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="178"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="175"/>
         <source>Single Wavelength</source>
         <translation>Medida a λ fija</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="195"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="192"/>
         <source>Lamps On/Off</source>
         <translation>Lámparas</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="197"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="194"/>
         <source> Ultraviolet</source>
         <translation> Ultravioleta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="199"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="196"/>
         <source> Visible</source>
         <translation> Visible</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="204"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="201"/>
         <source>Temperature Control</source>
         <translation>Control de temperatura</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="206"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="203"/>
         <source>Target</source>
         <translation>Objetivo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="217"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="222"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="219"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="310"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="243"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="240"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Control del barrido (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="247"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="244"/>
         <source>nm  to</source>
         <translation>nm  a</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="251"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="248"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="250"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
         <translation>Rango del barrido<byte value="xd"/>
 Mín = 200,  Máx = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="264"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="261"/>
         <source>Scan Speed</source>
         <translation>Velocidad de barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="266"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="263"/>
         <source>Fast</source>
         <translation>Rápida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="268"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="265"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="267"/>
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="274"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="271"/>
         <source>Measurement Mode</source>
         <translation>Modo de medida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="276"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="789"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="273"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="786"/>
         <source>Absorbance</source>
         <translation>Absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="789"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="275"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="786"/>
         <source>Transmittance</source>
         <translation>Transmitancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="284"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="281"/>
         <source>Cursor (nm)</source>
         <translation>Cursor (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="299"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="296"/>
         <source>Abs = 0.0000</source>
         <translation>Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="301"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="298"/>
         <source>Tra = 0.0000</source>
         <translation>Tra = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="311"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="473"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="308"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="470"/>
         <source>Scan</source>
         <translation>Iniciar barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
         <source>Save and Return</source>
         <translation>Guardar y volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325"/>
         <source>Target temperature</source>
         <translation>Temperatura objetivo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
         <translation>En grados Celsius, de 10 a 30; Intro la fija.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="326"/>
         <source>Temperature lamp</source>
         <translation>Piloto de temperatura</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="330"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="327"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
         <translation>Verde a la temperatura objetivo; parpadea en rojo mientras el portacubetas se calienta o se enfría.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="331"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
         <source>Scan start</source>
         <translation>Inicio del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="332"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329"/>
         <source>Scan end</source>
         <translation>Fin del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="333"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="330"/>
         <source>Cursor wavelength</source>
         <translation>Longitud de onda del cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="331"/>
         <source>Move cursor</source>
         <translation>Mover el cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="335"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="332"/>
         <source>The left and right arrow keys move the cursor by one point, 0.5 nm.</source>
         <translation>Las flechas izquierda y derecha mueven el cursor un punto, 0.5 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="336"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="333"/>
         <source>Spectrum plot</source>
         <translation>Gráfico del espectro</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="337"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>El espectro medido frente a la longitud de onda, con la línea del cursor.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="371"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="368"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="433"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="430"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="434"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="431"/>
         <source>Min: 10    Max: 30</source>
         <translation>Mín: 10    Máx: 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="476"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="473"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="479"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="476"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="520"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="517"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>No se ha medido la referencia.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="540"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="537"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Hay alguna lámpara apagada.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="549"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="546"/>
         <source>Not available for this experiment</source>
         <translation>No disponible en este experimento</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="564"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="561"/>
         <source>Error in wavelength values.</source>
         <translation>Error en los valores de longitud de onda.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="625"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="622"/>
         <source>DegC: %1</source>
         <translation>°C: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="648"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="645"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>No se puede medir por debajo del rango de longitudes de onda de la referencia.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="665"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="662"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>No se puede medir por encima del rango de longitudes de onda de la referencia.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="788"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="785"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
         <translation>%1 frente a la longitud de onda; cursor en %2 nm, %3, %4.</translation>
     </message>
@@ -926,163 +931,163 @@ Are you sure you want to continue?</source>
 <context>
     <name>orvane::TFRMMS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="42"/>
         <source>You need to select a flask size.</source>
         <translation>Debe elegir el tamaño del matraz.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="43"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Necesita más de 1.0 mg.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="48"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Necesita más de 1.0 ml.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="49"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
         <source>You need to select a pipette volume.</source>
         <translation>Debe elegir el volumen de la pipeta.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="50"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="63"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="56"/>
         <source>Tevra - Orvane 3 - Solutions Preparation</source>
         <translation>Tevra - Orvane 3 - Preparación de disoluciones</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="127"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="305"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="120"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="298"/>
         <source>Dilution - %1</source>
         <translation>Dilución - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="131"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="166"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="124"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
         <source>Select Flask Size</source>
         <translation>Elija el tamaño del matraz</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="162"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="128"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="143"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="163"/>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="191"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="184"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="138"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="131"/>
         <source>Weigh Solute (mg)</source>
         <translation>Pesar el soluto (mg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="140"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="133"/>
         <source>Add solute</source>
         <translation>Añadir soluto</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="142"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="157"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="184"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="153"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="180"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="146"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="173"/>
         <source>Fill Flask</source>
         <translation>Enrasar el matraz</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="182"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="148"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="175"/>
         <source>Add solvent</source>
         <translation>Añadir disolv.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="173"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="166"/>
         <source>Pipette Stock Solution</source>
         <translation>Pipetear disolución madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="210"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="203"/>
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="212"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="205"/>
         <source>Fast</source>
         <translation>Rápida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="216"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="209"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="211"/>
         <source>Repeat</source>
         <translation>Repetir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="213"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="215"/>
         <source>Save and Return</source>
         <translation>Guardar y volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="234"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="227"/>
         <source>Stock flask size</source>
         <translation>Tamaño del matraz de la disolución madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="228"/>
         <source>Dilution flask size</source>
         <translation>Tamaño del matraz de la dilución</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="229"/>
         <source>Pipette volume</source>
         <translation>Volumen de la pipeta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="238"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="231"/>
         <source>Speed</source>
         <translation>Velocidad</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="232"/>
         <source>From %1 to %2; the arrow and page keys change it one step.</source>
         <translation>De %1 a %2; las teclas de flecha y de avance o retroceso de página la cambian un paso.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="240"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
         <source>Flask view</source>
         <translation>Vista del matraz</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="241"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="234"/>
         <source>The volumetric flask on the bench, with its graduation mark; the liquid rises in it while solvent is added.</source>
         <translation>El matraz aforado sobre la mesa, con su marca de aforo; el líquido sube en él mientras se añade disolvente.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="243"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
         <source>Solute heap</source>
         <translation>Montón de soluto</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="244"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
         <source>The solute weighed into the flask; it grows while solute is added.</source>
         <translation>El soluto pesado en el matraz; crece mientras se añade soluto.</translation>
     </message>
@@ -1612,6 +1617,22 @@ Pida a su profesor que lo revise.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="76"/>
+        <source>Other computers cannot be shown that this session is open here:<byte value="xd"/>
+an old lock file is in the way (%1).<byte value="xd"/>
+Ask your supervisor to remove it.</source>
+        <translation>Los demás ordenadores no pueden saber que esta sesión está abierta aquí:<byte value="xd"/>
+un archivo de bloqueo antiguo lo impide (%1).<byte value="xd"/>
+Pida a su profesor que lo borre.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="81"/>
+        <source>The last save of this session was cut short.<byte value="xd"/>
+Your work was restored from the complete copy that save kept.</source>
+        <translation>El último guardado de esta sesión se interrumpió.<byte value="xd"/>
+Su trabajo se ha restaurado a partir de la copia completa que guardó.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="85"/>
         <source>This session is already open on %1.<byte value="xd"/>
 If it is open twice, one computer&apos;s work can undo the other&apos;s.<byte value="xd"/>
 Open it here anyway?</source>
@@ -1620,7 +1641,7 @@ Si está abierta dos veces, el trabajo de un ordenador puede deshacer el del otr
 ¿Abrirla aquí de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="87"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="96"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Tevra folder.</source>
@@ -1628,12 +1649,12 @@ START menu in the Tevra folder.</source>
         <translation>No olvide leer el archivo PDF &quot;Getting Started&quot;, disponible en el menú INICIO, carpeta Tevra.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="90"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="99"/>
         <source>ADVICE FOR DEMO</source>
         <translation>CONSEJOS PARA LA DEMO</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="91"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="100"/>
         <source>To run the demonstration session,
 use &quot;Session Reference&quot; = &quot;DEMO&quot; 
 and leave the &quot;Password&quot; blank (i.e.
@@ -1642,12 +1663,12 @@ no password). To start, press the
         <translation>Para ejecutar la sesión de demostración, escriba &quot;DEMO&quot; en &quot;Código de sesión&quot; y deje vacía la &quot;Contraseña&quot;. Para empezar, pulse el botón &lt;Acceso alumno&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="96"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="105"/>
         <source>ADVICE FOR STUDENTS</source>
         <translation>CONSEJOS PARA ALUMNOS</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="97"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="106"/>
         <source>Your supervisor will have created a
 session file specifically tailored for
 you. To start your measurement
@@ -1658,138 +1679,138 @@ issued to you, then press the
         <translation>Su profesor habrá creado un archivo de sesión preparado especialmente para usted. Para empezar su sesión de medida, introduzca el &quot;Código de sesión&quot; y la &quot;Contraseña&quot; que le hayan dado y pulse el botón &lt;Acceso alumno&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="113"/>
         <source>ADVICE FOR SUPERVISORS</source>
         <translation>CONSEJOS PARA PROFESORES</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="105"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="114"/>
         <source>When you login as a supervisor, you
 can create session files tailored for
 individual students.</source>
         <translation>Al acceder como profesor, puede crear archivos de sesión adaptados a cada alumno.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="112"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="121"/>
         <source>Tevra - Orvane 3 - Session Control</source>
         <translation>Tevra - Orvane 3 - Control de sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="168"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="177"/>
         <source>Session reference:</source>
         <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
         <translation>Código de sesión:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="170"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="179"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="172"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="181"/>
         <source>Student name:</source>
         <translation>Nombre del alumno:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="188"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="197"/>
         <source>Supervisor Login</source>
         <translation>Acceso profesor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="190"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="199"/>
         <source>Student Login</source>
         <translation>Acceso alumno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="193"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
         <source>Step 1 - Select the sample and prepare a stock solution</source>
         <translation>Paso 1 - Elija la muestra y prepare una disolución madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="198"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
         <source>Stock solution prepared</source>
         <translation>Disolución madre lista</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="201"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="220"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="228"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="210"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="237"/>
         <source>Go</source>
         <extracomment>Starts a step of the work plan (a short button).</extracomment>
         <translation>Ir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="204"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="222"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="213"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="231"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="239"/>
         <source>View</source>
         <extracomment>Shows a finished step without changing it (a short button).</extracomment>
         <translation>Ver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="206"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="224"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="232"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="215"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="233"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="241"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="209"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
         <source>Step 2 - Prepare and measure an absorption sample</source>
         <translation>Paso 2 - Prepare y mida una muestra de absorción</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="216"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="225"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Número de medida (01 a 10)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="227"/>
         <source>Dilution prepared</source>
         <translation>Dilución preparada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="226"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="235"/>
         <source>Spectrum measured</source>
         <translation>Espectro medido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="248"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="241"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="250"/>
         <source>Results</source>
         <translation>Resultados</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="244"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="253"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="247"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="256"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="249"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="258"/>
         <source>Log Out</source>
         <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="258"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="267"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="276"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="285"/>
         <source>Sample</source>
         <translation>Muestra</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="415"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="427"/>
         <source>another computer</source>
         <translation>otro ordenador</translation>
     </message>
@@ -1821,17 +1842,17 @@ Versión 1.01</translation>
         <translation>Cargando:</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="66"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="63"/>
         <source>Absorption Spectra of a Selection of Materials.</source>
         <translation>Espectros de absorción de diversas sustancias.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="156"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="153"/>
         <source>wavelength / nm</source>
         <translation>longitud de onda / nm</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="161"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="158"/>
         <source>absorbance</source>
         <translation>absorbancia</translation>
     </message>

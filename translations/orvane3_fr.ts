@@ -14,7 +14,7 @@
         <translation>Fichier de session créé.</translation>
     </message>
     <message>
-        <location filename="../src/session/session_file.h" line="118"/>
+        <location filename="../src/session/session_file.h" line="149"/>
         <source>File creation failed.</source>
         <translation>Échec de la création du fichier.</translation>
     </message>
@@ -46,12 +46,12 @@ Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide « Getting S
 </translation>
     </message>
     <message>
-        <location filename="../src/session/session_lock.h" line="103"/>
+        <location filename="../src/session/session_lock.h" line="105"/>
         <source>%1 (user %2) since %3</source>
         <translation>%1 (utilisateur %2) depuis %3</translation>
     </message>
     <message>
-        <location filename="../src/session/session_lock.h" line="104"/>
+        <location filename="../src/session/session_lock.h" line="106"/>
         <source>an unknown computer</source>
         <translation>un ordinateur inconnu</translation>
     </message>
@@ -111,6 +111,11 @@ Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide « Getting S
         <translation>%1 : %2 ; recréez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="238"/>
+        <source>%1 belongs to another user than the Sessions folder it would govern (%2); the owner of %2 should set the login with orvane3-supervisor login NAME, or an administrator with orvane3-supervisor login NAME --system</source>
+        <translation>%1 appartient à un autre utilisateur que le dossier Sessions qu&apos;il régirait (%2) ; le propriétaire de %2 doit créer l&apos;accès enseignant avec orvane3-supervisor login NAME, ou un administrateur avec orvane3-supervisor login NAME --system</translation>
+    </message>
+    <message>
         <location filename="../src/plot/spectrum_plot.cpp" line="160"/>
         <source>Abs = %1</source>
         <translation>Abs = %1</translation>
@@ -139,312 +144,312 @@ Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide « Getting S
 <context>
     <name>orvane::ClassOverviewWindow</name>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="79"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="84"/>
         <source>Sessions from a Class Roster</source>
         <translation>Sessions à partir d&apos;une liste de classe</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="80"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="85"/>
         <source>Class roster (*.csv *.txt);;All files (*)</source>
         <translation>Liste de classe (*.csv *.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="44"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="52"/>
         <source>Short file</source>
         <translation>Fichier trop court</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="45"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="53"/>
         <source>Not a regular file</source>
         <translation>Fichier non ordinaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="46"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="54"/>
         <source>Unreadable</source>
         <translation>Illisible</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="47"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="55"/>
         <source>Not a session</source>
         <translation>Pas une session</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="48"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="56"/>
         <source>File creation failed.</source>
         <translation>Échec de la création du fichier.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="88"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="93"/>
         <source>Print Password Slips</source>
         <translation>Imprimer les fiches de mot de passe</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="125"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="130"/>
         <source>Orvane 3 - Class Overview</source>
         <translation>Orvane 3 - Vue d&apos;ensemble de la classe</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="133"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="138"/>
         <source>Filter</source>
         <translation>Filtre</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="135"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="140"/>
         <source>Reference, names or material</source>
         <translation>Référence, noms ou espèce</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
         <source>Reference</source>
         <translation>Référence</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
         <source>Student names</source>
         <translation>Noms des élèves</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
         <source>Material</source>
         <translation>Espèce</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
         <source>Stock solutions</source>
         <translation>Solutions mères</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
         <source>Dilutions</source>
         <translation>Solutions filles</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
         <source>Spectra</source>
         <translation>Spectres</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
         <source>Last saved</source>
         <translation>Enregistrée le</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
         <source>Open now on</source>
         <translation>Ouverte sur</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="159"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="160"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="165"/>
         <source>Export Class Results...</source>
         <translation>Exporter les résultats...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="161"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="166"/>
         <source>New Password...</source>
         <translation>Nouveau mot de passe...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="162"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="167"/>
         <source>Delete Session...</source>
         <translation>Supprimer la session...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="163"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="168"/>
         <source>Sessions from Roster...</source>
         <translation>Sessions d&apos;après une liste...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="169"/>
         <source>View Spectra...</source>
         <translation>Voir les spectres...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="262"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="267"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="264"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="269"/>
         <source>%1: holds session %2</source>
         <translation>%1 : contient la session %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="274"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="279"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>Le dossier Sessions ne peut pas être lu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="276"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="281"/>
         <source>Reading %1 of %2 files...</source>
         <translation>Lecture du fichier %1 sur %2...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="278"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="283"/>
         <source>%1 files in %2.</source>
         <translation>%1 fichiers dans %2.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="331"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="336"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Supprimer le fichier de session %1 ?<byte value="xd"/>
 Tout le travail qui y est enregistré sera perdu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="333"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="338"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Supprimer le fichier de session %1 de %2 ?<byte value="xd"/>
 Tout le travail qui y est enregistré sera perdu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="337"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="342"/>
         <source>It is open now on %1.</source>
         <translation>La session est ouverte en ce moment sur %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="342"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="347"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>Le fichier de session %1 n&apos;a pas pu être supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="353"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="358"/>
         <source>The session %1 cannot be read.</source>
         <translation>La session %1 ne peut pas être lue.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="366"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="371"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
         <translation>Donner un nouveau mot de passe à la session %1 ?<byte value="xd"/>
 L&apos;ancien mot de passe ne l&apos;ouvrira plus.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="370"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="375"/>
         <source>It is open now on %1: ask the student to log out first.</source>
         <translation>La session est ouverte en ce moment sur %1 : demandez d&apos;abord à l&apos;élève de se déconnecter.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="381"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>Le mot de passe de la session %1 n&apos;a pas pu être modifié.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="379"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="384"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
         <translation>Le nouveau mot de passe de la session %1 est :<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="386"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="391"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Fichier tableur / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="390"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="395"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Les résultats de la classe s&apos;enregistrent dans un fichier .csv, jamais à la place d&apos;un fichier de session.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="402"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="407"/>
         <source>Class results written: %1 spectra of %2 sessions.</source>
         <translation>Résultats de la classe enregistrés : %1 spectres de %2 sessions.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="405"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="410"/>
         <source>%1 files that are no readable session were left out.</source>
         <translation>%1 fichiers qui ne sont pas des sessions lisibles ont été ignorés.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="418"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="423"/>
         <source>The roster %1 cannot be read.</source>
         <translation>La liste de classe %1 ne peut pas être lue.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="434"/>
         <source>No session was created: correct the roster and try again.</source>
         <translation>Aucune session n&apos;a été créée : corrigez la liste de classe et réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="432"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="437"/>
         <source>Create these sessions?</source>
         <translation>Créer ces sessions ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="435"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="440"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
         <translation>%1 d&apos;entre elles existent déjà : les remplacer efface le travail qui y est enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="450"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="455"/>
         <source>These sessions were replaced and keep their new passwords:</source>
         <translation>Ces sessions ont été remplacées et gardent leurs nouveaux mots de passe :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="457"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="462"/>
         <source>No session was created.</source>
         <translation>Aucune session n&apos;a été créée.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="463"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="468"/>
         <source>%1 sessions created.</source>
         <translation>%1 sessions créées.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="468"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="473"/>
         <source>Print the password slips to hand out?</source>
         <translation>Imprimer les fiches de mot de passe à distribuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="470"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="475"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
         <translation>Enregistrer les fiches de mot de passe à distribuer dans un fichier PDF ?<byte value="xd"/>
 Les mots de passe ne sont conservés nulle part ailleurs.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="489"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="494"/>
         <source>your session</source>
         <translation>votre session</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="490"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="495"/>
         <source>Session reference:</source>
         <translation>Référence de session :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="491"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="496"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="492"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="497"/>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="493"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="498"/>
         <source>Student names:</source>
         <translation>Noms des élèves :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="504"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="509"/>
         <source>Orvane 3 password slips</source>
         <translation>Fiches de mot de passe Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="520"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="525"/>
         <source>PDF file (*.pdf)</source>
         <translation>Fichier PDF (*.pdf)</translation>
     </message>
@@ -469,32 +474,32 @@ Enregistrer quand même votre travail ?</translation>
 <context>
     <name>orvane::SessionSpectraWindow</name>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="26"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="27"/>
         <source>Material</source>
         <translation>Espèce</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="46"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="47"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="73"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="75"/>
         <source>Orvane 3 - Spectra of %1 (read only)</source>
         <translation>Orvane 3 - Spectres de %1 (lecture seule)</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="97"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
         <source>%1: %2 mol/L</source>
         <translation>%1 : %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="98"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
         <source>No spectrum measured.</source>
         <translation>Aucun spectre mesuré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="101"/>
         <source>Measurements %1</source>
         <translation>Mesures %1</translation>
     </message>
@@ -653,272 +658,272 @@ Vous pouvez choisir différents temps d&apos;intégration pour améliorer la pr�
         <translation>eau</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="129"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="126"/>
         <source>Tevra - Orvane 3 - Measurement</source>
         <translation>Tevra - Orvane 3 - Mesure</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="159"/>
         <source>Load Sample</source>
         <translation>Échantillon</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="164"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="161"/>
         <source>Load Reference</source>
         <translation>Référence</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="176"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="173"/>
         <source>Wavelength Scan</source>
         <translation>Balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="178"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="175"/>
         <source>Single Wavelength</source>
         <translation>Mesure à λ fixe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="195"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="192"/>
         <source>Lamps On/Off</source>
         <translation>Lampes allumées</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="197"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="194"/>
         <source> Ultraviolet</source>
         <translation> Ultraviolet</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="199"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="196"/>
         <source> Visible</source>
         <translation> Visible</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="204"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="201"/>
         <source>Temperature Control</source>
         <translation>Régulation de température</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="206"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="203"/>
         <source>Target</source>
         <translation>Consigne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="217"/>
         <source>Restart</source>
         <translation>Tout refaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="222"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="219"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="310"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="243"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="240"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Plage de balayage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="247"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="244"/>
         <source>nm  to</source>
         <translation>nm  à</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="251"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="248"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="250"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
         <translation>Limites du balayage<byte value="xd"/>
 Min = 200,  Max = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="264"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="261"/>
         <source>Scan Speed</source>
         <translation>Vitesse de balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="266"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="263"/>
         <source>Fast</source>
         <translation>Rapide</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="268"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="265"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="267"/>
         <source>Slow</source>
         <translation>Lente</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="274"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="271"/>
         <source>Measurement Mode</source>
         <translation>Mode de mesure</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="276"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="789"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="273"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="786"/>
         <source>Absorbance</source>
         <translation>Absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="789"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="275"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="786"/>
         <source>Transmittance</source>
         <translation>Transmittance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="284"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="281"/>
         <source>Cursor (nm)</source>
         <translation>Curseur (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="299"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="296"/>
         <source>Abs = 0.0000</source>
         <translation>Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="301"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="298"/>
         <source>Tra = 0.0000</source>
         <translation>Tra = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="311"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="473"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="308"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="470"/>
         <source>Scan</source>
         <translation>Balayer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
         <source>Save and Return</source>
         <translation>Enreg. et retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325"/>
         <source>Target temperature</source>
         <translation>Température de consigne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
         <translation>En degrés Celsius, de 10 à 30 ; la touche Entrée la valide.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="326"/>
         <source>Temperature lamp</source>
         <translation>Voyant de température</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="330"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="327"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
         <translation>Vert à la température de consigne ; clignote en rouge pendant que le porte-cuve chauffe ou refroidit.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="331"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
         <source>Scan start</source>
         <translation>Début du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="332"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329"/>
         <source>Scan end</source>
         <translation>Fin du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="333"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="330"/>
         <source>Cursor wavelength</source>
         <translation>Longueur d&apos;onde du curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="331"/>
         <source>Move cursor</source>
         <translation>Déplacer le curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="335"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="332"/>
         <source>The left and right arrow keys move the cursor by one point, 0.5 nm.</source>
         <translation>Les flèches gauche et droite déplacent le curseur d&apos;un point, soit 0.5 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="336"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="333"/>
         <source>Spectrum plot</source>
         <translation>Graphique du spectre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="337"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>Le spectre mesuré en fonction de la longueur d&apos;onde, avec la ligne du curseur.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="371"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="368"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="433"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="430"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="434"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="431"/>
         <source>Min: 10    Max: 30</source>
         <translation>Min : 10    Max : 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="476"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="473"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="479"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="476"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="520"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="517"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Référence non mesurée.<byte value="xd"/>
 Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="540"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="537"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Au moins une lampe est éteinte.<byte value="xd"/>
 Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="549"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="546"/>
         <source>Not available for this experiment</source>
         <translation>Non disponible pour cette expérience</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="564"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="561"/>
         <source>Error in wavelength values.</source>
         <translation>Erreur dans les valeurs de longueur d&apos;onde.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="625"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="622"/>
         <source>DegC: %1</source>
         <translation>°C : %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="648"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="645"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>Mesure impossible en dessous de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="665"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="662"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>Mesure impossible au-dessus de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="788"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="785"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
         <translation>%1 en fonction de la longueur d&apos;onde ; curseur à %2 nm, %3, %4.</translation>
     </message>
@@ -926,163 +931,163 @@ Voulez-vous vraiment continuer ?</translation>
 <context>
     <name>orvane::TFRMMS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="42"/>
         <source>You need to select a flask size.</source>
         <translation>Vous devez choisir la contenance de la fiole.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="43"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Il faut plus de 1.0 mg de soluté.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="48"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Il faut plus de 1.0 ml de liquide.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="49"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
         <source>You need to select a pipette volume.</source>
         <translation>Vous devez choisir le volume de la pipette.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="50"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="63"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="56"/>
         <source>Tevra - Orvane 3 - Solutions Preparation</source>
         <translation>Tevra - Orvane 3 - Préparation des solutions</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="127"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="305"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="120"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="298"/>
         <source>Dilution - %1</source>
         <translation>Solution fille - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="131"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="166"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="124"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
         <source>Select Flask Size</source>
         <translation>Choisir la fiole jaugée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="162"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="128"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="143"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="163"/>
         <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="191"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="184"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="138"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="131"/>
         <source>Weigh Solute (mg)</source>
         <translation>Peser le soluté (mg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="140"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="133"/>
         <source>Add solute</source>
         <translation>Ajout soluté</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="142"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="157"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="184"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="153"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="180"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="146"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="173"/>
         <source>Fill Flask</source>
         <translation>Compléter la fiole</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="182"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="148"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="175"/>
         <source>Add solvent</source>
         <translation>Ajout solvant</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="173"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="166"/>
         <source>Pipette Stock Solution</source>
         <translation>Prélever la solution mère</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="210"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="203"/>
         <source>Slow</source>
         <translation>Lent</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="212"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="205"/>
         <source>Fast</source>
         <translation>Rapide</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="216"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="209"/>
         <source>Restart</source>
         <translation>Tout refaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="211"/>
         <source>Repeat</source>
         <translation>Refaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="213"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="215"/>
         <source>Save and Return</source>
         <translation>Enreg. et retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="234"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="227"/>
         <source>Stock flask size</source>
         <translation>Contenance de la fiole (solution mère)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="228"/>
         <source>Dilution flask size</source>
         <translation>Contenance de la fiole (solution fille)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="229"/>
         <source>Pipette volume</source>
         <translation>Volume de la pipette</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="238"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="231"/>
         <source>Speed</source>
         <translation>Vitesse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="232"/>
         <source>From %1 to %2; the arrow and page keys change it one step.</source>
         <translation>De %1 à %2 ; les flèches et les touches Pg préc/Pg suiv la modifient d&apos;un cran.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="240"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
         <source>Flask view</source>
         <translation>Vue de la fiole</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="241"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="234"/>
         <source>The volumetric flask on the bench, with its graduation mark; the liquid rises in it while solvent is added.</source>
         <translation>La fiole jaugée sur la paillasse, avec son trait de jauge ; le liquide y monte pendant l&apos;ajout de solvant.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="243"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
         <source>Solute heap</source>
         <translation>Tas de soluté</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="244"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
         <source>The solute weighed into the flask; it grows while solute is added.</source>
         <translation>Le soluté pesé dans la fiole ; le tas grossit pendant l&apos;ajout de soluté.</translation>
     </message>
@@ -1612,6 +1617,22 @@ Demandez à votre enseignant de le vérifier.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="76"/>
+        <source>Other computers cannot be shown that this session is open here:<byte value="xd"/>
+an old lock file is in the way (%1).<byte value="xd"/>
+Ask your supervisor to remove it.</source>
+        <translation>Les autres ordinateurs ne peuvent pas voir que cette session est ouverte ici :<byte value="xd"/>
+un ancien fichier de verrou gêne (%1).<byte value="xd"/>
+Demandez à votre enseignant de le supprimer.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="81"/>
+        <source>The last save of this session was cut short.<byte value="xd"/>
+Your work was restored from the complete copy that save kept.</source>
+        <translation>Le dernier enregistrement de cette session a été interrompu.<byte value="xd"/>
+Votre travail a été restauré à partir de la copie complète conservée par cet enregistrement.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="85"/>
         <source>This session is already open on %1.<byte value="xd"/>
 If it is open twice, one computer&apos;s work can undo the other&apos;s.<byte value="xd"/>
 Open it here anyway?</source>
@@ -1620,7 +1641,7 @@ Si elle est ouverte deux fois, le travail d&apos;un ordinateur peut défaire cel
 L&apos;ouvrir ici quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="87"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="96"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Tevra folder.</source>
@@ -1628,12 +1649,12 @@ START menu in the Tevra folder.</source>
         <translation>N&apos;oubliez pas de lire le fichier PDF « Getting Started », disponible dans le menu DÉMARRER, dossier Tevra.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="90"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="99"/>
         <source>ADVICE FOR DEMO</source>
         <translation>CONSEILS POUR LA DÉMO</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="91"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="100"/>
         <source>To run the demonstration session,
 use &quot;Session Reference&quot; = &quot;DEMO&quot; 
 and leave the &quot;Password&quot; blank (i.e.
@@ -1642,12 +1663,12 @@ no password). To start, press the
         <translation>Pour la session de démonstration, tapez « DEMO » comme référence de session, laissez le mot de passe vide (aucun). Pour commencer, cliquez sur &lt;Accès élève&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="96"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="105"/>
         <source>ADVICE FOR STUDENTS</source>
         <translation>CONSEILS POUR LES ÉLÈVES</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="97"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="106"/>
         <source>Your supervisor will have created a
 session file specifically tailored for
 you. To start your measurement
@@ -1658,138 +1679,138 @@ issued to you, then press the
         <translation>Votre enseignant a créé un fichier de session conçu spécialement pour vous. Pour commencer votre séance de mesures, saisissez la référence de session et le mot de passe qu&apos;il vous a remis, puis cliquez sur le bouton &lt;Accès élève&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="113"/>
         <source>ADVICE FOR SUPERVISORS</source>
         <translation>CONSEILS POUR LES ENSEIGNANTS</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="105"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="114"/>
         <source>When you login as a supervisor, you
 can create session files tailored for
 individual students.</source>
         <translation>Avec l&apos;accès enseignant, vous pouvez créer des fichiers de session adaptés à chaque élève.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="112"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="121"/>
         <source>Tevra - Orvane 3 - Session Control</source>
         <translation>Tevra - Orvane 3 - Gestion de session</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="168"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="177"/>
         <source>Session reference:</source>
         <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
         <translation>Référence de session :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="170"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="179"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="172"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="181"/>
         <source>Student name:</source>
         <translation>Nom de l&apos;élève :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="188"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="197"/>
         <source>Supervisor Login</source>
         <translation>Accès enseignant</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="190"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="199"/>
         <source>Student Login</source>
         <translation>Accès élève</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="193"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
         <source>Step 1 - Select the sample and prepare a stock solution</source>
         <translation>Étape 1 - Choisir l&apos;espèce et préparer une solution mère</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="198"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
         <source>Stock solution prepared</source>
         <translation>Solution mère préparée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="201"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="220"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="228"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="210"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="237"/>
         <source>Go</source>
         <extracomment>Starts a step of the work plan (a short button).</extracomment>
         <translation>Lancer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="204"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="222"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="213"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="231"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="239"/>
         <source>View</source>
         <extracomment>Shows a finished step without changing it (a short button).</extracomment>
         <translation>Voir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="206"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="224"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="232"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="215"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="233"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="241"/>
         <source>Delete</source>
         <translation>Suppr.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="209"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
         <source>Step 2 - Prepare and measure an absorption sample</source>
         <translation>Étape 2 - Préparer et mesurer un échantillon</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="216"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="225"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Numéro de mesure (01 à 10)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="227"/>
         <source>Dilution prepared</source>
         <translation>Solution fille préparée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="226"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="235"/>
         <source>Spectrum measured</source>
         <translation>Spectre mesuré</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="248"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="241"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="250"/>
         <source>Results</source>
         <translation>Résultats</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="244"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="253"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="247"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="256"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="249"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="258"/>
         <source>Log Out</source>
         <translation>Déconnexion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="258"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="267"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="276"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="285"/>
         <source>Sample</source>
         <translation>Espèce</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="415"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="427"/>
         <source>another computer</source>
         <translation>un autre ordinateur</translation>
     </message>
@@ -1821,17 +1842,17 @@ Version 1.01</translation>
         <translation>Chargement :</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="66"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="63"/>
         <source>Absorption Spectra of a Selection of Materials.</source>
         <translation>Spectres d&apos;absorption de quelques espèces chimiques.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="156"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="153"/>
         <source>wavelength / nm</source>
         <translation>longueur d&apos;onde / nm</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="161"/>
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="158"/>
         <source>absorbance</source>
         <translation>absorbance</translation>
     </message>

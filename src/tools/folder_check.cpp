@@ -41,7 +41,7 @@ void checkSettings(Findings& findings, const fs::path& work, const fs::path& ses
     const SettingsReading reading = ReadInstallationSettings();
     switch (reading.status) {
     case SettingsStatus::Loaded:
-        findings.note("supervisor login " + SingleLineText(reading.settings->SupervisorName) + " in " +
+        findings.note("supervisor login " + VisibleText(reading.settings->SupervisorName) + " in " +
                       reading.file.string() + ", protected from other users");
         break;
     case SettingsStatus::Missing:
@@ -109,18 +109,18 @@ void checkSessionsFolder(Findings& findings, const fs::path& sessions, bool& usa
 bool plantedEntry(Findings& findings, const fs::path& path, const std::string& name, const EntryInfo& info,
                   const char* what) {
     if (info.kind == EntryKind::Link) {
-        findings.problem(std::string(what) + " " + SingleLineText(name) +
+        findings.problem(std::string(what) + " " + VisibleText(name) +
                              " is a link, planted to make a program write another file",
                          "rm " + quoted(path));
         return true;
     }
     if (info.kind != EntryKind::Regular) {
-        findings.problem(std::string(what) + " " + SingleLineText(name) + " is not a regular file",
+        findings.problem(std::string(what) + " " + VisibleText(name) + " is not a regular file",
                          "rm " + quoted(path));
         return true;
     }
     if (info.links > 1) {
-        findings.problem(std::string(what) + " " + SingleLineText(name) +
+        findings.problem(std::string(what) + " " + VisibleText(name) +
                              " has another name too (a hard link): writing it changes another file",
                          "rm " + quoted(path) +
                              (std::string(what) == "session"
@@ -144,38 +144,38 @@ void checkEntry(Findings& findings, const fs::path& sessions, const std::string&
         const LockHolder me = ThisProgram();
         const LockInspection lock = InspectSessionLock(sessions, reference, me, now, ProcessRuns);
         if (lock.state == LockState::Stale)
-            findings.note("session " + SingleLineText(reference) +
+            findings.note("session " + VisibleText(reference) +
                               " has a stale lock (taken over at the next login)",
                           "rm " + quoted(path));
         else if (lock.holder)
-            findings.note("session " + SingleLineText(reference) + " is in use on " +
+            findings.note("session " + VisibleText(reference) + " is in use on " +
                           DescribeLockHolder(*lock.holder, now));
         else
-            findings.note("session " + SingleLineText(reference) + " is in use (its lock cannot be read)");
+            findings.note("session " + VisibleText(reference) + " is in use (its lock cannot be read)");
         return;
     }
     if (IsSessionJournalName(name, &reference)) {
         if (plantedEntry(findings, path, name, info, "journal"))
             return;
-        findings.note("the last save of session " + SingleLineText(reference) +
-                      " was cut short; its student's next login completes it from " + SingleLineText(name));
+        findings.note("the last save of session " + VisibleText(reference) +
+                      " was cut short; its student's next login completes it from " + VisibleText(name));
         return;
     }
     if (info.kind == EntryKind::Link) {
-        findings.problem(SingleLineText(name) + " is a link, planted to make a program write another file",
+        findings.problem(VisibleText(name) + " is a link, planted to make a program write another file",
                          "rm " + quoted(path));
         return;
     }
     if (IsTemporaryFileName(name)) {
         if (now - info.modifiedSeconds >= kLeftoverTemporaryAge)
-            findings.problem("leftover temporary file " + SingleLineText(name) +
+            findings.problem("leftover temporary file " + VisibleText(name) +
                                  " of a save that was cut short",
                              "rm " + quoted(path));
         return;
     }
     const std::string extension = path.extension().string();
     if (extension == ".txt" && info.kind == EntryKind::Regular && (info.mode & 077) != 0) {
-        findings.problem("text record " + SingleLineText(name) +
+        findings.problem("text record " + VisibleText(name) +
                              " holds a password in the clear and other users may read it",
                          "chmod 600 " + quoted(path));
         return;
@@ -184,30 +184,30 @@ void checkEntry(Findings& findings, const fs::path& sessions, const std::string&
         return;
     const std::string stem = path.stem().string();
     if (info.kind != EntryKind::Regular) {
-        findings.problem(SingleLineText(name) + " is not a regular file, so no student can open it",
+        findings.problem(VisibleText(name) + " is not a regular file, so no student can open it",
                          "rm " + quoted(path));
         return;
     }
     if (plantedEntry(findings, path, name, info, "session"))
         return;
     if (static_cast<std::size_t>(info.size) < kSessionFileSize)
-        findings.problem(SingleLineText(name) + " is shorter than a session file",
-                         "make the session anew: orvane3-supervisor create " + SingleLineText(stem) +
+        findings.problem(VisibleText(name) + " is shorter than a session file",
+                         "make the session anew: orvane3-supervisor create " + VisibleText(stem) +
                              " --replace");
     const std::string nameProblem = SessionReferenceProblem(stem);
     if (!nameProblem.empty() || UpperCaseLetters(stem) != stem)
         findings.problem(
-            "no student can type the reference of " + SingleLineText(name) +
+            "no student can type the reference of " + VisibleText(name) +
                 (nameProblem.empty() ? std::string(" (lower-case letters)") : " (" + nameProblem + ")"),
             "make the session anew under a plain upper-case reference with orvane3-supervisor create");
     if ((info.mode & S_IWOTH) != 0)
-        findings.problem("every user of this computer may change " + SingleLineText(name),
+        findings.problem("every user of this computer may change " + VisibleText(name),
                          "chmod o-w " + quoted(path));
     // In a class's folder, a session the group may not write cannot be saved by its student.
     const EntryInfo place = ExamineFolder(sessions);
     if ((place.mode & S_IWGRP) != 0 && (info.mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP) &&
         info.owner == place.owner)
-        findings.problem("the class may not write " + SingleLineText(name) + ", so its student cannot save",
+        findings.problem("the class may not write " + VisibleText(name) + ", so its student cannot save",
                          "chmod g+rw " + quoted(path));
 }
 

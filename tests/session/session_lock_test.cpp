@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whose lock is it, and may it be taken over without asking.
 
+#include "file_contents.h"
 #include "scratch_folders.h"
 #include "session_lock.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace orvane {
 namespace {
@@ -111,6 +113,33 @@ TEST(LockFile, DescribesTheHolderWithTheDateOnlyWhenNotToday) {
     EXPECT_EQ(today.size(), std::string("lab-02 (user bob) since 12:34").size()) << today;
     const std::string earlier = DescribeLockHolder(holder, kNow + 3 * 86400);
     EXPECT_EQ(earlier.size(), std::string("lab-02 (user bob) since 2025-12-06 12:34").size()) << earlier;
+}
+
+TEST(LockFile, AnEndlessHolderNameIsCutForTheQuestion) {
+    // A lock may say anything; the question a login asks stays a sane size.
+    const LockHolder holder{std::string(300, 'u'), std::string(150, 'x') + std::string(150, '\xC3') + "\xA9",
+                            1, kNow - 60};
+    const LockHolderDescription parts = DescribeLockHolderParts(holder, kNow);
+    EXPECT_EQ(parts.computer, std::string(64, 'x') + "\xE2\x80\xA6");
+    EXPECT_EQ(parts.user, std::string(64, 'u') + "\xE2\x80\xA6");
+    const LockHolder plain{"bob", std::string(64, 'x'), 1, kNow - 60};
+    EXPECT_EQ(DescribeLockHolderParts(plain, kNow).computer, std::string(64, 'x'));
+}
+
+TEST(LockFile, APlantedLinkIsNeverWrittenThrough) {
+    ScratchFolder folder;
+    const std::filesystem::path target = folder.path() / "elsewhere.txt";
+    WriteText(target, "untouched");
+    const std::filesystem::path lock = SessionLockPath(folder.sessions(), "X");
+    ASSERT_EQ(::symlink(target.c_str(), lock.c_str()), 0);
+    // Refused as a lock of its own and read as one held by an unknown program.
+    LockInspection found;
+    EXPECT_EQ(TakeSessionLock(folder.sessions(), "X", kMe, false, &found), LockResult::HeldByOther);
+    EXPECT_FALSE(found.holder);
+    // Taken over, the link itself is replaced, never its target.
+    EXPECT_EQ(TakeSessionLock(folder.sessions(), "X", kMe, true), LockResult::Taken);
+    EXPECT_EQ(ReadText(target), "untouched");
+    EXPECT_EQ(ParseLockHolder(ReadText(lock)), kMe);
 }
 
 } // namespace

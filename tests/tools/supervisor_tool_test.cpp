@@ -537,6 +537,17 @@ TEST_F(SupervisorTool, LoginNeverTakesOverAnotherUsersFile) {
     ::chmod(folder.path().c_str(), 0755);
 }
 
+TEST_F(SupervisorTool, CheckFlagsAWorkingFolderOfAnotherUserThanItsSessions) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "files of two users need root to set up";
+    ASSERT_EQ(run({"demo"}), kToolDone);
+    // A student's own working folder with a link to the class's Sessions.
+    ASSERT_EQ(::chown(folder.path().c_str(), kStudent, kStudent), 0);
+    EXPECT_EQ(run({"check"}), kToolFailed);
+    EXPECT_NE(out.str().find("belongs to another user than its Sessions folder"), std::string::npos) << out.str();
+    ::chown(folder.path().c_str(), 0, 0);
+}
+
 TEST_F(SupervisorTool, LoginRefusesAFolderWhereTheFileWouldNotBeTrusted) {
     ASSERT_EQ(::chmod(folder.path().c_str(), 0775), 0);
     EXPECT_EQ(run({"login", "SMITH"}, "apple\n"), kToolFailed);
@@ -547,7 +558,8 @@ TEST_F(SupervisorTool, LoginRefusesAFolderWhereTheFileWouldNotBeTrusted) {
 
 TEST_F(SupervisorTool, ASystemWideLoginIsChangedOnlyThere) {
     ASSERT_EQ(run({"login", "ADMIN", "--system"}, "apple\n"), kToolDone) << err.str();
-    EXPECT_TRUE(std::filesystem::exists(folder.path() / "etc" / "supervisor.ini"));
+    // Every supervisor of the computer logs in with it, not root alone.
+    EXPECT_EQ(FileMode(folder.path() / "etc" / "supervisor.ini"), 0644u);
     EXPECT_EQ(run({"login", "SMITH"}, "pear\n"), kToolFailed);
     EXPECT_NE(err.str().find("--system"), std::string::npos) << err.str();
     EXPECT_TRUE(SupervisorLoginValid(ReadInstallationSettings().settings, "ADMIN", "apple"));
@@ -654,7 +666,42 @@ INSTANTIATE_TEST_SUITE_P(
                   kToolFailed, "no student can type the reference of demo2.tvr"},
         CheckCase{"FifoAsSession",
                   [](const auto& w) { ::mkfifo((w / "Sessions" / "PIPE.tvr").c_str(), 0600); }, kToolFailed,
-                  "PIPE.tvr is not a regular file"}),
+                  "PIPE.tvr is not a regular file"},
+        // Links planted to make a login or a save write another file.
+        CheckCase{"LockLinkedToAFile",
+                  [](const auto& w) {
+                      ::symlink((w / "supervisor.ini").c_str(), SessionLockPath(w / "Sessions", "DEMO").c_str());
+                  },
+                  kToolFailed, "lock .~lock.DEMO.tvr# is a link"},
+        CheckCase{"LockHardLinkedToASession",
+                  [](const auto& w) {
+                      ::link((w / "Sessions" / "DEMO.tvr").c_str(),
+                             SessionLockPath(w / "Sessions", "OTHER").c_str());
+                  },
+                  kToolFailed, "has another name too (a hard link)"},
+        CheckCase{"LockThatIsAFifo",
+                  [](const auto& w) { ::mkfifo(SessionLockPath(w / "Sessions", "DEMO").c_str(), 0666); },
+                  kToolFailed, "lock .~lock.DEMO.tvr# is not a regular file"},
+        CheckCase{"SessionLinkedElsewhere",
+                  [](const auto& w) {
+                      ::symlink((w / "Sessions" / "DEMO.tvr").c_str(), (w / "Sessions" / "COPY.tvr").c_str());
+                  },
+                  kToolFailed, "COPY.tvr is a link"},
+        CheckCase{"SessionHardLinkedToAnother",
+                  [](const auto& w) {
+                      ::link((w / "Sessions" / "DEMO.tvr").c_str(), (w / "Sessions" / "TWIN.tvr").c_str());
+                  },
+                  kToolFailed, "session DEMO.tvr has another name too"},
+        CheckCase{"SessionsWritableByEveryone",
+                  [](const auto& w) { ::chmod((w / "Sessions").c_str(), 03777); }, kToolFailed, "chmod o-rwx"},
+        CheckCase{"SessionsLikeTmp", [](const auto& w) { ::chmod((w / "Sessions").c_str(), 01777); },
+                  kToolFailed, "not only the class"},
+        CheckCase{"SettingsReadableByTheClass",
+                  [](const auto& w) { ::chmod((w / "supervisor.ini").c_str(), 0640); }, kToolFailed,
+                  "may be read by other users"},
+        CheckCase{"SaveCutShort",
+                  [](const auto& w) { WriteText(SessionJournalPath(w / "Sessions", "DEMO"), "x"); }, kToolDone,
+                  "the last save of session DEMO was cut short"}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 struct ConventionCase {
