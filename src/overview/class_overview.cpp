@@ -121,7 +121,16 @@ bool ListSessionFiles(const fs::path& folder, std::vector<std::string>& fileName
 }
 
 OverviewRow ReadOverviewRow(const fs::path& folder, const std::string& fileName, const LockView& locks,
-                            SessionRecord& scratch, std::uint64_t* bytesRead) {
+                            SessionRecord& scratch, std::uint64_t* bytesRead, const OverviewRow* known) {
+    FileStamp now;
+    if (known && known->fileName == fileName && known->stamp.inode != 0 && StampOf(folder / fileName, now) &&
+        now == known->stamp) {
+        OverviewRow row = *known;
+        if (row.status != HeadStatus::NotRegular && IsPlainFileName(row.reference))
+            row.lock = InspectSessionLock(folder, row.reference, locks.me, locks.now,
+                                          locks.alive ? locks.alive : ProcessAlive(ProcessRuns));
+        return row;
+    }
     OverviewRow row;
     row.fileName = fileName;
     row.reference = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
@@ -131,6 +140,7 @@ OverviewRow ReadOverviewRow(const fs::path& folder, const std::string& fileName,
     row.status = read.status;
     row.size = static_cast<std::uint64_t>(std::max<std::int64_t>(read.stamp.size, 0));
     row.lastSaved = read.stamp.modifiedSeconds;
+    row.stamp = read.stamp;
     if (read.status == HeadStatus::Session) {
         row.storedReference = printable(scratch.SessionReference);
         row.studentNames = printable(scratch.StudentNames);

@@ -64,6 +64,7 @@ struct OverviewRow {
     // Of every regular file.
     std::int64_t lastSaved = 0; // seconds since 1970, UTC; 0 when unknown
     std::uint64_t size = 0;     // bytes
+    FileStamp stamp;            // of the file as its head was read
     LockInspection lock;        // who has the session open now
     bool referenceMatches() const { return storedReference == reference; }
 };
@@ -81,10 +82,12 @@ struct LockView {
 };
 
 // The row of one file of `folder`. `scratch` is a record the head is read
-// into (a session record is large: callers keep one for all rows).
+// into (a session record is large: callers keep one for all rows). `known`,
+// when given, is the row of the same file read earlier: while the file's
+// stamp is unchanged its head is not read again (only its lock is).
 OverviewRow ReadOverviewRow(const std::filesystem::path& folder, const std::string& fileName,
-                            const LockView& locks, SessionRecord& scratch,
-                            std::uint64_t* bytesRead = nullptr);
+                            const LockView& locks, SessionRecord& scratch, std::uint64_t* bytesRead = nullptr,
+                            const OverviewRow* known = nullptr);
 
 struct ClassOverview {
     bool folderRead = false;

@@ -216,6 +216,10 @@ void ClassOverviewWindow::Refresh() {
         m_watcher->addPath(folder);
     m_folderRead = ListSessionFiles(SessionsFolder(), m_pending);
     m_next = 0;
+    m_refreshAfterFill = false;
+    m_known.clear();
+    for (OverviewRow& row : m_rows)
+        m_known.emplace(row.fileName, std::move(row));
     m_rows.clear();
     m_bytesRead = 0;
     TableSessions->setSortingEnabled(false);
@@ -230,14 +234,18 @@ void ClassOverviewWindow::Refresh() {
 bool ClassOverviewWindow::FillTick() {
     const LockView locks{ThisProgram(), static_cast<std::int64_t>(std::time(nullptr)), ProcessRuns};
     for (int i = 0; i < kRowsPerTick && m_next < m_pending.size(); ++i, ++m_next) {
-        m_rows.push_back(
-            ReadOverviewRow(SessionsFolder(), m_pending[m_next], locks, *m_scratch, &m_bytesRead));
+        const auto known = m_known.find(m_pending[m_next]);
+        m_rows.push_back(ReadOverviewRow(SessionsFolder(), m_pending[m_next], locks, *m_scratch, &m_bytesRead,
+                                         known == m_known.end() ? nullptr : &known->second));
         addRow(m_rows.back());
     }
     if (Filling()) {
         showStatus();
         return true;
     }
+    m_known.clear();
+    if (m_refreshAfterFill)
+        m_refreshTimer->start();
     TableSessions->setSortingEnabled(true);
     for (int r = 0; r < TableSessions->rowCount(); ++r)
         if (TableSessions->item(r, ColReference)->data(Qt::UserRole).toString() == m_keepSelected)
@@ -285,12 +293,18 @@ void ClassOverviewWindow::showStatus() {
 }
 
 void ClassOverviewWindow::FolderChanged() {
-    m_refreshTimer->start();
+    if (Filling())
+        m_refreshAfterFill = true;
+    else
+        m_refreshTimer->start();
 }
 
 void ClassOverviewWindow::RefreshTick() {
     m_refreshTimer->stop();
-    Refresh();
+    if (Filling())
+        m_refreshAfterFill = true;
+    else
+        Refresh();
 }
 
 void ClassOverviewWindow::FilterChanged() {

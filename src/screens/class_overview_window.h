@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QFileSystemWatcher;
@@ -63,7 +64,9 @@ public:
     // One tick of the fill: reads up to kRowsPerTick heads. True while files remain.
     bool FillTick();
     bool Filling() const { return m_next < m_pending.size(); }
-    // The folder changed on disk: a refresh follows shortly (changes come in bursts).
+    // The folder changed on disk: a refresh follows shortly (changes come in
+    // bursts), or once the fill under way is done: a fill never starts over
+    // halfway. A refresh reads again only the heads of files that changed.
     void FolderChanged();
     void RefreshTick();
 
@@ -113,6 +116,9 @@ private:
     std::size_t m_next = 0;
     bool m_folderRead = true;
     std::vector<OverviewRow> m_rows;
+    // The rows of the last fill by file name, reused while their file is unchanged.
+    std::unordered_map<std::string, OverviewRow> m_known;
+    bool m_refreshAfterFill = false;
     std::uint64_t m_bytesRead = 0;
     std::unique_ptr<SessionRecord> m_scratch;
     QString m_keepSelected;

@@ -168,8 +168,7 @@ void checkEntry(Findings& findings, const fs::path& sessions, const std::string&
     }
     if (IsTemporaryFileName(name)) {
         if (now - info.modifiedSeconds >= kLeftoverTemporaryAge)
-            findings.problem("leftover temporary file " + VisibleText(name) +
-                                 " of a save that was cut short",
+            findings.problem("leftover temporary file " + VisibleText(name) + " of a save that was cut short",
                              "rm " + quoted(path));
         return;
     }

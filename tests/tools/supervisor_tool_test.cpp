@@ -544,7 +544,8 @@ TEST_F(SupervisorTool, CheckFlagsAWorkingFolderOfAnotherUserThanItsSessions) {
     // A student's own working folder with a link to the class's Sessions.
     ASSERT_EQ(::chown(folder.path().c_str(), kStudent, kStudent), 0);
     EXPECT_EQ(run({"check"}), kToolFailed);
-    EXPECT_NE(out.str().find("belongs to another user than its Sessions folder"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("belongs to another user than its Sessions folder"), std::string::npos)
+        << out.str();
     ::chown(folder.path().c_str(), 0, 0);
 }
 
@@ -670,7 +671,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Links planted to make a login or a save write another file.
         CheckCase{"LockLinkedToAFile",
                   [](const auto& w) {
-                      ::symlink((w / "supervisor.ini").c_str(), SessionLockPath(w / "Sessions", "DEMO").c_str());
+                      ::symlink((w / "supervisor.ini").c_str(),
+                                SessionLockPath(w / "Sessions", "DEMO").c_str());
                   },
                   kToolFailed, "lock .~lock.DEMO.tvr# is a link"},
         CheckCase{"LockHardLinkedToASession",
@@ -693,15 +695,16 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kToolFailed, "session DEMO.tvr has another name too"},
         CheckCase{"SessionsWritableByEveryone",
-                  [](const auto& w) { ::chmod((w / "Sessions").c_str(), 03777); }, kToolFailed, "chmod o-rwx"},
+                  [](const auto& w) { ::chmod((w / "Sessions").c_str(), 03777); }, kToolFailed,
+                  "chmod o-rwx"},
         CheckCase{"SessionsLikeTmp", [](const auto& w) { ::chmod((w / "Sessions").c_str(), 01777); },
                   kToolFailed, "not only the class"},
         CheckCase{"SettingsReadableByTheClass",
                   [](const auto& w) { ::chmod((w / "supervisor.ini").c_str(), 0640); }, kToolFailed,
                   "may be read by other users"},
         CheckCase{"SaveCutShort",
-                  [](const auto& w) { WriteText(SessionJournalPath(w / "Sessions", "DEMO"), "x"); }, kToolDone,
-                  "the last save of session DEMO was cut short"}),
+                  [](const auto& w) { WriteText(SessionJournalPath(w / "Sessions", "DEMO"), "x"); },
+                  kToolDone, "the last save of session DEMO was cut short"}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 struct ConventionCase {

@@ -168,6 +168,36 @@ private slots:
         QCOMPARE(window->BytesRead(), static_cast<std::uint64_t>(3 * kSessionHeadSize));
     }
 
+    void aRefreshReadsOnlyChangedHeadsAndAFillNeverStartsOver() {
+        for (int i = 0; i < 20; ++i)
+            orvane::testing::WriteSessionFile(QString("S%1").arg(i, 2, 10, QChar('0')));
+        ClassOverviewWindow* window = open();
+        const int files = window->TableSessions->rowCount();
+        // One student saves: the next refresh reads that head alone.
+        orvane::testing::WriteSessionFile("S05", {}, "Bea Novak");
+        window->RefreshTick();
+        while (window->FillTick()) {
+        }
+        QCOMPARE(window->BytesRead(), static_cast<std::uint64_t>(kSessionHeadSize));
+        QCOMPARE(cell(window, "S05", ClassOverviewWindow::ColNames), QString("Bea Novak"));
+        QCOMPARE(window->TableSessions->rowCount(), files);
+        // Files planted while the table fills do not send it back to the start.
+        window->Refresh();
+        QVERIFY(window->FillTick());
+        orvane::testing::WriteSessionFile("S99");
+        window->FolderChanged();
+        window->RefreshTick();
+        QCOMPARE(window->TableSessions->rowCount(), ClassOverviewWindow::kRowsPerTick);
+        while (window->FillTick()) {
+        }
+        QCOMPARE(window->TableSessions->rowCount(), files);
+        // Once it is done, the change is picked up.
+        window->RefreshTick();
+        while (window->FillTick()) {
+        }
+        QCOMPARE(window->TableSessions->rowCount(), files + 1);
+    }
+
     void fillsAFewRowsPerTick() {
         for (int i = 0; i < 20; ++i)
             orvane::testing::WriteSessionFile(QString("S%1").arg(i, 2, 10, QChar('0')));
