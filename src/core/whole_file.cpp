@@ -330,6 +330,38 @@ EntryInfo ExamineFolder(const fs::path& folder) {
     return entryInfo(info);
 }
 
+bool ListFolder(const fs::path& folder, std::vector<std::string>& names) {
+    names.clear();
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return false;
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+        errno = 0;
+    }
+    const bool complete = errno == 0;
+    ::closedir(dir);
+    return complete;
+}
+
+fs::path MakeScratchFile(const fs::path& folder, std::string_view stem) {
+    std::string name = (folder / (std::string(stem) + "XXXXXX")).string();
+    const int descriptor = ::mkstemp(name.data());
+    if (descriptor < 0)
+        return {};
+    ::close(descriptor);
+    return name;
+}
+
+int MakeFolders(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return error ? error.value() : 0;
+}
+
 bool MayWrite(const fs::path& path) {
     return ::access(path.empty() ? "." : path.c_str(), W_OK) == 0;
 }

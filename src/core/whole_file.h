@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 namespace orvane {
 
@@ -103,6 +104,15 @@ EntryInfo ExamineEntry(const std::filesystem::path& path);
 // The same for a folder, following links (the Sessions folder may be a link to
 // the class's folder on a server).
 EntryInfo ExamineFolder(const std::filesystem::path& folder);
+// The names in `folder` ("." and ".." left out), unsorted. False when the
+// folder cannot be read.
+bool ListFolder(const std::filesystem::path& folder, std::vector<std::string>& names);
+// Makes a new empty file of its own in `folder`, named `stem` and six random
+// characters (for a library that writes only to a named file): its path, or
+// empty on failure.
+std::filesystem::path MakeScratchFile(const std::filesystem::path& folder, std::string_view stem);
+// Makes `folder` and the folders above it that are missing: 0 or errno.
+int MakeFolders(const std::filesystem::path& folder);
 // True when this user may write `path` (as access(2) says).
 bool MayWrite(const std::filesystem::path& path);
 // The user this program runs as.

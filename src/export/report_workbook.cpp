@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report_workbook.h"
 
+#include "whole_file.h"
+
 #include <xlsxwriter.h>
 
 #include <charconv>
@@ -8,9 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
 
 namespace orvane {
 namespace {
@@ -42,16 +41,6 @@ std::string unquoted(std::string_view cell) {
 
 WorkbookCell cellOf(std::string_view field) {
     return {std::string(field), FieldNumber(field)};
-}
-
-// A scratch file name of its own in `folder`, made and closed; empty on failure.
-std::string scratchFile(const std::string& folder) {
-    std::string name = (std::filesystem::path(folder) / "orvane3-workbook-XXXXXX").string();
-    const int descriptor = ::mkstemp(name.data());
-    if (descriptor < 0)
-        return {};
-    ::close(descriptor);
-    return name;
 }
 
 bool assemble(const std::string& file, const std::vector<WorkbookRow>& rows) {
@@ -127,17 +116,15 @@ std::vector<WorkbookRow> ReportRows(std::string_view report) {
 
 FileWriteResult WriteReportWorkbook(const std::string& path, const std::vector<WorkbookRow>& rows,
                                     const std::string& scratchFolder, int* error) {
-    const std::string scratch = scratchFile(scratchFolder);
+    const std::string scratch = MakeScratchFile(scratchFolder, "orvane3-workbook-").string();
     if (scratch.empty())
         return FileWriteResult::CannotWrite;
     std::string bytes;
-    const bool assembled = assemble(scratch, rows);
-    if (assembled) {
-        std::ifstream in(scratch, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::error_code ignored;
-    std::filesystem::remove(scratch, ignored);
+    // A workbook of a report is a few hundred kilobytes at most.
+    constexpr std::size_t kMaxWorkbookBytes = 64 * 1024 * 1024;
+    const bool assembled =
+        assemble(scratch, rows) && ReadRegularFile(scratch, kMaxWorkbookBytes, bytes) == OpenStatus::Opened;
+    RemoveEntry(scratch);
     if (!assembled || bytes.empty())
         return FileWriteResult::CannotWrite;
     return WriteFileWhole(path, bytes, error);

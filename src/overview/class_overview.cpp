@@ -104,18 +104,13 @@ SessionProgress CountProgress(const SessionRecord& record) {
 }
 
 bool ListSessionFiles(const fs::path& folder, std::vector<std::string>& fileNames) {
+    std::vector<std::string> names;
     fileNames.clear();
-    std::error_code error;
-    fs::directory_iterator it(folder, error);
-    if (error)
+    if (!ListFolder(folder, names))
         return false;
-    for (; it != fs::directory_iterator(); it.increment(error)) {
-        const std::string name = it->path().filename().string();
+    for (std::string& name : names)
         if (name.size() > 4 && name.front() != '.' && name.compare(name.size() - 4, 4, ".tvr") == 0)
-            fileNames.push_back(name);
-    }
-    if (error)
-        return false;
+            fileNames.push_back(std::move(name));
     std::sort(fileNames.begin(), fileNames.end());
     return true;
 }
@@ -171,11 +166,10 @@ ClassOverview ReadClassOverview(const fs::path& folder, const LockView& locks) {
 bool DeleteSessionFile(const fs::path& folder, const std::string& fileName) {
     if (!IsPlainFileName(fileName))
         return false;
-    std::error_code error;
     const fs::path file = folder / fileName;
-    if (!fs::is_regular_file(fs::symlink_status(file, error)))
+    if (ExamineEntry(file).kind != EntryKind::Regular)
         return false;
-    return fs::remove(file, error) && !error;
+    return RemoveEntry(file) == 0;
 }
 
 bool ChangeSessionPassword(const fs::path& folder, const std::string& reference,

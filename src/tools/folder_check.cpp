@@ -220,10 +220,7 @@ std::vector<FolderFinding> CheckWorkingFolder(const fs::path& work, std::time_t 
     checkSessionsFolder(findings, sessions, usable);
     if (usable) {
         std::vector<std::string> names;
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(sessions, error))
-            names.push_back(entry.path().filename().string());
-        if (error)
+        if (!ListFolder(sessions, names))
             findings.problem("the Sessions folder cannot be listed", "chmod u+rx " + quoted(sessions));
         std::sort(names.begin(), names.end());
         for (const std::string& name : names)

@@ -86,10 +86,7 @@ private:
         m_io.err << kProgram << ": " << VisibleText(message) << "\n\n" << SupervisorToolUsage();
         return kToolUsage;
     }
-    bool haveSessionsFolder() {
-        std::error_code error;
-        return fs::is_directory(SessionsFolder(), error);
-    }
+    bool haveSessionsFolder() { return ExamineFolder(SessionsFolder()).kind == EntryKind::Folder; }
     int noSessionsFolder() {
         return fail("there is no Sessions folder here; run this in the program's working folder");
     }
@@ -237,8 +234,7 @@ int Tool::login(const CommandLine& line) {
                 "the system-wide login in " + SystemSupervisorSettingsPath().string() +
                 " is in force here; change it with: orvane3-supervisor login NAME --system (as root)");
     } else {
-        std::error_code error;
-        fs::create_directories(file.parent_path(), error);
+        MakeFolders(file.parent_path());
     }
     // Nobody may take over another user's login file, even where the folder would let them.
     if (const std::string problem = SettingsOwnerProblem(file); !problem.empty())
@@ -437,19 +433,17 @@ int Tool::showOne(const fs::path& file, bool& anyBad) {
 int Tool::show(const CommandLine& line) {
     if (line.has("--csv"))
         return showCsv(line);
-    std::error_code error;
     fs::path target = line.words.empty() ? SessionsFolder() : fs::path(line.words[0]);
     bool anyBad = false;
-    if (fs::is_directory(target, error)) {
+    if (ExamineFolder(target).kind == EntryKind::Folder) {
         std::vector<fs::path> files;
-        for (const auto& item : fs::directory_iterator(target, error)) {
-            const std::string fileName = item.path().filename().string();
-            // Hidden files are unfinished saves.
-            if (item.path().extension() == ".tvr" && fileName.front() != '.')
-                files.push_back(item.path());
-        }
-        if (error)
+        std::vector<std::string> names;
+        if (!ListFolder(target, names))
             return fail("cannot read the folder " + target.string());
+        for (const std::string& fileName : names)
+            // Hidden files are unfinished saves, locks and journals.
+            if (fs::path(fileName).extension() == ".tvr" && fileName.front() != '.')
+                files.push_back(target / fileName);
         std::sort(files.begin(), files.end());
         if (files.empty()) {
             m_io.out << "No session files in " << VisibleText(target.string()) << ".\n";
@@ -469,7 +463,7 @@ int Tool::show(const CommandLine& line) {
             return fail(line.words[0] + ": neither a folder, a .tvr file nor a session reference");
         target = SessionFilePath(SessionsFolder(), reference);
     }
-    if (!fs::exists(target, error))
+    if (ExamineEntry(target).kind == EntryKind::Missing)
         return fail("no session file " + target.string());
     return showOne(target, anyBad);
 }
@@ -516,8 +510,7 @@ int Tool::check(const CommandLine&) {
 // read from the head of each file only.
 int Tool::showCsv(const CommandLine& line) {
     const fs::path folder = line.words.empty() ? SessionsFolder() : fs::path(line.words[0]);
-    std::error_code error;
-    if (!fs::is_directory(folder, error))
+    if (ExamineFolder(folder).kind != EntryKind::Folder)
         return fail(folder.string() + ": show --csv lists a folder of sessions");
     const std::int64_t now = std::time(nullptr);
     const ClassOverview overview = ReadClassOverview(folder, LockView{ThisProgram(), now, ProcessRuns});
@@ -537,8 +530,7 @@ int Tool::results(const CommandLine& line) {
     if (!toStandardOutput) {
         if (out.extension() == ".tvr")
             return fail(name + ": the results go to a .csv file, never over a session file");
-        std::error_code error;
-        if (fs::exists(out, error) && !line.has("--replace"))
+        if (ExamineEntry(out).kind != EntryKind::Missing && !line.has("--replace"))
             return fail(name + " already exists; add --replace to replace it");
     }
     const ClassResults results = CollectClassResults(SessionsFolder());
