@@ -251,6 +251,7 @@ printEnv() {
 # Every account writes a file through its own mount; every account then reads
 # every file through its own mount.
 check() {
+  needFuse
   local user other file
   for user in "${users[@]}"; do
     runuser -u "$user" -- sh -c "echo 'from $user' > '$(sessionsOf "$user")/.share-check-$user'" ||
