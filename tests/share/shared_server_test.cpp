@@ -11,13 +11,16 @@
 #include "session_file.h"
 #include "session_fixtures.h"
 #include "session_lock.h"
+#include "whole_file.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace orvane {
@@ -143,6 +146,19 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{"OpenOnTheSupervisorsComputer", "OPENTEACHER", kTeacher, kTeacher}),
     [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
+// Waits until the file's stamp as this computer sees it is no longer `seen`;
+// false when it still is after five seconds.
+bool SeenChanged(const fs::path& file, const FileStamp& seen) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    FileStamp now;
+    while (StampOf(file, now) && now == seen) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
 // --- A save from another computer is still noticed ------------------------------
 
 TEST(SaveElsewhere, IsNoticedBeforeTheNextSaveAndKept) {
@@ -161,8 +177,16 @@ TEST(SaveElsewhere, IsNoticedBeforeTheNextSaveAndKept) {
         Session().StockWeight[1] = 5.0f;
         if (!SaveSession())
             return 1;
+        FileStamp seen;
+        if (!StampOf(SessionFilePath(SessionsFolder(), reference), seen))
+            return 3;
         self.tell();
         self.awaitGo();
+        // The mount keeps a file's attributes for a second (FUSE's attribute
+        // cache): until then this computer cannot see the other save at all,
+        // and no event tells when it can.
+        if (!SeenChanged(SessionFilePath(SessionsFolder(), reference), seen))
+            return 4;
         Session().StockWeight[1] = 7.0f;
         return !SaveSession() && asked ? 0 : 2;
     });
