@@ -45,6 +45,12 @@ die() {
   exit 1
 }
 
+# The end of a log, for a failure to show what the server or a client said.
+showLog() {
+  [ -f "$1" ] && tail -n 20 "$1" | sed 's/^/  | /' >&2
+  return 0
+}
+
 needFuse() {
   if [ ! -c /dev/fuse ]; then
     echo "smb-share: this machine has no FUSE (/dev/fuse); the share's tests are skipped" >&2
@@ -127,7 +133,9 @@ startServer() {
     printf '%s\n%s\n' "$(passwordOf "$user")" "$(passwordOf "$user")" |
       smbpasswd -c "$scratch/smb.conf" -s -a "$user" >/dev/null
   done
-  smbd --configfile="$scratch/smb.conf" --daemon --no-process-group
+  # In a session of its own (--daemon): when smbd ends it signals its whole
+  # process group, which must not be ctest's.
+  smbd --configfile="$scratch/smb.conf" --daemon
   local i
   for i in $(seq 100); do
     if [ -s "$scratch/samba/pid/smbd.pid" ] && (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
@@ -135,7 +143,8 @@ startServer() {
     fi
     sleep 0.1
   done
-  die "smbd did not start; see $scratch/samba/log"
+  showLog "$scratch/samba/log/smbd.log"
+  die "smbd did not start"
 }
 
 # smbnetfs reads its settings and the login from $HOME/.smb of the account
@@ -157,8 +166,10 @@ EOF
   chown -R "$user":"$group" "$home" "$mnt"
   chmod 700 "$home" "$home/.smb"
   chmod 600 "$home/.smb/smbnetfs.auth"
-  runuser -u "$user" -- env HOME="$home" smbnetfs "$mnt" -o noexec >"$scratch/smbnetfs-$user.log" 2>&1 ||
-    die "smbnetfs did not mount the share for $user; see $scratch/smbnetfs-$user.log"
+  if ! runuser -u "$user" -- env HOME="$home" smbnetfs "$mnt" -o noexec >"$scratch/smbnetfs-$user.log" 2>&1; then
+    showLog "$scratch/smbnetfs-$user.log"
+    die "smbnetfs did not mount the share for $user"
+  fi
   local i
   for i in $(seq 100); do
     if runuser -u "$user" -- test -d "$(sessionsOf "$user")"; then
@@ -166,6 +177,7 @@ EOF
     fi
     sleep 0.1
   done
+  showLog "$scratch/samba/log/127.0.0.1.log"
   die "$user does not see $(sessionsOf "$user")"
 }
 
@@ -197,19 +209,21 @@ stopServer() {
 }
 
 # A user's FUSE mount opens /dev/fuse as that user: open it for the run and
-# put its mode back afterwards.
+# put its mode back afterwards. The mode it had is kept for the whole machine
+# by the first run that opens it and put back by the last one that ends, so
+# that runs of several build trees at once do not take each other's mounts
+# away or leave the device open.
+readonly fuseMode=/run/orvane3-share-fuse-mode
+
 openFuse() {
-  [ -f "$scratch/fuse-mode" ] || stat -c %a /dev/fuse >"$scratch/fuse-mode"
+  [ -f "$fuseMode" ] || stat -c %a /dev/fuse >"$fuseMode"
   chmod 0666 /dev/fuse
 }
 
 restoreFuse() {
-  if [ -f "$scratch/fuse-mode" ]; then
-    # Another run still holding its mounts needs the device open.
-    if ! grep -qs ' fuse.smbnetfs ' /proc/mounts; then
-      chmod "$(cat "$scratch/fuse-mode")" /dev/fuse
-      rm -f "$scratch/fuse-mode"
-    fi
+  if [ -f "$fuseMode" ] && ! grep -qs ' fuse.smbnetfs ' /proc/mounts; then
+    chmod "$(cat "$fuseMode")" /dev/fuse
+    rm -f "$fuseMode"
   fi
 }
 
@@ -237,6 +251,10 @@ stop() {
   unmountAll
   stopServer
   restoreFuse
+  # What the share held goes with it; a mount that would not go keeps it.
+  if ! grep -qs " $scratch/" /proc/mounts; then
+    rm -rf "$scratch"
+  fi
 }
 
 printEnv() {
