@@ -196,12 +196,16 @@ ReplaceOutcome rewriteInPlace(const fs::path& target, std::string_view bytes) {
 
 // Makes the complete temporary file `temporary` the journal of a rewrite in
 // place: its trailer appended and flushed, then renamed to the journal's name.
+// The trailer is written at the contents' end, not through O_APPEND: an SMB
+// client through FUSE (smbnetfs) fails an open for appending only with EIO
+// and loses its connection to the share with it.
 bool makeJournal(const std::string& temporary, std::string_view bytes, const fs::path& journal) {
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const std::string trailer = journalTrailer(bytes);
-    bool ok = writeAll(fd, trailer.data(), trailer.size()) && ::fsync(fd) == 0;
+    bool ok = ::lseek(fd, static_cast<off_t>(bytes.size()), SEEK_SET) == static_cast<off_t>(bytes.size()) &&
+              writeAll(fd, trailer.data(), trailer.size()) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     return ok && ::rename(temporary.c_str(), journal.c_str()) == 0;
 }
