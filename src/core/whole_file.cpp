@@ -99,9 +99,15 @@ bool renameRefused(int error) {
     return error == EEXIST || error == EBUSY || error == ETXTBSY || folderRefused(error);
 }
 
-// A computer that has the file open only for a moment (a load, a virus
-// scanner) lets go soon: the rename is tried this often, this far apart,
-// before the file is rewritten in place instead.
+// The old file is busy: on a share, maybe only for a moment (another
+// computer loading it, a virus scanner). A refusal by the rights of a local
+// folder (EACCES, EPERM) is final and not worth waiting for.
+bool mayPassSoon(int error) {
+    return error == EEXIST || error == EBUSY || error == ETXTBSY;
+}
+
+// A busy file's rename is tried this often, this far apart, before the file
+// is rewritten in place instead.
 constexpr int kRenameTries = 4;
 constexpr long kRenamePause_ms = 25;
 
@@ -569,7 +575,7 @@ ReplaceOutcome ReplaceFileWhole(const fs::path& target, std::string_view bytes,
     // Where the old file may be written, a refused rename is tried again a
     // few times, then the file is rewritten in place.
     const bool mayRewrite = exists && renameRefused(error) && ::access(target.c_str(), W_OK) == 0;
-    for (int tries = 1; !renamed && mayRewrite && tries < kRenameTries; ++tries) {
+    for (int tries = 1; !renamed && mayRewrite && mayPassSoon(error) && tries < kRenameTries; ++tries) {
         pause(kRenamePause_ms);
         renamed = ::rename(temporary.c_str(), target.c_str()) == 0;
         error = renamed ? 0 : errno;
