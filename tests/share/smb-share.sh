@@ -7,10 +7,11 @@
 # each computer of a class sees the school's file server.
 #
 #   smb-share.sh start SCRATCH   start the server, make the accounts, mount
-#   smb-share.sh env SCRATCH     print the variables the tests read
+#   smb-share.sh env SCRATCH     print where each account sees Sessions
 #   smb-share.sh check SCRATCH   every account sees and writes the share, and
 #                                sees what the others wrote
-#   smb-share.sh stop SCRATCH    unmount, stop the server, put /dev/fuse back
+#   smb-share.sh stop SCRATCH    unmount, stop the server, put /dev/fuse
+#                                back, remove SCRATCH
 #
 # Nothing in /etc/samba is read or changed; the server is stopped by its PID.
 # The accounts stay (they own nothing outside SCRATCH). Needs root, smbd,
@@ -131,11 +132,11 @@ startServer() {
   local user
   for user in "${users[@]}"; do
     printf '%s\n%s\n' "$(passwordOf "$user")" "$(passwordOf "$user")" |
-      smbpasswd -c "$scratch/smb.conf" -s -a "$user" >/dev/null
+      smbpasswd -c "$scratch/smb.conf" -s -a "$user" >>"$scratch/samba/log/smbpasswd.log" 2>&1
   done
   # In a session of its own (--daemon): when smbd ends it signals its whole
   # process group, which must not be ctest's.
-  smbd --configfile="$scratch/smb.conf" --daemon
+  smbd --configfile="$scratch/smb.conf" --daemon >>"$scratch/samba/log/smbd.log" 2>&1
   local i
   for i in $(seq 100); do
     if [ -s "$scratch/samba/pid/smbd.pid" ] && (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
