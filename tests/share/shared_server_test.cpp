@@ -95,6 +95,18 @@ float StockWeightOnServer(const std::string& reference) {
     return record->StockWeight[1];
 }
 
+// Files beside the session that name it (temporary files, a save's journal)
+// and are still on the server after the saves ended, separated by spaces.
+std::string LeftoversOnServer(const std::string& reference) {
+    std::string left;
+    for (const auto& entry : fs::directory_iterator(Share()->serverSessions())) {
+        const std::string name = entry.path().filename().string();
+        if (name != reference + ".tvr" && name.find(reference + ".tvr") != std::string::npos)
+            left += name + " ";
+    }
+    return left;
+}
+
 // --- Saves of a logged-in student ---------------------------------------------
 
 struct SaveCase {
@@ -136,6 +148,7 @@ TEST_P(StudentSaves, EverySaveGoesThroughUnaskedAndReachesTheServer) {
     }
     ASSERT_EQ(outcome, Saved) << Explain(outcome);
     EXPECT_EQ(StockWeightOnServer(reference), kSaves) << "the server does not hold the last save";
+    EXPECT_EQ(LeftoversOnServer(reference), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
