@@ -12,6 +12,8 @@ packages=(
   fonts-wine fonts-dejavu-core fonts-liberation2
   xvfb xauth imagemagick xdotool
   gnuplot-nox
+  # tests/share: a class's folder on a real SMB server, mounted per user through FUSE
+  samba smbnetfs fuse
   clang libclang-rt-14-dev clang-format-14
   dpkg-dev lintian appstream man-db poppler-utils
   libreoffice-calc-nogui

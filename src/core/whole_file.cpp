@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace orvane {
@@ -89,6 +90,33 @@ bool folderRefused(int error) {
     return error == EACCES || error == EPERM;
 }
 
+// The rename over the old file was refused because that file may not go
+// away now: a sticky folder and a file of another user, or (on an SMB share,
+// whose clients replace a file by deleting it first) a file that another
+// computer has open or that the server will not delete, which the client then
+// reports as there already (EEXIST) or busy.
+bool renameRefused(int error) {
+    return error == EEXIST || error == EBUSY || error == ETXTBSY || folderRefused(error);
+}
+
+// The old file is busy: on a share, maybe only for a moment (another
+// computer loading it, a virus scanner). A refusal by the rights of a local
+// folder (EACCES, EPERM) is final and not worth waiting for.
+bool mayPassSoon(int error) {
+    return error == EEXIST || error == EBUSY || error == ETXTBSY;
+}
+
+// A busy file's rename is tried this often, this far apart, before the file
+// is rewritten in place instead.
+constexpr int kRenameTries = 4;
+constexpr long kRenamePause_ms = 25;
+
+void pause(long milliseconds) {
+    timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+    }
+}
+
 fs::path folderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
@@ -138,8 +166,15 @@ ReplaceOutcome failure(ReplaceStatus status, int error) {
 }
 
 // Rewrites an existing regular file in place from the complete new contents.
+// Opened for reading too where it may be read: an SMB client through FUSE
+// (smbnetfs) cannot shorten a file opened for writing only (EIO after four
+// seconds). A file no longer than the new contents is not shortened at all
+// (a session file never is).
 ReplaceOutcome rewriteInPlace(const fs::path& target, std::string_view bytes) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(target.c_str(), O_RDWR | kFlags);
+    if (fd < 0 && (errno == EACCES || errno == EPERM))
+        fd = ::open(target.c_str(), O_WRONLY | kFlags);
     if (fd < 0)
         return failure(ReplaceStatus::CannotCreate, errno == ELOOP ? EINVAL : errno);
     struct stat info {};
@@ -147,8 +182,9 @@ ReplaceOutcome rewriteInPlace(const fs::path& target, std::string_view bytes) {
         ::close(fd);
         return failure(ReplaceStatus::CannotCreate, EINVAL);
     }
+    const auto size = static_cast<off_t>(bytes.size());
     bool ok = ::fcntl(fd, F_SETFL, 0) == 0 && writeAll(fd, bytes.data(), bytes.size());
-    ok = ok && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+    ok = ok && (info.st_size <= size || ::ftruncate(fd, size) == 0);
     ok = ok && ::fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
@@ -166,12 +202,16 @@ ReplaceOutcome rewriteInPlace(const fs::path& target, std::string_view bytes) {
 
 // Makes the complete temporary file `temporary` the journal of a rewrite in
 // place: its trailer appended and flushed, then renamed to the journal's name.
+// The trailer is written at the contents' end, not through O_APPEND: an SMB
+// client through FUSE (smbnetfs) fails an open for appending only with EIO
+// and loses its connection to the share with it.
 bool makeJournal(const std::string& temporary, std::string_view bytes, const fs::path& journal) {
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const std::string trailer = journalTrailer(bytes);
-    bool ok = writeAll(fd, trailer.data(), trailer.size()) && ::fsync(fd) == 0;
+    bool ok = ::lseek(fd, static_cast<off_t>(bytes.size()), SEEK_SET) == static_cast<off_t>(bytes.size()) &&
+              writeAll(fd, trailer.data(), trailer.size()) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     return ok && ::rename(temporary.c_str(), journal.c_str()) == 0;
 }
@@ -562,9 +602,18 @@ ReplaceOutcome ReplaceFileWhole(const fs::path& target, std::string_view bytes,
         ::unlink(temporary.c_str());
         return failure(ReplaceStatus::CannotWrite, error);
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = errno;
-        if (exists && folderRefused(error))
+    bool renamed = ::rename(temporary.c_str(), target.c_str()) == 0;
+    error = renamed ? 0 : errno;
+    // Where the old file may be written, a refused rename is tried again a
+    // few times, then the file is rewritten in place.
+    const bool mayRewrite = exists && renameRefused(error) && ::access(target.c_str(), W_OK) == 0;
+    for (int tries = 1; !renamed && mayRewrite && mayPassSoon(error) && tries < kRenameTries; ++tries) {
+        pause(kRenamePause_ms);
+        renamed = ::rename(temporary.c_str(), target.c_str()) == 0;
+        error = renamed ? 0 : errno;
+    }
+    if (!renamed) {
+        if (mayRewrite || (exists && folderRefused(error)))
             return rewriteInPlaceJournaled(target, bytes, options, temporary);
         ::unlink(temporary.c_str());
         return failure(ReplaceStatus::CannotWrite, error);

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A class on one share of a real SMB server (smb-share.sh): each student's
+// computer and the supervisor's reach it through a mount of their own, as
+// the program does at school. What a local folder never shows is tested
+// here: the server sets a file's time when it is closed, refuses to delete a
+// file another computer has open or that the sticky bit protects, and a
+// create that is exclusive on one computer need not be across two.
+
+#include "class_share.h"
+#include "file_contents.h"
+#include "session_file.h"
+#include "session_fixtures.h"
+#include "session_lock.h"
+#include "whole_file.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace orvane {
+namespace {
+
+using namespace orvane::testing;
+namespace fs = std::filesystem;
+
+std::optional<ClassShare>& Share() {
+    static std::optional<ClassShare> share;
+    return share;
+}
+
+// A reference of this test run's own: a second run on the same share meets
+// no session or lock of the first.
+std::string Reference(const std::string& stem) {
+    return stem + std::to_string(::getpid() % 100000);
+}
+
+// What a student's program does from login to log-out, as a child's exit code.
+enum Outcome : int {
+    Saved = 0,
+    NotLoaded = 1,
+    ConflictAsked = 10, // + the save's number: a save asked about a conflict
+    SaveFailed = 20,    // + the save's number: a save failed without asking
+};
+
+std::string Explain(int outcome) {
+    if (outcome == Saved)
+        return "every save went through unasked";
+    if (outcome == NotLoaded)
+        return "the session could not be loaded";
+    if (outcome > ConflictAsked && outcome < SaveFailed)
+        return "save " + std::to_string(outcome - ConflictAsked) +
+               " asked about a save elsewhere that never happened";
+    if (outcome > SaveFailed && outcome < 30)
+        return "save " + std::to_string(outcome - SaveFailed) + " failed (\"File creation failed.\")";
+    return "the student's process ended with " + std::to_string(outcome);
+}
+
+// Logs in to `reference` in the current folder and saves `saves` times, the
+// stock weight set to the save's number each time.
+int LogInAndSave(const std::string& reference, int saves) {
+    bool conflict = false;
+    SetSaveConflictResolver([&](const SaveConflict&) {
+        conflict = true;
+        return false;
+    });
+    SetSessionMessageReporter([](const std::string&) {});
+    LoadSession(reference);
+    if (Session().SessionReference != reference)
+        return NotLoaded;
+    for (int save = 1; save <= saves; ++save) {
+        Session().StockWeight[1] = static_cast<float>(save);
+        if (!SaveSession())
+            return conflict ? ConflictAsked + save : SaveFailed + save;
+    }
+    return Saved;
+}
+
+// Makes the session `reference` as `user` does on their computer.
+bool Create(const std::string& user, const std::string& reference) {
+    return OnComputerOf(user, Share()->sessionsOf(user),
+                        [&] { return SaveSessionFile(".", *FreshRecord(reference)) ? 0 : 1; }) == 0;
+}
+
+// The stock weight in the session file on the server's disk; -1 when unreadable.
+float StockWeightOnServer(const std::string& reference) {
+    auto record = FreshRecord("NONE");
+    if (ReadSessionFile(Share()->serverSessions(), reference, *record) != LoadStatus::Loaded)
+        return -1;
+    return record->StockWeight[1];
+}
+
+// Files beside the session that name it (temporary files, a save's journal)
+// and are still on the server after the saves ended, separated by spaces.
+std::string LeftoversOnServer(const std::string& reference) {
+    std::string left;
+    for (const auto& entry : fs::directory_iterator(Share()->serverSessions())) {
+        const std::string name = entry.path().filename().string();
+        if (name != reference + ".tvr" && name.find(reference + ".tvr") != std::string::npos)
+            left += name + " ";
+    }
+    return left;
+}
+
+// --- Saves of a logged-in student ---------------------------------------------
+
+struct SaveCase {
+    const char* name;
+    const char* reference;
+    const char* creator; // who made the session file
+    const char* reader;  // who has it open for reading meanwhile (nullptr: nobody)
+};
+
+void PrintTo(const SaveCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class StudentSaves : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(StudentSaves, EverySaveGoesThroughUnaskedAndReachesTheServer) {
+    const SaveCase& c = GetParam();
+    const std::string reference = Reference(c.reference);
+    ASSERT_TRUE(Create(c.creator, reference));
+
+    std::optional<Computer> reader;
+    if (c.reader) {
+        reader.emplace(c.reader, Share()->sessionsOf(c.reader), [&](Computer& self) {
+            const int fd = ::open((reference + ".tvr").c_str(), O_RDONLY);
+            if (fd < 0)
+                return 1;
+            self.tell();
+            self.awaitGo();
+            ::close(fd);
+            return 0;
+        });
+        ASSERT_TRUE(reader->awaitTold()) << c.reader << " could not open the session file";
+    }
+    constexpr int kSaves = 3;
+    const int outcome = OnComputerOf(kStudent, Share()->workFolderOf(kStudent),
+                                     [&] { return LogInAndSave(reference, kSaves); });
+    if (reader) {
+        EXPECT_EQ(reader->finish(), 0) << c.reader << " could not keep the session file open";
+    }
+    ASSERT_EQ(outcome, Saved) << Explain(outcome);
+    EXPECT_EQ(StockWeightOnServer(reference), kSaves) << "the server does not hold the last save";
+    EXPECT_EQ(LeftoversOnServer(reference), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StudentSaves,
+    ::testing::Values(SaveCase{"OwnSession", "OWN", kStudent, nullptr},
+                      SaveCase{"SupervisorsSessionInStickyFolder", "TEACHERS", kTeacher, nullptr},
+                      SaveCase{"OpenOnAnotherComputer", "OPEN", kStudent, kOtherStudent},
+                      SaveCase{"OpenOnTheSupervisorsComputer", "OPENTEACHER", kTeacher, kTeacher}),
+    [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+
+// Waits until the file's stamp as this computer sees it is no longer `seen`;
+// false when it still is after five seconds.
+bool SeenChanged(const fs::path& file, const FileStamp& seen) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    FileStamp now;
+    while (StampOf(file, now) && now == seen) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// --- A save from another computer is still noticed ------------------------------
+
+TEST(SaveElsewhere, IsNoticedBeforeTheNextSaveAndKept) {
+    const std::string reference = Reference("Elsewhere");
+    ASSERT_TRUE(Create(kStudent, reference));
+    // The student logs in and saves once, so the stamp to compare with is
+    // one of this program's own saves.
+    Computer student(kStudent, Share()->workFolderOf(kStudent), [&](Computer& self) {
+        bool asked = false;
+        SetSaveConflictResolver([&](const SaveConflict&) {
+            asked = true;
+            return false;
+        });
+        SetSessionMessageReporter([](const std::string&) {});
+        LoadSession(reference);
+        Session().StockWeight[1] = 5.0f;
+        if (!SaveSession())
+            return 1;
+        FileStamp seen;
+        if (!StampOf(SessionFilePath(SessionsFolder(), reference), seen))
+            return 3;
+        self.tell();
+        self.awaitGo();
+        // The mount keeps a file's attributes for a second (FUSE's attribute
+        // cache): until then this computer cannot see the other save at all,
+        // and no event tells when it can.
+        if (!SeenChanged(SessionFilePath(SessionsFolder(), reference), seen))
+            return 4;
+        Session().StockWeight[1] = 7.0f;
+        return !SaveSession() && asked ? 0 : 2;
+    });
+    ASSERT_TRUE(student.awaitTold());
+    // The supervisor's tool saves the session meanwhile (the supervisor owns
+    // the sticky Sessions folder, so that save is an ordinary rename).
+    const int other =
+        OnComputerOf(kTeacher, Share()->workFolderOf(kTeacher), [&] { return LogInAndSave(reference, 1); });
+    ASSERT_EQ(other, Saved) << Explain(other);
+    student.go();
+    EXPECT_EQ(student.finish(), 0) << "the student's save did not notice the supervisor's";
+    EXPECT_EQ(StockWeightOnServer(reference), 1.0f) << "the supervisor's save was not kept";
+}
+
+// --- The lock ------------------------------------------------------------------
+
+// Two computers log in to one free session at the same moment: at most one of
+// them may take its lock. Forty rounds, each on a session of its own.
+TEST(SessionLockOnTheShare, TwoComputersNeverBothTakeAFreeLock) {
+    const std::string stem = Reference("Race");
+    const RaceCount count = Race({kStudent, Share()->sessionsOf(kStudent)},
+                                 {kOtherStudent, Share()->sessionsOf(kOtherStudent)}, 40, [&](int round) {
+                                     return TakeSessionLock(".", stem + "x" + std::to_string(round),
+                                                            ThisProgram(), false) == LockResult::Taken;
+                                 });
+    ASSERT_TRUE(count.ok);
+    EXPECT_EQ(count.bothWon, 0) << "both computers took the same lock in " << count.bothWon << " of "
+                                << count.rounds << " rounds";
+    EXPECT_EQ(count.noneWon, 0) << "neither took the lock in " << count.noneWon << " rounds";
+}
+
+} // namespace
+} // namespace orvane
+
+// Run by ctest with the share started (the smb_share fixture) and its scratch
+// folder as the only argument. Exit code 77 (skipped) where the machine has
+// no FUSE to mount the share with.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::access("/dev/fuse", F_OK) != 0) {
+        std::fprintf(stderr, "this machine has no FUSE (/dev/fuse): the shared server's tests are skipped\n");
+        return 77;
+    }
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s SCRATCH (the folder smb-share.sh start was given)\n", argv[0]);
+        return 2;
+    }
+    orvane::Share() = orvane::testing::ClassShare::At(argv[1]);
+    if (!orvane::Share()) {
+        std::fprintf(stderr, "no share started in %s: run smb-share.sh start %s first\n", argv[1], argv[1]);
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}
