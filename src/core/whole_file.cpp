@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -110,12 +111,6 @@ bool mayPassSoon(int error) {
 // is rewritten in place instead.
 constexpr int kRenameTries = 4;
 constexpr long kRenamePause_ms = 25;
-
-void pause(long milliseconds) {
-    timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-    while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
-    }
-}
 
 fs::path folderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -396,10 +391,38 @@ fs::path MakeScratchFile(const fs::path& folder, std::string_view stem) {
     return name;
 }
 
+void PauseMilliseconds(long milliseconds) {
+    timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+    }
+}
+
+int MakeNewFolder(const fs::path& folder) {
+    return ::mkdir(folder.c_str(), 0777) == 0 ? 0 : errno;
+}
+
+int RemoveFolder(const fs::path& folder) {
+    return ::rmdir(folder.c_str()) == 0 ? 0 : errno;
+}
+
 int MakeFolders(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     return error ? error.value() : 0;
+}
+
+bool OnNetworkFileSystem(const fs::path& path) {
+    struct statfs info {};
+    if (::statfs(path.empty() ? "." : path.c_str(), &info) != 0)
+        return false;
+    // Magic numbers of statfs(2): NFS, SMB, CIFS, SMB2, FUSE, AFS, Coda, 9P, Ceph, NCP.
+    constexpr unsigned long kNetworkTypes[] = {0x6969,     0x517B,     0xFF534D42, 0xFE534D42, 0x65735546,
+                                               0x5346414F, 0x73757245, 0x01021997, 0x00C36400, 0x564C};
+    const auto type = static_cast<unsigned long>(info.f_type);
+    for (const unsigned long network : kNetworkTypes)
+        if (type == network)
+            return true;
+    return false;
 }
 
 bool MayWrite(const fs::path& path) {
@@ -483,6 +506,8 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
 
 FileLock LockFileExclusively(const fs::path& file, int attempts) {
     FileLock lock;
+    if (OnNetworkFileSystem(folderOf(file)))
+        return lock;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)
@@ -509,7 +534,7 @@ FileLock LockFileExclusively(const fs::path& file, int attempts) {
         // A file system without such locks: nothing to wait for.
         if (error != EWOULDBLOCK && error != EINTR)
             return lock;
-        ::usleep(10'000);
+        PauseMilliseconds(10);
     }
     return lock;
 }
@@ -608,7 +633,7 @@ ReplaceOutcome ReplaceFileWhole(const fs::path& target, std::string_view bytes,
     // few times, then the file is rewritten in place.
     const bool mayRewrite = exists && renameRefused(error) && ::access(target.c_str(), W_OK) == 0;
     for (int tries = 1; !renamed && mayRewrite && mayPassSoon(error) && tries < kRenameTries; ++tries) {
-        pause(kRenamePause_ms);
+        PauseMilliseconds(kRenamePause_ms);
         renamed = ::rename(temporary.c_str(), target.c_str()) == 0;
         error = renamed ? 0 : errno;
     }

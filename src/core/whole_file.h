@@ -111,8 +111,21 @@ bool ListFolder(const std::filesystem::path& folder, std::vector<std::string>& n
 // characters (for a library that writes only to a named file): its path, or
 // empty on failure.
 std::filesystem::path MakeScratchFile(const std::filesystem::path& folder, std::string_view stem);
+// Makes the one folder `folder`, never over anything already there: 0 or
+// errno (EEXIST when something is there). Unlike an exclusive create of a
+// file, this stays exclusive through SMB clients that create files by
+// "create or overwrite".
+int MakeNewFolder(const std::filesystem::path& folder);
+// Waits a moment (a retry's pause, never a way to wait for a result).
+void PauseMilliseconds(long milliseconds);
+// Removes an empty folder: 0 or errno.
+int RemoveFolder(const std::filesystem::path& folder);
 // Makes `folder` and the folders above it that are missing: 0 or errno.
 int MakeFolders(const std::filesystem::path& folder);
+// True when `path` lies on a network or user-space file system (NFS, SMB,
+// FUSE, AFS, 9P, Ceph): there a client cannot check owners and modes, nor
+// see another computer's flock, and an open file may stop a rename.
+bool OnNetworkFileSystem(const std::filesystem::path& path);
 // True when this user may write `path` (as access(2) says).
 bool MayWrite(const std::filesystem::path& path);
 // The user this program runs as.
@@ -134,7 +147,9 @@ int SetModeAndGroup(const std::filesystem::path& file, mode_t mode, gid_t group)
 void FlushFolder(const std::filesystem::path& folder);
 
 // An advisory lock on a file, held while the object lives (flock: every
-// program of every user on this computer, and NFS clients, see it). Saves of
+// program of every user on this computer sees it; on a network file system,
+// where other computers would not and an open file may stop a rename, none
+// is taken). Saves of
 // one session take it on the session file around the check of its stamp and
 // the write, so that two programs saving at once cannot both pass the check.
 class FileLock {

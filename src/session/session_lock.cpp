@@ -166,9 +166,47 @@ LockInspection InspectSessionLock(const fs::path& folder, const std::string& ref
                            modified, me, now, alive);
 }
 
+namespace {
+
+// While one program decides whether to take a lock, no other may: a folder
+// beside the lock, made with mkdir (exclusive on local disks, NFS and
+// through SMB clients whose exclusive create of a file is not), held for the
+// few milliseconds of the decision. One left by a program killed in those
+// milliseconds is waited for a moment, then ignored.
+class TakingGuard {
+public:
+    explicit TakingGuard(fs::path folder) : m_folder(std::move(folder)) {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            const int error = MakeNewFolder(m_folder);
+            if (error == 0) {
+                m_held = true;
+                return;
+            }
+            // A folder closed to new entries: nobody else can take a lock there either.
+            if (error != EEXIST)
+                return;
+            PauseMilliseconds(10);
+        }
+    }
+    ~TakingGuard() {
+        if (m_held)
+            RemoveFolder(m_folder);
+    }
+    TakingGuard(const TakingGuard&) = delete;
+    TakingGuard& operator=(const TakingGuard&) = delete;
+
+private:
+    static constexpr int kAttempts = 200;
+    fs::path m_folder;
+    bool m_held = false;
+};
+
+} // namespace
+
 LockResult TakeSessionLock(const fs::path& folder, const std::string& reference, const LockHolder& me,
                            bool takeOver, LockInspection* inspection, const ProcessAlive& alive) {
     const fs::path file = SessionLockPath(folder, reference);
+    const TakingGuard deciding(fs::path(file.string() + ".taking"));
     int error = 0;
     if (writeLock(file, me, true, error))
         return LockResult::Taken;

@@ -217,11 +217,11 @@ TEST(SaveElsewhere, IsNoticedBeforeTheNextSaveAndKept) {
 // --- The lock ------------------------------------------------------------------
 
 // Two computers log in to one free session at the same moment: at most one of
-// them may take its lock. Forty rounds, each on a session of its own.
+// them may take its lock. Two hundred rounds, each on a session of its own.
 TEST(SessionLockOnTheShare, TwoComputersNeverBothTakeAFreeLock) {
     const std::string stem = Reference("Race");
     const RaceCount count = Race({kStudent, Share()->sessionsOf(kStudent)},
-                                 {kOtherStudent, Share()->sessionsOf(kOtherStudent)}, 40, [&](int round) {
+                                 {kOtherStudent, Share()->sessionsOf(kOtherStudent)}, 200, [&](int round) {
                                      return TakeSessionLock(".", stem + "x" + std::to_string(round),
                                                             ThisProgram(), false) == LockResult::Taken;
                                  });
