@@ -12,6 +12,7 @@
 #include "tvr_b03_f03_session.h"
 #include "tvr_form.h"
 #include "unicode_case.h"
+#include "whole_file.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -856,6 +857,60 @@ private slots:
         click("ButtonM3");
         QVERIFY(!LoggedIn);
         QVERIFY(!QFileInfo::exists(GuiFixture::instance().sessionsFolder() + "/.~lock.CHEM.tvr#"));
+    }
+
+    void aLockThatCannotBeReplacedIsToldAndTheLoginGoesOn() {
+        writeSession("CHEM", "", "Ann Lee");
+        // Something under the lock's name that no program can write: a folder.
+        const QString lock = GuiFixture::instance().sessionsFolder() + "/.~lock.CHEM.tvr#";
+        QVERIFY(QDir().mkdir(lock));
+        GuiFixture::instance().answer(true); // open it anyway
+        studentLogin("CHEM", "");
+        const QStringList told = GuiFixture::instance().takeMessages();
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told[1].startsWith("Other computers cannot be shown that this session is open here"),
+                 qPrintable(told[1]));
+        QVERIFY(told[1].contains(".~lock.CHEM.tvr#"));
+        QVERIFY(LoggedIn);
+        GuiFixture::instance().answer(true);
+        click("ButtonM3");
+        QVERIFY(!LoggedIn);
+        QVERIFY(QDir().rmdir(lock));
+    }
+
+    void aSaveCutShortIsCompletedAtTheNextLoginAndTold() {
+        writeSession("CHEM", "", "Ann Lee", [](SessionRecord& r) { workUpTo(r, 1, 4, 1); });
+        // A later save rewrote the file in place and was cut halfway: its
+        // journal holds the whole image, the file is torn.
+        auto later = std::make_unique<SessionRecord>();
+        ResetSession(*later);
+        later->ProductTag = kProductTag;
+        later->SessionReference = "CHEM";
+        later->StudentNames = "Ann Lee";
+        workUpTo(*later, 3, 4, 1);
+        for (int j = 1; j <= kMeasurementCount; ++j)
+            later->TransmittanceSpectrum[kMaterialCount][j].fill(12.5f);
+        std::string image(kSessionFileSize, '\0');
+        WriteSessionImage(*later, reinterpret_cast<std::uint8_t*>(image.data()));
+        QFile journal(GuiFixture::instance().sessionsFolder() + "/.~save.CHEM.tvr#");
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        const std::string journalBytes = JournalBytes(image);
+        journal.write(journalBytes.data(), static_cast<qint64>(journalBytes.size()));
+        journal.close();
+        QFile file(GuiFixture::instance().sessionsFolder() + "/CHEM.tvr");
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.write(image.data(), 1'000'000);
+        file.close();
+
+        studentLogin("CHEM", "");
+        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMSC::CutSaveCompleted()});
+        QVERIFY(LoggedIn);
+        QCOMPARE(fileBytes("CHEM"), QByteArray(image.data(), static_cast<qsizetype>(image.size())));
+        QVERIFY(!journal.exists());
+        GuiFixture::instance().answer(true);
+        click("ButtonM3");
+        QVERIFY(!LoggedIn);
+        QCOMPARE(GuiFixture::instance().takeMessages().size(), 1);
     }
 
     void aSessionSavedElsewhereMeanwhileIsNotUndoneUnasked() {
