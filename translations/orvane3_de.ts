@@ -86,34 +86,39 @@ Drücken Sie in jedem Fenster F1, um die Anleitung „Getting Started“ zu öff
         <translation>%1 gehört einem anderen Benutzer als dem Eigentümer des gemeinsamen Ordners; der Eigentümer des Ordners sollte die Datei löschen und den Login erneut mit orvane3-supervisor login NAME einrichten</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="200"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="204"/>
         <source>there is no %1; set the login with orvane3-supervisor login NAME</source>
         <translation>%1 ist nicht vorhanden; richten Sie den Login mit orvane3-supervisor login NAME ein</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="206"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="210"/>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine reguläre Datei</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="209"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="213"/>
         <source>%1 cannot be read (%2)</source>
         <translation>%1 kann nicht gelesen werden (%2)</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="216"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="220"/>
         <source>%1 lacks SupervisorName or SupervisorPasswordHash; set the login again with orvane3-supervisor login NAME</source>
         <translation>in %1 fehlt SupervisorName oder SupervisorPasswordHash; richten Sie den Login erneut mit orvane3-supervisor login NAME ein</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="224"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="228"/>
         <source>%1: %2; set the login again with orvane3-supervisor login NAME</source>
         <translation>%1: %2; richten Sie den Login erneut mit orvane3-supervisor login NAME ein</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="238"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="242"/>
         <source>%1 belongs to another user than the Sessions folder it would govern (%2); the owner of %2 should set the login with orvane3-supervisor login NAME, or an administrator with orvane3-supervisor login NAME --system</source>
         <translation>%1 gehört einem anderen Benutzer als der Ordner Sessions, den die Datei regeln würde (%2); der Eigentümer von %2 sollte den Login mit orvane3-supervisor login NAME einrichten, oder ein Administrator mit orvane3-supervisor login NAME --system</translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="254"/>
+        <source>%1 lies on a network file system, where this computer cannot check who may change it; an administrator should set the login on each computer with orvane3-supervisor login NAME --system</source>
+        <translation>%1 liegt auf einem Netzwerk-Dateisystem, wo dieser Computer nicht prüfen kann, wer die Datei ändern darf; ein Administrator sollte den Login auf jedem Computer mit orvane3-supervisor login NAME --system einrichten</translation>
     </message>
     <message>
         <location filename="../src/plot/spectrum_plot.cpp" line="160"/>
@@ -274,182 +279,182 @@ Drücken Sie in jedem Fenster F1, um die Anleitung „Getting Started“ zu öff
         <translation>Spektren ansehen...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="267"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="284"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="269"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="286"/>
         <source>%1: holds session %2</source>
         <translation>%1: enthält Sitzung %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="279"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="296"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>Der Ordner „Sessions“ kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="281"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="298"/>
         <source>Reading %1 of %2 files...</source>
         <translation>Datei %1 von %2 wird gelesen...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="283"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="300"/>
         <source>%1 files in %2.</source>
         <translation>%1 Dateien in %2.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="336"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="368"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Sitzungsdatei %1 löschen?<byte value="xd"/>
 Die gesamte darin gespeicherte Arbeit geht verloren.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="338"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="370"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Sitzungsdatei %1 von %2 löschen?<byte value="xd"/>
 Die gesamte darin gespeicherte Arbeit geht verloren.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="342"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="374"/>
         <source>It is open now on %1.</source>
         <translation>Sie ist gerade auf %1 geöffnet.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="347"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="379"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>Die Sitzungsdatei %1 konnte nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="358"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="390"/>
         <source>The session %1 cannot be read.</source>
         <translation>Die Sitzung %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="371"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="403"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
         <translation>Der Sitzung %1 ein neues Passwort geben?<byte value="xd"/>
 Mit dem alten Passwort lässt sie sich dann nicht mehr öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="375"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="407"/>
         <source>It is open now on %1: ask the student to log out first.</source>
         <translation>Sie ist gerade auf %1 geöffnet: Bitten Sie die Schüler, sich zuerst abzumelden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="381"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="413"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>Das Passwort der Sitzung %1 konnte nicht geändert werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="384"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="416"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
         <translation>Das neue Passwort der Sitzung %1 lautet:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="391"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="423"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="395"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="427"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Die Klassenergebnisse werden in eine .csv-Datei geschrieben, nie über eine Sitzungsdatei.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="407"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="439"/>
         <source>Class results written: %1 spectra of %2 sessions.</source>
         <translation>Klassenergebnisse geschrieben: %1 Spektren aus %2 Sitzungen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="410"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="442"/>
         <source>%1 files that are no readable session were left out.</source>
         <translation>%1 Dateien, die keine lesbare Sitzung sind, wurden ausgelassen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="423"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="455"/>
         <source>The roster %1 cannot be read.</source>
         <translation>Die Klassenliste %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="434"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="466"/>
         <source>No session was created: correct the roster and try again.</source>
         <translation>Es wurde keine Sitzung erstellt: Korrigieren Sie die Klassenliste und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="437"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="469"/>
         <source>Create these sessions?</source>
         <translation>Diese Sitzungen erstellen?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="440"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="472"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
         <translation>%1 davon gibt es bereits: Beim Ersetzen wird die darin gespeicherte Arbeit gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="455"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="487"/>
         <source>These sessions were replaced and keep their new passwords:</source>
         <translation>Diese Sitzungen wurden ersetzt und behalten ihre neuen Passwörter:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="462"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="494"/>
         <source>No session was created.</source>
         <translation>Es wurde keine Sitzung erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="468"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="500"/>
         <source>%1 sessions created.</source>
         <translation>%1 Sitzungen erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="473"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="505"/>
         <source>Print the password slips to hand out?</source>
         <translation>Passwortzettel zum Austeilen drucken?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="475"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="507"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
         <translation>Passwortzettel zum Austeilen als PDF-Datei speichern?<byte value="xd"/>
 Die Passwörter werden nirgendwo sonst aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="494"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="526"/>
         <source>your session</source>
         <translation>Ihre Sitzung</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="495"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="527"/>
         <source>Session reference:</source>
         <translation>Sitzungskennung:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="496"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="528"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="497"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="529"/>
         <source>(none)</source>
         <translation>(keins)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="498"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="530"/>
         <source>Student names:</source>
         <translation>Schülernamen:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="509"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="541"/>
         <source>Orvane 3 password slips</source>
         <translation>Orvane 3: Passwortzettel</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="525"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="557"/>
         <source>PDF file (*.pdf)</source>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>

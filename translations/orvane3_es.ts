@@ -86,34 +86,39 @@ Pulse F1 en cualquier pantalla para abrir la guía &quot;Getting Started&quot;.
         <translation>%1 pertenece a un usuario distinto del propietario de su carpeta compartida; el propietario de la carpeta debe borrarlo y volver a configurar el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="200"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="204"/>
         <source>there is no %1; set the login with orvane3-supervisor login NAME</source>
         <translation>no existe %1; configure el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="206"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="210"/>
         <source>%1 is not a regular file</source>
         <translation>%1 no es un archivo normal</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="209"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="213"/>
         <source>%1 cannot be read (%2)</source>
         <translation>no se puede leer %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="216"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="220"/>
         <source>%1 lacks SupervisorName or SupervisorPasswordHash; set the login again with orvane3-supervisor login NAME</source>
         <translation>a %1 le falta SupervisorName o SupervisorPasswordHash; vuelva a configurar el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="224"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="228"/>
         <source>%1: %2; set the login again with orvane3-supervisor login NAME</source>
         <translation>%1: %2; vuelva a configurar el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="238"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="242"/>
         <source>%1 belongs to another user than the Sessions folder it would govern (%2); the owner of %2 should set the login with orvane3-supervisor login NAME, or an administrator with orvane3-supervisor login NAME --system</source>
         <translation>%1 pertenece a un usuario distinto del dueño de la carpeta Sessions que regiría (%2); el propietario de %2 debe configurar el acceso de profesor con orvane3-supervisor login NAME, o un administrador con orvane3-supervisor login NAME --system</translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="254"/>
+        <source>%1 lies on a network file system, where this computer cannot check who may change it; an administrator should set the login on each computer with orvane3-supervisor login NAME --system</source>
+        <translation>%1 está en un sistema de archivos de red, donde este ordenador no puede comprobar quién puede cambiarlo; un administrador debe configurar el acceso de profesor en cada ordenador con orvane3-supervisor login NAME --system</translation>
     </message>
     <message>
         <location filename="../src/plot/spectrum_plot.cpp" line="160"/>
@@ -274,182 +279,182 @@ Pulse F1 en cualquier pantalla para abrir la guía &quot;Getting Started&quot;.
         <translation>Ver espectros...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="267"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="284"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="269"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="286"/>
         <source>%1: holds session %2</source>
         <translation>%1: contiene la sesión %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="279"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="296"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>No se puede leer la carpeta Sessions.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="281"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="298"/>
         <source>Reading %1 of %2 files...</source>
         <translation>Leyendo %1 de %2 archivos...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="283"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="300"/>
         <source>%1 files in %2.</source>
         <translation>%1 archivos en %2.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="336"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="368"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>¿Borrar el archivo de sesión %1?<byte value="xd"/>
 Se perderá todo el trabajo guardado en él.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="338"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="370"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>¿Borrar el archivo de sesión %1 de %2?<byte value="xd"/>
 Se perderá todo el trabajo guardado en él.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="342"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="374"/>
         <source>It is open now on %1.</source>
         <translation>Ahora está abierto en %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="347"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="379"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>No se pudo borrar el archivo de sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="358"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="390"/>
         <source>The session %1 cannot be read.</source>
         <translation>No se puede leer la sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="371"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="403"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
         <translation>¿Dar una nueva contraseña a la sesión %1?<byte value="xd"/>
 La contraseña anterior ya no la abrirá.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="375"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="407"/>
         <source>It is open now on %1: ask the student to log out first.</source>
         <translation>Ahora está abierta en %1: pida al alumno que cierre primero la sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="381"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="413"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>No se pudo cambiar la contraseña de la sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="384"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="416"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
         <translation>La nueva contraseña de la sesión %1 es:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="391"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="423"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="395"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="427"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Los resultados de la clase se guardan en un archivo .csv, nunca sobre un archivo de sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="407"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="439"/>
         <source>Class results written: %1 spectra of %2 sessions.</source>
         <translation>Resultados de la clase guardados: %1 espectros de %2 sesiones.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="410"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="442"/>
         <source>%1 files that are no readable session were left out.</source>
         <translation>Se omitieron %1 archivos que no son sesiones legibles.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="423"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="455"/>
         <source>The roster %1 cannot be read.</source>
         <translation>No se puede leer la lista %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="434"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="466"/>
         <source>No session was created: correct the roster and try again.</source>
         <translation>No se creó ninguna sesión: corrija la lista e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="437"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="469"/>
         <source>Create these sessions?</source>
         <translation>¿Crear estas sesiones?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="440"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="472"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
         <translation>%1 de ellas ya existen: si las sustituye, se borrará el trabajo guardado en ellas.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="455"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="487"/>
         <source>These sessions were replaced and keep their new passwords:</source>
         <translation>Estas sesiones se sustituyeron y conservan sus nuevas contraseñas:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="462"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="494"/>
         <source>No session was created.</source>
         <translation>No se creó ninguna sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="468"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="500"/>
         <source>%1 sessions created.</source>
         <translation>%1 sesiones creadas.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="473"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="505"/>
         <source>Print the password slips to hand out?</source>
         <translation>¿Imprimir las tarjetas de contraseña para repartirlas?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="475"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="507"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
         <translation>¿Guardar las tarjetas de contraseña para repartirlas como archivo PDF?<byte value="xd"/>
 Las contraseñas no se guardan en ningún otro sitio.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="494"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="526"/>
         <source>your session</source>
         <translation>su sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="495"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="527"/>
         <source>Session reference:</source>
         <translation>Código de sesión:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="496"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="528"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="497"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="529"/>
         <source>(none)</source>
         <translation>(ninguna)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="498"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="530"/>
         <source>Student names:</source>
         <translation>Nombres de alumnos:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="509"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="541"/>
         <source>Orvane 3 password slips</source>
         <translation>Orvane 3: tarjetas de contraseña</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="525"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="557"/>
         <source>PDF file (*.pdf)</source>
         <translation>Archivo PDF (*.pdf)</translation>
     </message>

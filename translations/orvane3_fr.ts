@@ -86,34 +86,39 @@ Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide « Getting S
         <translation>%1 appartient à un autre utilisateur que le propriétaire de son dossier partagé ; le propriétaire du dossier doit le supprimer et recréer l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="200"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="204"/>
         <source>there is no %1; set the login with orvane3-supervisor login NAME</source>
         <translation>%1 n&apos;existe pas ; créez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="206"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="210"/>
         <source>%1 is not a regular file</source>
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="209"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="213"/>
         <source>%1 cannot be read (%2)</source>
         <translation>%1 ne peut pas être lu (%2)</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="216"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="220"/>
         <source>%1 lacks SupervisorName or SupervisorPasswordHash; set the login again with orvane3-supervisor login NAME</source>
         <translation>SupervisorName ou SupervisorPasswordHash manque dans %1 ; recréez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="224"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="228"/>
         <source>%1: %2; set the login again with orvane3-supervisor login NAME</source>
         <translation>%1 : %2 ; recréez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="238"/>
+        <location filename="../src/session/supervisor_settings.cpp" line="242"/>
         <source>%1 belongs to another user than the Sessions folder it would govern (%2); the owner of %2 should set the login with orvane3-supervisor login NAME, or an administrator with orvane3-supervisor login NAME --system</source>
         <translation>%1 appartient à un autre utilisateur que le dossier Sessions qu&apos;il régirait (%2) ; le propriétaire de %2 doit créer l&apos;accès enseignant avec orvane3-supervisor login NAME, ou un administrateur avec orvane3-supervisor login NAME --system</translation>
+    </message>
+    <message>
+        <location filename="../src/session/supervisor_settings.cpp" line="254"/>
+        <source>%1 lies on a network file system, where this computer cannot check who may change it; an administrator should set the login on each computer with orvane3-supervisor login NAME --system</source>
+        <translation>%1 se trouve sur un système de fichiers réseau, où cet ordinateur ne peut pas vérifier qui peut le modifier ; un administrateur doit créer l&apos;accès enseignant sur chaque ordinateur avec orvane3-supervisor login NAME --system</translation>
     </message>
     <message>
         <location filename="../src/plot/spectrum_plot.cpp" line="160"/>
@@ -274,182 +279,182 @@ Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide « Getting S
         <translation>Voir les spectres...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="267"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="284"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="269"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="286"/>
         <source>%1: holds session %2</source>
         <translation>%1 : contient la session %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="279"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="296"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>Le dossier Sessions ne peut pas être lu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="281"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="298"/>
         <source>Reading %1 of %2 files...</source>
         <translation>Lecture du fichier %1 sur %2...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="283"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="300"/>
         <source>%1 files in %2.</source>
         <translation>%1 fichiers dans %2.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="336"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="368"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Supprimer le fichier de session %1 ?<byte value="xd"/>
 Tout le travail qui y est enregistré sera perdu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="338"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="370"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Supprimer le fichier de session %1 de %2 ?<byte value="xd"/>
 Tout le travail qui y est enregistré sera perdu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="342"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="374"/>
         <source>It is open now on %1.</source>
         <translation>La session est ouverte en ce moment sur %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="347"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="379"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>Le fichier de session %1 n&apos;a pas pu être supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="358"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="390"/>
         <source>The session %1 cannot be read.</source>
         <translation>La session %1 ne peut pas être lue.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="371"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="403"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
         <translation>Donner un nouveau mot de passe à la session %1 ?<byte value="xd"/>
 L&apos;ancien mot de passe ne l&apos;ouvrira plus.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="375"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="407"/>
         <source>It is open now on %1: ask the student to log out first.</source>
         <translation>La session est ouverte en ce moment sur %1 : demandez d&apos;abord à l&apos;élève de se déconnecter.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="381"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="413"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>Le mot de passe de la session %1 n&apos;a pas pu être modifié.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="384"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="416"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
         <translation>Le nouveau mot de passe de la session %1 est :<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="391"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="423"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Fichier tableur / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="395"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="427"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Les résultats de la classe s&apos;enregistrent dans un fichier .csv, jamais à la place d&apos;un fichier de session.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="407"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="439"/>
         <source>Class results written: %1 spectra of %2 sessions.</source>
         <translation>Résultats de la classe enregistrés : %1 spectres de %2 sessions.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="410"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="442"/>
         <source>%1 files that are no readable session were left out.</source>
         <translation>%1 fichiers qui ne sont pas des sessions lisibles ont été ignorés.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="423"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="455"/>
         <source>The roster %1 cannot be read.</source>
         <translation>La liste de classe %1 ne peut pas être lue.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="434"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="466"/>
         <source>No session was created: correct the roster and try again.</source>
         <translation>Aucune session n&apos;a été créée : corrigez la liste de classe et réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="437"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="469"/>
         <source>Create these sessions?</source>
         <translation>Créer ces sessions ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="440"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="472"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
         <translation>%1 d&apos;entre elles existent déjà : les remplacer efface le travail qui y est enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="455"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="487"/>
         <source>These sessions were replaced and keep their new passwords:</source>
         <translation>Ces sessions ont été remplacées et gardent leurs nouveaux mots de passe :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="462"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="494"/>
         <source>No session was created.</source>
         <translation>Aucune session n&apos;a été créée.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="468"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="500"/>
         <source>%1 sessions created.</source>
         <translation>%1 sessions créées.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="473"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="505"/>
         <source>Print the password slips to hand out?</source>
         <translation>Imprimer les fiches de mot de passe à distribuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="475"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="507"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
         <translation>Enregistrer les fiches de mot de passe à distribuer dans un fichier PDF ?<byte value="xd"/>
 Les mots de passe ne sont conservés nulle part ailleurs.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="494"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="526"/>
         <source>your session</source>
         <translation>votre session</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="495"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="527"/>
         <source>Session reference:</source>
         <translation>Référence de session :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="496"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="528"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="497"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="529"/>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="498"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="530"/>
         <source>Student names:</source>
         <translation>Noms des élèves :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="509"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="541"/>
         <source>Orvane 3 password slips</source>
         <translation>Fiches de mot de passe Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="525"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="557"/>
         <source>PDF file (*.pdf)</source>
         <translation>Fichier PDF (*.pdf)</translation>
     </message>

@@ -201,6 +201,9 @@ ClassOverviewWindow::ClassOverviewWindow(QWidget* parent)
     m_refreshTimer->setSingleShot(true);
     m_refreshTimer->setInterval(400);
     connect(m_refreshTimer, &QTimer::timeout, this, &ClassOverviewWindow::RefreshTick);
+    m_pollTimer = new QTimer(this);
+    m_pollTimer->setInterval(3000);
+    connect(m_pollTimer, &QTimer::timeout, this, &ClassOverviewWindow::PollTick);
     m_watcher = new QFileSystemWatcher(this);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &ClassOverviewWindow::FolderChanged);
 
@@ -214,6 +217,12 @@ void ClassOverviewWindow::Refresh() {
     const QString folder = qt(SessionsFolder().string());
     if (!m_watcher->directories().contains(folder))
         m_watcher->addPath(folder);
+    if (OnNetworkFileSystem(SessionsFolder()) != m_pollTimer->isActive()) {
+        if (m_pollTimer->isActive())
+            m_pollTimer->stop();
+        else
+            m_pollTimer->start();
+    }
     m_folderRead = ListSessionFiles(SessionsFolder(), m_pending);
     m_next = 0;
     m_refreshAfterFill = false;
@@ -305,6 +314,15 @@ void ClassOverviewWindow::RefreshTick() {
         m_refreshAfterFill = true;
     else
         Refresh();
+}
+
+void ClassOverviewWindow::PollTick() {
+    if (!Filling() && !m_refreshTimer->isActive())
+        Refresh();
+}
+
+bool ClassOverviewWindow::Polling() const {
+    return m_pollTimer->isActive();
 }
 
 void ClassOverviewWindow::FilterChanged() {

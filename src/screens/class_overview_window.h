@@ -69,6 +69,11 @@ public:
     // halfway. A refresh reads again only the heads of files that changed.
     void FolderChanged();
     void RefreshTick();
+    // On a network folder, where no change made by another computer is ever
+    // reported, the folder is looked at every few seconds instead (a refresh
+    // reading only the heads that changed).
+    void PollTick();
+    bool Polling() const;
 
     void FilterChanged();
     void SelectionChanged();
@@ -111,6 +116,7 @@ private:
 
     QTimer* m_fillTimer = nullptr;
     QTimer* m_refreshTimer = nullptr;
+    QTimer* m_pollTimer = nullptr;
     QFileSystemWatcher* m_watcher = nullptr;
     std::vector<std::string> m_pending;
     std::size_t m_next = 0;

@@ -170,6 +170,10 @@ std::string SettingsPlaceProblem(const std::filesystem::path& file) {
     const std::filesystem::path folder =
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     const EntryInfo place = ExamineFolder(folder);
+    if (place.kind != EntryKind::Missing && OnNetworkFileSystem(folder))
+        return "the folder holding " + file.string() +
+               " lies on a network file system, where no computer can check who may change a login kept "
+               "there; set it on each computer as root with orvane3-supervisor login NAME --system";
     if (place.kind == EntryKind::Missing || (place.mode & (S_IWGRP | S_IWOTH)) == 0)
         return {};
     if ((place.mode & S_ISVTX) == 0)
@@ -242,6 +246,18 @@ DisplayText SettingsBindingProblemText(const std::filesystem::path& file,
             {file.string(), sessions.string()}};
 }
 
+DisplayText SettingsNetworkProblemText(const std::filesystem::path& file) {
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (ExamineEntry(file).kind == EntryKind::Missing || !OnNetworkFileSystem(folder))
+        return {};
+    return {ORVANE_TEXT("CoreMessages",
+                        "%1 lies on a network file system, where this computer cannot check who may change "
+                        "it; an administrator should set the login on each computer with "
+                        "orvane3-supervisor login NAME --system"),
+            {file.string()}};
+}
+
 SettingsReading ReadInstallationSettings() {
     SettingsReading system = ReadSupervisorSettings(SystemSupervisorSettingsPath());
     if (system.status != SettingsStatus::Missing)
@@ -249,7 +265,10 @@ SettingsReading ReadInstallationSettings() {
     SettingsReading local = ReadSupervisorSettings(SupervisorSettingsPath());
     if (local.status == SettingsStatus::Missing)
         return local;
-    if (DisplayText problem = SettingsBindingProblemText(local.file, SessionsFolder()); problem.text) {
+    DisplayText problem = SettingsNetworkProblemText(local.file);
+    if (!problem.text)
+        problem = SettingsBindingProblemText(local.file, SessionsFolder());
+    if (problem.text) {
         SettingsReading refused;
         refused.status = SettingsStatus::NotTrusted;
         refused.file = local.file;

@@ -91,9 +91,14 @@ std::string SettingsPlaceProblem(const std::filesystem::path& file);
 
 // Reads one settings file with the trust check.
 SettingsReading ReadSupervisorSettings(const std::filesystem::path& file);
+// Why the working folder's settings may not be trusted on the file system
+// they lie on, or empty: on a network file system a client sees owners and
+// modes the server makes up, so nothing there can be trusted.
+DisplayText SettingsNetworkProblemText(const std::filesystem::path& file);
+
 // The installation's settings: the system-wide file when there (whatever its
 // state), otherwise the working folder's, refused (NotTrusted) where it would
-// govern another user's Sessions folder.
+// govern another user's Sessions folder or lie on a network file system.
 SettingsReading ReadInstallationSettings();
 
 // Empty when the file is missing, not trusted, unreadable or incomplete.

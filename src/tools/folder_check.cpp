@@ -26,10 +26,13 @@ std::string quoted(const fs::path& path) {
 class Findings {
 public:
     void problem(std::string what, std::string fix) {
-        m_list.push_back({true, std::move(what), std::move(fix)});
+        m_list.push_back({true, false, std::move(what), std::move(fix)});
     }
     void note(std::string what, std::string fix = {}) {
-        m_list.push_back({false, std::move(what), std::move(fix)});
+        m_list.push_back({false, false, std::move(what), std::move(fix)});
+    }
+    void unverified(std::string what, std::string fix) {
+        m_list.push_back({false, true, std::move(what), std::move(fix)});
     }
     std::vector<FolderFinding> take() { return std::move(m_list); }
 
@@ -173,6 +176,13 @@ void checkEntry(Findings& findings, const fs::path& sessions, const std::string&
         return;
     }
     const std::string extension = path.extension().string();
+    if (extension == ".txt" && info.kind == EntryKind::Regular && OnNetworkFileSystem(sessions)) {
+        findings.problem("text record " + VisibleText(name) +
+                             " holds a password in the clear on a network file system, where nobody can "
+                             "check from here who may read it",
+                         "move it to a folder of your own outside the share: mv " + quoted(path) + " ~/");
+        return;
+    }
     if (extension == ".txt" && info.kind == EntryKind::Regular && (info.mode & 077) != 0) {
         findings.problem("text record " + VisibleText(name) +
                              " holds a password in the clear and other users may read it",
@@ -215,6 +225,14 @@ void checkEntry(Findings& findings, const fs::path& sessions, const std::string&
 std::vector<FolderFinding> CheckWorkingFolder(const fs::path& work, std::time_t now) {
     Findings findings;
     const fs::path sessions = work / SessionsFolder();
+    if (OnNetworkFileSystem(work) || OnNetworkFileSystem(sessions))
+        findings.unverified(
+            "the working folder lies on a network file system: this computer sees owners and modes that the "
+            "server makes up, so it cannot check who may change what",
+            "check them on the server (for Samba: the working folder read-only to the class, e.g. a share "
+            "of its own or \"read list\"; for Sessions \"force group = CLASS\", \"create mask = 0660\", "
+            "\"directory mask = 2770\", \"inherit permissions = yes\"; see the guide), and set the "
+            "supervisor login on each computer with orvane3-supervisor login NAME --system");
     checkSettings(findings, work, sessions);
     bool usable = false;
     checkSessionsFolder(findings, sessions, usable);

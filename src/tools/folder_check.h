@@ -14,7 +14,8 @@
 namespace orvane {
 
 struct FolderFinding {
-    bool problem = false; // false: worth knowing, but safe
+    bool problem = false;    // false: worth knowing, but safe
+    bool unverified = false; // what makes the folder safe cannot be seen from this computer
     std::string what;
     std::string fix; // empty for a note that needs nothing done
 };

@@ -492,11 +492,18 @@ int Tool::check(const CommandLine&) {
         CheckWorkingFolder(work.empty() ? fs::path(".") : work, std::time(nullptr));
     m_io.out << "Working folder " << VisibleText(work.string()) << ":\n";
     std::size_t problems = 0;
+    bool unverified = false;
     for (const FolderFinding& finding : findings) {
         m_io.out << (finding.problem ? "  problem: " : "  note: ") << VisibleText(finding.what) << "\n";
         if (!finding.fix.empty())
             m_io.out << "    fix: " << VisibleText(finding.fix) << "\n";
         problems += finding.problem ? 1 : 0;
+        unverified = unverified || finding.unverified;
+    }
+    if (problems == 0 && unverified) {
+        m_io.out << "Nothing unsafe was found from this computer, but owners and modes must be checked on "
+                    "the server.\n";
+        return kToolFailed;
     }
     if (problems == 0) {
         m_io.out << "The working folder is safe.\n";

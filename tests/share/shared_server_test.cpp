@@ -8,13 +8,18 @@
 
 #include "class_share.h"
 #include "file_contents.h"
+#include "folder_check.h"
+#include "password.h"
+#include "session_creation.h"
 #include "session_file.h"
 #include "session_fixtures.h"
 #include "session_lock.h"
+#include "supervisor_settings.h"
 #include "whole_file.h"
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -212,6 +217,49 @@ TEST(SaveElsewhere, IsNoticedBeforeTheNextSaveAndKept) {
     student.go();
     EXPECT_EQ(student.finish(), 0) << "the student's save did not notice the supervisor's";
     EXPECT_EQ(StockWeightOnServer(reference), 1.0f) << "the supervisor's save was not kept";
+}
+
+// --- Trust ----------------------------------------------------------------------
+
+// Through the share every file looks owned by whoever looks, with modes made
+// up: a supervisor login kept there is never trusted, nor set there.
+TEST(TrustOnTheShare, ALoginKeptOnTheShareIsNeverTrusted) {
+    const int result = OnComputerOf(kTeacher, Share()->workFolderOf(kTeacher), [] {
+        if (!OnNetworkFileSystem("."))
+            return 2;
+        // As a student would plant it, or an older version left it.
+        if (!SaveSupervisorSettings(SupervisorSettingsPath(), {"SMITH", HashSettingsPassword("apple")}))
+            return 3;
+        SetSystemSettingsFolder(Share()->workFolderOf(kTeacher) / "no-system-file");
+        const SettingsReading reading = ReadInstallationSettings();
+        const bool refused = reading.status == SettingsStatus::NotTrusted && !reading.settings &&
+                             reading.problem.find("network file system") != std::string::npos;
+        const bool notSetThere = !SettingsPlaceProblem(SupervisorSettingsPath()).empty();
+        RemoveEntry(SupervisorSettingsPath());
+        return refused && notSetThere ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// check cannot see the server's owners and modes: it says so instead of
+// calling the folder safe, and a password in the clear on the share is a problem.
+TEST(TrustOnTheShare, CheckSaysWhatOnlyTheServerCanTell) {
+    const std::string reference = Reference("Record");
+    const int result = OnComputerOf(kTeacher, Share()->workFolderOf(kTeacher), [&] {
+        if (!WriteSessionTextRecord(SessionsFolder(), {reference, "tulip", "Ann"}))
+            return 2;
+        SetSystemSettingsFolder(Share()->workFolderOf(kTeacher) / "no-system-file");
+        const std::vector<FolderFinding> findings = CheckWorkingFolder(".", std::time(nullptr));
+        bool unverified = false, record = false;
+        for (const FolderFinding& finding : findings) {
+            unverified = unverified || (finding.unverified && !finding.problem);
+            record =
+                record || (finding.problem && finding.what.find(reference + ".txt") != std::string::npos);
+        }
+        RemoveEntry(SessionTextRecordPath(SessionsFolder(), reference));
+        return unverified && record ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
 }
 
 // --- The lock ------------------------------------------------------------------

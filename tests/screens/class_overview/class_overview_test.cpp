@@ -198,6 +198,21 @@ private slots:
         QCOMPARE(window->TableSessions->rowCount(), files + 1);
     }
 
+    void aLocalFolderIsWatchedAndAPollSeesWhatAnotherComputerSaved() {
+        orvane::testing::WriteSessionFile("P1");
+        ClassOverviewWindow* window = open();
+        // A local folder reports its changes; only a network folder is polled.
+        QVERIFY(!window->Polling());
+        const int files = window->TableSessions->rowCount();
+        // What another computer saves reaches the table at the next poll.
+        orvane::testing::WriteSessionFile("P2");
+        window->PollTick();
+        while (window->FillTick()) {
+        }
+        QCOMPARE(window->TableSessions->rowCount(), files + 1);
+        QCOMPARE(window->BytesRead(), static_cast<std::uint64_t>(kSessionHeadSize));
+    }
+
     void fillsAFewRowsPerTick() {
         for (int i = 0; i < 20; ++i)
             orvane::testing::WriteSessionFile(QString("S%1").arg(i, 2, 10, QChar('0')));
