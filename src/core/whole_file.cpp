@@ -643,6 +643,10 @@ ReplaceOutcome ReplaceFileWhole(const fs::path& target, std::string_view bytes,
         ::unlink(temporary.c_str());
         return failure(ReplaceStatus::CannotWrite, error);
     }
+    // A journal of an earlier save cut short is older than the file now: it
+    // must never be taken for the last whole copy.
+    if (!options.journalName.empty())
+        ::unlink((folder / options.journalName).c_str());
     FlushFolder(folder);
     ReplaceOutcome outcome;
     outcome.status = ReplaceStatus::Written;

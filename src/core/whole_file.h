@@ -196,9 +196,9 @@ struct ReplaceOptions {
     bool shareWithFolderGroup = false;
     // Where the folder refuses the rename and the file must be rewritten in
     // place, the complete new contents first go to this file beside it (a
-    // journal, see WriteJournal), removed once the rewrite is complete. A
-    // rewrite cut short by a crash can then be completed (CompleteFromJournal).
-    // Empty: no journal.
+    // journal, see JournalBytes), removed once the rewrite is complete. A
+    // rewrite cut short by a crash can then be completed. A file replaced
+    // whole removes a journal left under that name. Empty: no journal.
     std::string journalName;
 };
 

@@ -172,6 +172,8 @@ BatchCreation CreateSessionFiles(const std::filesystem::path& folder,
                 RemoveEntry(file);
             return result;
         }
+        // A journal of a cut save of the session replaced is no copy of it any more.
+        RemoveEntry(SessionJournalPath(folder, headers[i].SessionReference));
         if (!existed)
             madeNew.push_back(target.string());
         else

@@ -342,5 +342,32 @@ TEST_F(GuideLayout, ASaveCutAtAnyByteNeverLoadsTorn) {
     EXPECT_GT(completed, 0);
 }
 
+// A journal outlives its cut save only until the session is next replaced
+// whole (by the supervisor's tool, a roster): it is never taken for a copy
+// newer than that.
+TEST(CutSave, AJournalDiesWithTheNextWholeReplace) {
+    ScratchFolder folder;
+    auto cut = FreshRecord("B");
+    cut->StockWeight[1] = 1.0f;
+    const auto cutImage = ImageOf(*cut);
+    const auto plantJournal = [&] {
+        WriteText(
+            SessionJournalPath(folder.sessions(), "B"),
+            JournalBytes(std::string_view(reinterpret_cast<const char*>(cutImage.data()), cutImage.size())));
+    };
+    auto later = FreshRecord("B");
+    later->StockWeight[1] = 2.0f;
+    plantJournal();
+    ASSERT_TRUE(WriteSessionFile(folder.sessions(), *later).ok());
+    EXPECT_FALSE(fs::exists(SessionJournalPath(folder.sessions(), "B")));
+    plantJournal();
+    ASSERT_TRUE(CreateSessionFiles(folder.sessions(), {{"B", "", "Ann"}}).ok);
+    EXPECT_FALSE(fs::exists(SessionJournalPath(folder.sessions(), "B")));
+    auto read = FreshRecord("X");
+    const SessionFileRead state = ReadSessionFileState(folder.sessions(), "B", *read);
+    EXPECT_FALSE(state.completesCutSave);
+    EXPECT_EQ(read->StudentNames, "Ann");
+}
+
 } // namespace
 } // namespace orvane
