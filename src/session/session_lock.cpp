@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kLockPrefix = ".~lock.";
 constexpr std::string_view kLockSuffix = ".tvr#";
+constexpr std::string_view kDecisionSuffix = ".deciding";
 // A lock file is four short lines; anything larger is not one.
 constexpr std::size_t kMaxLockBytes = 4096;
 // Computers of one school disagree on the time by less than this; a lock
@@ -84,6 +85,17 @@ bool IsSessionLockName(std::string_view name, std::string* reference) {
     if (reference)
         *reference = name.substr(kLockPrefix.size(), name.size() - kLockPrefix.size() - kLockSuffix.size());
     return true;
+}
+
+fs::path SessionLockDecisionPath(const fs::path& folder, const std::string& reference) {
+    return fs::path(SessionLockPath(folder, reference).string() + std::string(kDecisionSuffix));
+}
+
+bool IsSessionLockDecisionName(std::string_view name, std::string* reference) {
+    if (name.size() <= kDecisionSuffix.size() ||
+        name.substr(name.size() - kDecisionSuffix.size()) != kDecisionSuffix)
+        return false;
+    return IsSessionLockName(name.substr(0, name.size() - kDecisionSuffix.size()), reference);
 }
 
 std::string FormatLockHolder(const LockHolder& holder) {
@@ -206,7 +218,7 @@ private:
 LockResult TakeSessionLock(const fs::path& folder, const std::string& reference, const LockHolder& me,
                            bool takeOver, LockInspection* inspection, const ProcessAlive& alive) {
     const fs::path file = SessionLockPath(folder, reference);
-    const TakingGuard deciding(fs::path(file.string() + ".taking"));
+    const TakingGuard deciding(SessionLockDecisionPath(folder, reference));
     int error = 0;
     if (writeLock(file, me, true, error))
         return LockResult::Taken;

@@ -42,6 +42,12 @@ inline constexpr std::int64_t kStaleLockAge = 12 * 60 * 60;
 std::filesystem::path SessionLockPath(const std::filesystem::path& folder, const std::string& reference);
 // True when `name` is a lock file's name; `reference` receives the session's.
 bool IsSessionLockName(std::string_view name, std::string* reference = nullptr);
+// The folder that exists only while a program decides whether to take the
+// session's lock: "Sessions/.~lock.REF.tvr#.deciding".
+std::filesystem::path SessionLockDecisionPath(const std::filesystem::path& folder,
+                                              const std::string& reference);
+// True when `name` is such a folder's name; `reference` receives the session's.
+bool IsSessionLockDecisionName(std::string_view name, std::string* reference = nullptr);
 
 std::string FormatLockHolder(const LockHolder& holder);
 // Empty when the text is no lock (missing keys, a process that is no number).

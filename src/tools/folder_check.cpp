@@ -157,6 +157,14 @@ void checkEntry(Findings& findings, const fs::path& sessions, const std::string&
             findings.note("session " + VisibleText(reference) + " is in use (its lock cannot be read)");
         return;
     }
+    if (IsSessionLockDecisionName(name, &reference)) {
+        if (now - info.modifiedSeconds >= kLeftoverTemporaryAge)
+            findings.problem("a login to session " + VisibleText(reference) +
+                                 " was cut short while it took the lock; later logins wait for " +
+                                 VisibleText(name) + " a moment",
+                             "rmdir " + quoted(path));
+        return;
+    }
     if (IsSessionJournalName(name, &reference)) {
         if (plantedEntry(findings, path, name, info, "journal"))
             return;

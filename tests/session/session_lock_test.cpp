@@ -126,6 +126,18 @@ TEST(LockFile, AnEndlessHolderNameIsCutForTheQuestion) {
     EXPECT_EQ(DescribeLockHolderParts(plain, kNow).computer, std::string(64, 'x'));
 }
 
+TEST(LockFile, ALoginKilledWhileDecidingOnlyDelaysTheNext) {
+    ScratchFolder folder;
+    const std::filesystem::path deciding = SessionLockDecisionPath(folder.sessions(), "X");
+    ASSERT_TRUE(std::filesystem::create_directory(deciding));
+    EXPECT_EQ(TakeSessionLock(folder.sessions(), "X", kMe, false), LockResult::Taken);
+    // Someone else's folder is left as it was; a program's own goes when decided.
+    EXPECT_TRUE(std::filesystem::exists(deciding));
+    std::filesystem::remove(deciding);
+    EXPECT_EQ(TakeSessionLock(folder.sessions(), "Y", kMe, false), LockResult::Taken);
+    EXPECT_FALSE(std::filesystem::exists(SessionLockDecisionPath(folder.sessions(), "Y")));
+}
+
 TEST(LockFile, APlantedLinkIsNeverWrittenThrough) {
     ScratchFolder folder;
     const std::filesystem::path target = folder.path() / "elsewhere.txt";

@@ -702,6 +702,16 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"SettingsReadableByTheClass",
                   [](const auto& w) { ::chmod((w / "supervisor.ini").c_str(), 0640); }, kToolFailed,
                   "may be read by other users"},
+        CheckCase{"LoginCutShortWhileTakingTheLock",
+                  [](const auto& w) {
+                      const auto deciding = SessionLockDecisionPath(w / "Sessions", "DEMO");
+                      std::filesystem::create_directory(deciding);
+                      struct timespec times[2];
+                      times[0].tv_sec = times[1].tv_sec = std::time(nullptr) - 600;
+                      times[0].tv_nsec = times[1].tv_nsec = 0;
+                      ::utimensat(AT_FDCWD, deciding.c_str(), times, 0);
+                  },
+                  kToolFailed, "rmdir '"},
         CheckCase{"SaveCutShort",
                   [](const auto& w) { WriteText(SessionJournalPath(w / "Sessions", "DEMO"), "x"); },
                   kToolDone, "the last save of session DEMO was cut short"}),
