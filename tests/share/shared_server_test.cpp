@@ -17,6 +17,7 @@
 #include "supervisor_settings.h"
 #include "whole_file.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -75,6 +76,12 @@ int LogInAndSave(const std::string& reference, int saves) {
         return false;
     });
     SetSessionMessageReporter([](const std::string&) {});
+    // A session another computer made a moment ago may not be listed on this
+    // one's mount yet (FUSE keeps what it looked up for a second).
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (ExamineEntry(SessionFilePath(SessionsFolder(), reference)).kind == EntryKind::Missing &&
+           std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     LoadSession(reference);
     if (Session().SessionReference != reference)
         return NotLoaded;
@@ -135,7 +142,14 @@ TEST_P(StudentSaves, EverySaveGoesThroughUnaskedAndReachesTheServer) {
     std::optional<Computer> reader;
     if (c.reader) {
         reader.emplace(c.reader, Share()->sessionsOf(c.reader), [&](Computer& self) {
-            const int fd = ::open((reference + ".tvr").c_str(), O_RDONLY);
+            // Another computer's mount may not list a file made a moment ago
+            // (FUSE keeps what it looked up for a second), and no event tells
+            // when it does.
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            int fd = -1;
+            while ((fd = ::open((reference + ".tvr").c_str(), O_RDONLY)) < 0 && errno == ENOENT &&
+                   std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
             if (fd < 0)
                 return 1;
             self.tell();
