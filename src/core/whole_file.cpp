@@ -405,6 +405,26 @@ int RemoveFolder(const fs::path& folder) {
     return ::rmdir(folder.c_str()) == 0 ? 0 : errno;
 }
 
+int MakeOwnerOnlyFolder(const fs::path& folder) {
+    if (ExamineEntry(folder).kind == EntryKind::Missing) {
+        if (const int error = folder.has_parent_path() ? MakeFolders(folder.parent_path()) : 0; error != 0)
+            return error;
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+            return errno;
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ELOOP ? ENOTDIR : errno;
+    struct stat info {};
+    int error = ::fstat(fd, &info) != 0 ? errno : 0;
+    if (error == 0 && info.st_uid != ::geteuid())
+        error = EPERM;
+    if (error == 0 && (info.st_mode & 07777) != 0700 && ::fchmod(fd, 0700) != 0)
+        error = errno;
+    ::close(fd);
+    return error;
+}
+
 int MakeFolders(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);

@@ -120,6 +120,10 @@ int MakeNewFolder(const std::filesystem::path& folder);
 void PauseMilliseconds(long milliseconds);
 // Removes an empty folder: 0 or errno.
 int RemoveFolder(const std::filesystem::path& folder);
+// Makes `folder` (and the folders above it that are missing) a folder of this
+// user's that nobody else may enter (0700): 0 or errno (ENOTDIR when a link
+// or anything but a folder is there, EPERM when it belongs to another user).
+int MakeOwnerOnlyFolder(const std::filesystem::path& folder);
 // Makes `folder` and the folders above it that are missing: 0 or errno.
 int MakeFolders(const std::filesystem::path& folder);
 // True when `path` lies on a network or user-space file system (NFS, SMB,

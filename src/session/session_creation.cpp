@@ -7,9 +7,12 @@
 #include "unicode_case.h"
 
 #include "text_safety.h"
+#include "whole_file.h"
 
 #include <memory>
+#include <pwd.h>
 #include <system_error>
+#include <vector>
 
 namespace orvane {
 namespace {
@@ -196,16 +199,48 @@ std::string SessionTextRecord(const NewSessionHeader& header) {
     return text;
 }
 
-std::filesystem::path SessionTextRecordPath(const std::filesystem::path& folder,
-                                            const std::string& reference) {
-    return folder / (reference + ".txt");
+namespace {
+
+std::filesystem::path& privateTextRecordsFolder() {
+    static std::filesystem::path folder;
+    return folder;
 }
 
-bool WriteSessionTextRecord(const std::filesystem::path& folder, const NewSessionHeader& header) {
+// "Orvane3 text records" in the home folder of the user this program runs as.
+std::filesystem::path homeTextRecordsFolder() {
+    if (!privateTextRecordsFolder().empty())
+        return privateTextRecordsFolder();
+    passwd account{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(ThisUser(), &account, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir || found->pw_dir[0] != '/')
+        return {};
+    return std::filesystem::path(found->pw_dir) / "Orvane3 text records";
+}
+
+} // namespace
+
+void SetPrivateTextRecordsFolder(const std::filesystem::path& folder) {
+    privateTextRecordsFolder() = folder;
+}
+
+std::filesystem::path SessionTextRecordFolder(const std::filesystem::path& sessions) {
+    return OnNetworkFileSystem(sessions) ? homeTextRecordsFolder() : sessions;
+}
+
+std::filesystem::path SessionTextRecordPath(const std::filesystem::path& sessions,
+                                            const std::string& reference) {
+    return SessionTextRecordFolder(sessions) / (reference + ".txt");
+}
+
+bool WriteSessionTextRecord(const std::filesystem::path& sessions, const NewSessionHeader& header) {
     if (!IsPlainFileName(header.SessionReference))
         return false;
-    return WriteOwnerOnlyFile(SessionTextRecordPath(folder, header.SessionReference),
-                              SessionTextRecord(header));
+    const std::filesystem::path folder = SessionTextRecordFolder(sessions);
+    if (folder.empty() || (folder != sessions && MakeOwnerOnlyFolder(folder) != 0))
+        return false;
+    return WriteOwnerOnlyFile(folder / (header.SessionReference + ".txt"), SessionTextRecord(header));
 }
 
 } // namespace orvane

@@ -86,10 +86,18 @@ BatchCreation CreateSessionFiles(const std::filesystem::path& folder,
 //   "Brenvale - Orvane 3", "", "Session reference : " + reference,
 //   "Password          : " + password, "Student names     : " + names, "".
 std::string SessionTextRecord(const NewSessionHeader& header);
-std::filesystem::path SessionTextRecordPath(const std::filesystem::path& folder,
+// Where the text records of the sessions in `sessions` go: beside them, but
+// for a Sessions folder on a network file system, where nobody can check from
+// a computer who may read a file, into the writer's own private folder
+// "Orvane3 text records" in their home folder (0700).
+std::filesystem::path SessionTextRecordFolder(const std::filesystem::path& sessions);
+std::filesystem::path SessionTextRecordPath(const std::filesystem::path& sessions,
                                             const std::string& reference);
-// Writes the text record beside the session file, readable by its owner only
-// (it holds the password in the clear, to be handed out). False on failure.
-bool WriteSessionTextRecord(const std::filesystem::path& folder, const NewSessionHeader& header);
+// The private folder of text records (tests put it elsewhere; empty: the home folder's).
+void SetPrivateTextRecordsFolder(const std::filesystem::path& folder);
+// Writes the text record where SessionTextRecordFolder says, readable by its
+// owner only (it holds the password in the clear, to be handed out). False on
+// failure.
+bool WriteSessionTextRecord(const std::filesystem::path& sessions, const NewSessionHeader& header);
 
 } // namespace orvane

@@ -188,7 +188,8 @@ void checkEntry(Findings& findings, const fs::path& sessions, const std::string&
         findings.problem("text record " + VisibleText(name) +
                              " holds a password in the clear on a network file system, where nobody can "
                              "check from here who may read it",
-                         "move it to a folder of your own outside the share: mv " + quoted(path) + " ~/");
+                         "move it to your own folder of text records: mv " + quoted(path) +
+                             " ~/'Orvane3 text records'/ (where new ones for a share go)");
         return;
     }
     if (extension == ".txt" && info.kind == EntryKind::Regular && (info.mode & 077) != 0) {

@@ -7,9 +7,12 @@
 #include "scratch_folders.h"
 #include "session_creation.h"
 #include "session_file.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvane {
 namespace {
@@ -157,6 +160,25 @@ TEST(SessionFileExists, SeesAnyFileOfThatName) {
     EXPECT_FALSE(SessionFileExists(SessionsFolder(), "A"));
     WriteText(SessionsFolder() / "A.tvr", "short");
     EXPECT_TRUE(SessionFileExists(SessionsFolder(), "A"));
+}
+
+TEST(PrivateFolder, IsMadeForItsOwnerAloneAndNeverThroughALink) {
+    WorkingFolder folder;
+    const std::filesystem::path records = folder.path() / "home" / "Orvane3 text records";
+    EXPECT_EQ(MakeOwnerOnlyFolder(records), 0);
+    EXPECT_EQ(FileMode(records), 0700u);
+    // One opened to others is closed again.
+    ::chmod(records.c_str(), 0755);
+    EXPECT_EQ(MakeOwnerOnlyFolder(records), 0);
+    EXPECT_EQ(FileMode(records), 0700u);
+    // A link in its place is refused, and its target keeps its mode.
+    const std::filesystem::path open = folder.path() / "open";
+    std::filesystem::create_directory(open);
+    ::chmod(open.c_str(), 0755);
+    const std::filesystem::path planted = folder.path() / "home" / "planted";
+    ASSERT_EQ(::symlink(open.c_str(), planted.c_str()), 0);
+    EXPECT_NE(MakeOwnerOnlyFolder(planted), 0);
+    EXPECT_EQ(FileMode(open), 0755u);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "class_share.h"
 #include "file_contents.h"
 #include "folder_check.h"
+#include "owner_only_file.h"
 #include "password.h"
 #include "session_creation.h"
 #include "session_file.h"
@@ -24,6 +25,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -260,7 +262,9 @@ TEST(TrustOnTheShare, ALoginKeptOnTheShareIsNeverTrusted) {
 TEST(TrustOnTheShare, CheckSaysWhatOnlyTheServerCanTell) {
     const std::string reference = Reference("Record");
     const int result = OnComputerOf(kTeacher, Share()->workFolderOf(kTeacher), [&] {
-        if (!WriteSessionTextRecord(SessionsFolder(), {reference, "tulip", "Ann"}))
+        // As an older version wrote it, beside the session.
+        const fs::path oldRecord = SessionsFolder() / (reference + ".txt");
+        if (!WriteOwnerOnlyFile(oldRecord, SessionTextRecord({reference, "tulip", "Ann"})))
             return 2;
         SetSystemSettingsFolder(Share()->workFolderOf(kTeacher) / "no-system-file");
         const std::vector<FolderFinding> findings = CheckWorkingFolder(".", std::time(nullptr));
@@ -270,10 +274,35 @@ TEST(TrustOnTheShare, CheckSaysWhatOnlyTheServerCanTell) {
             record =
                 record || (finding.problem && finding.what.find(reference + ".txt") != std::string::npos);
         }
-        RemoveEntry(SessionTextRecordPath(SessionsFolder(), reference));
+        RemoveEntry(oldRecord);
         return unverified && record ? 0 : 1;
     });
     EXPECT_EQ(result, 0);
+}
+
+// A text record holds a password in the clear: made for a session on the
+// share, it goes to the supervisor's own private folder, never onto the share.
+TEST(TrustOnTheShare, ATextRecordNeverLandsOnTheShare) {
+    const std::string reference = Reference("Slip");
+    char pattern[] = "/tmp/orvane3-records-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path home = pattern;
+    const passwd* teacher = ::getpwnam(kTeacher);
+    ASSERT_NE(teacher, nullptr);
+    ASSERT_EQ(::chown(home.c_str(), teacher->pw_uid, teacher->pw_gid), 0);
+    const fs::path records = home / "Orvane3 text records";
+    const int result = OnComputerOf(kTeacher, Share()->workFolderOf(kTeacher), [&] {
+        SetPrivateTextRecordsFolder(records);
+        if (SessionTextRecordPath(SessionsFolder(), reference) != records / (reference + ".txt"))
+            return 2;
+        return WriteSessionTextRecord(SessionsFolder(), {reference, "tulip", "Ann"}) ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(fs::exists(Share()->serverSessions() / (reference + ".txt")));
+    EXPECT_EQ(ReadText(records / (reference + ".txt")), SessionTextRecord({reference, "tulip", "Ann"}));
+    EXPECT_EQ(FileMode(records / (reference + ".txt")), 0600u);
+    EXPECT_EQ(FileMode(records), 0700u);
+    fs::remove_all(home);
 }
 
 // --- The lock ------------------------------------------------------------------
