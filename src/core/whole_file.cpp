@@ -459,11 +459,9 @@ int CreateNewFile(const fs::path& file, std::string_view bytes, bool shareWithFo
     if (fd < 0)
         return errno;
     if (shareWithFolderGroup) {
-        struct stat place {};
-        struct stat own {};
-        if (::stat(folderOf(file).c_str(), &place) == 0 && (place.st_mode & S_IWGRP) != 0 &&
-            ::fstat(fd, &own) == 0)
-            ::fchmod(fd, (own.st_mode & 07777) | S_IRGRP | S_IWGRP);
+        ReplaceOptions shared;
+        shared.shareWithFolderGroup = true;
+        ::fchmod(fd, newFileMode(folderOf(file), shared));
     }
     const bool ok = writeAll(fd, bytes.data(), bytes.size());
     int error = ok ? 0 : errno;

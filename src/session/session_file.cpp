@@ -398,25 +398,31 @@ void ForgetSessionFile() {
 
 namespace {
 
+// The checksum of the file's contents as they are now; `stamp`, when given,
+// receives the stamp of the file read.
+std::uint64_t checksumOnDisk(const std::filesystem::path& file, FileStamp* stamp = nullptr) {
+    std::vector<std::uint8_t>& image = imageBuffer();
+    const OpenedFile opened = OpenRegularFile(file);
+    const std::size_t got = opened.readInto(image.data(), kSessionFileSize);
+    if (stamp)
+        *stamp = opened.stamp;
+    return ContentChecksum(imageText(image, got));
+}
+
 // Whether the file differs from what this program last loaded or saved.
-bool savedElsewhere(const std::filesystem::path& file, const DiskState& known, FileStamp& now) {
+bool savedElsewhere(const std::filesystem::path& file, const DiskState& known, const FileStamp& now) {
     if (!(now == *known.stamp))
         return true;
     if (known.seenAt - known.stamp->modifiedSeconds > kTimeCanHideSaves)
         return false;
-    std::vector<std::uint8_t>& image = imageBuffer();
-    const OpenedFile opened = OpenRegularFile(file);
-    const std::size_t got = opened.readInto(image.data(), kSessionFileSize);
-    return ContentChecksum(imageText(image, got)) != known.checksum;
+    return checksumOnDisk(file) != known.checksum;
 }
 
 // The file as it is now, taken as known once the student chose to save over it.
 void takeAsKnown(const std::filesystem::path& file, DiskState& known) {
-    std::vector<std::uint8_t>& image = imageBuffer();
-    const OpenedFile opened = OpenRegularFile(file);
-    const std::size_t got = opened.readInto(image.data(), kSessionFileSize);
-    known.stamp = opened.stamp;
-    known.checksum = ContentChecksum(imageText(image, got));
+    FileStamp stamp;
+    known.checksum = checksumOnDisk(file, &stamp);
+    known.stamp = stamp;
     known.seenAt = nowSeconds();
 }
 

@@ -109,8 +109,9 @@ void checkSessionsFolder(Findings& findings, const fs::path& sessions, bool& usa
 
 // A lock, a journal or a session that is a link, a hard link or no regular
 // file is planted: whoever writes it would write someone else's file.
+// `afterRemoving`: what else the fix of a hard link takes.
 bool plantedEntry(Findings& findings, const fs::path& path, const std::string& name, const EntryInfo& info,
-                  const char* what) {
+                  const char* what, const std::string& afterRemoving = {}) {
     if (info.kind == EntryKind::Link) {
         findings.problem(std::string(what) + " " + VisibleText(name) +
                              " is a link, planted to make a program write another file",
@@ -125,11 +126,7 @@ bool plantedEntry(Findings& findings, const fs::path& path, const std::string& n
     if (info.links > 1) {
         findings.problem(std::string(what) + " " + VisibleText(name) +
                              " has another name too (a hard link): writing it changes another file",
-                         "rm " + quoted(path) +
-                             (std::string(what) == "session"
-                                  ? " and make the session anew with orvane3-supervisor "
-                                    "create REF --replace"
-                                  : ""));
+                         "rm " + quoted(path) + afterRemoving);
         return true;
     }
     return false;
@@ -206,7 +203,8 @@ void checkEntry(Findings& findings, const fs::path& sessions, const std::string&
                          "rm " + quoted(path));
         return;
     }
-    if (plantedEntry(findings, path, name, info, "session"))
+    if (plantedEntry(findings, path, name, info, "session",
+                     " and make the session anew with orvane3-supervisor create REF --replace"))
         return;
     if (static_cast<std::size_t>(info.size) < kSessionFileSize)
         findings.problem(VisibleText(name) + " is shorter than a session file",
