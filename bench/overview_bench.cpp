@@ -6,6 +6,15 @@
 //                         supervisor's window and "show --csv" read it.
 //   BM_ReadWhole1000      the same 1,000 files each read whole into a buffer,
 //                         as a listing that loaded every session would.
+//   BM_ClassOverviewInTicks1000
+//                         the class overview window's fill: the rows read
+//                         kRowsPerTick at a time, each batch by OverviewReader.
+//   BM_ClassOverviewOneByOne1000
+//                         the same rows read one after another.
+//
+// bench/run also runs the last two under strace with every file call held
+// for a millisecond, as a file server's network would: there the overview
+// must fill in under two seconds.
 //
 // Both report the counter read_share: bytes read over the bytes of the folder
 // (target: under 1 % for the overview). The sessions hold their work plans
@@ -24,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -120,6 +130,43 @@ void BM_ReadWhole1000(benchmark::State& state) {
     state.counters["bytes_read"] = static_cast<double>(read);
 }
 BENCHMARK(BM_ReadWhole1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ClassOverviewInTicks1000(benchmark::State& state) {
+    const LockView locks{ThisProgram(), 1'765'880'000, [](long) { return true; }};
+    std::vector<std::string> names;
+    std::unordered_set<std::string> lockNames;
+    OverviewReader reader;
+    folder();
+    for (auto _ : state) {
+        ListSessionFiles(folder().sessions(), names, &lockNames);
+        LockView view = locks;
+        view.listedLocks = &lockNames;
+        std::size_t rows = 0;
+        // The window's tick: a batch, then the table's rows (not measured here).
+        for (std::size_t next = 0; next < names.size(); next += OverviewReader::kReaders)
+            rows += reader.read(folder().sessions(), names, next, OverviewReader::kReaders, view).size();
+        if (rows != kSessions)
+            state.SkipWithError("not every session was listed");
+    }
+}
+BENCHMARK(BM_ClassOverviewInTicks1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ClassOverviewOneByOne1000(benchmark::State& state) {
+    const LockView locks{ThisProgram(), 1'765'880'000, [](long) { return true; }};
+    std::vector<std::string> names;
+    auto scratch = std::make_unique<SessionRecord>();
+    folder();
+    for (auto _ : state) {
+        ListSessionFiles(folder().sessions(), names);
+        std::size_t sessions = 0;
+        for (const std::string& name : names)
+            sessions +=
+                ReadOverviewRow(folder().sessions(), name, locks, *scratch).status == HeadStatus::Session;
+        if (sessions != kSessions)
+            state.SkipWithError("not every session was read");
+    }
+}
+BENCHMARK(BM_ClassOverviewOneByOne1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

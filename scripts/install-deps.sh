@@ -14,6 +14,8 @@ packages=(
   gnuplot-nox
   # tests/share: a class's folder on a real SMB server, mounted per user through FUSE
   samba smbnetfs fuse
+  # bench/run: a file server's delay per call, held by strace
+  strace
   clang libclang-rt-14-dev clang-format-14
   dpkg-dev lintian appstream man-db poppler-utils
   libreoffice-calc-nogui

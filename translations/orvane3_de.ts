@@ -14,9 +14,14 @@
         <translation>Sitzungsdatei erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/session/session_file.h" line="149"/>
+        <location filename="../src/session/session_file.h" line="160"/>
         <source>File creation failed.</source>
         <translation>Die Datei konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session_file.h" line="162"/>
+        <source>File creation failed: the session file is in use on another computer. Your work is still here; save again in a moment.</source>
+        <translation>Die Datei konnte nicht erstellt werden: Die Sitzungsdatei ist auf einem anderen Computer in Gebrauch. Ihre Arbeit ist noch da; speichern Sie in einem Moment erneut.</translation>
     </message>
     <message>
         <location filename="../src/core/program_identity.h" line="42"/>
@@ -46,12 +51,12 @@ Drücken Sie in jedem Fenster F1, um die Anleitung „Getting Started“ zu öff
 </translation>
     </message>
     <message>
-        <location filename="../src/session/session_lock.h" line="105"/>
+        <location filename="../src/session/session_lock.h" line="111"/>
         <source>%1 (user %2) since %3</source>
         <translation>%1 (Benutzer %2) seit %3</translation>
     </message>
     <message>
-        <location filename="../src/session/session_lock.h" line="106"/>
+        <location filename="../src/session/session_lock.h" line="112"/>
         <source>an unknown computer</source>
         <translation>einem unbekannten Computer</translation>
     </message>
@@ -279,182 +284,182 @@ Drücken Sie in jedem Fenster F1, um die Anleitung „Getting Started“ zu öff
         <translation>Spektren ansehen...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="284"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="290"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="286"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="292"/>
         <source>%1: holds session %2</source>
         <translation>%1: enthält Sitzung %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="296"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="302"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>Der Ordner „Sessions“ kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="298"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="304"/>
         <source>Reading %1 of %2 files...</source>
         <translation>Datei %1 von %2 wird gelesen...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="300"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="306"/>
         <source>%1 files in %2.</source>
         <translation>%1 Dateien in %2.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="368"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="374"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Sitzungsdatei %1 löschen?<byte value="xd"/>
 Die gesamte darin gespeicherte Arbeit geht verloren.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="370"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Sitzungsdatei %1 von %2 löschen?<byte value="xd"/>
 Die gesamte darin gespeicherte Arbeit geht verloren.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="374"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="380"/>
         <source>It is open now on %1.</source>
         <translation>Sie ist gerade auf %1 geöffnet.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="379"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="385"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>Die Sitzungsdatei %1 konnte nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="390"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="396"/>
         <source>The session %1 cannot be read.</source>
         <translation>Die Sitzung %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="403"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="409"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
         <translation>Der Sitzung %1 ein neues Passwort geben?<byte value="xd"/>
 Mit dem alten Passwort lässt sie sich dann nicht mehr öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="407"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="413"/>
         <source>It is open now on %1: ask the student to log out first.</source>
         <translation>Sie ist gerade auf %1 geöffnet: Bitten Sie die Schüler, sich zuerst abzumelden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="413"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="419"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>Das Passwort der Sitzung %1 konnte nicht geändert werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="416"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="422"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
         <translation>Das neue Passwort der Sitzung %1 lautet:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="423"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="427"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="433"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Die Klassenergebnisse werden in eine .csv-Datei geschrieben, nie über eine Sitzungsdatei.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="439"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="445"/>
         <source>Class results written: %1 spectra of %2 sessions.</source>
         <translation>Klassenergebnisse geschrieben: %1 Spektren aus %2 Sitzungen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="442"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="448"/>
         <source>%1 files that are no readable session were left out.</source>
         <translation>%1 Dateien, die keine lesbare Sitzung sind, wurden ausgelassen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="455"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="461"/>
         <source>The roster %1 cannot be read.</source>
         <translation>Die Klassenliste %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="466"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="472"/>
         <source>No session was created: correct the roster and try again.</source>
         <translation>Es wurde keine Sitzung erstellt: Korrigieren Sie die Klassenliste und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="469"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="475"/>
         <source>Create these sessions?</source>
         <translation>Diese Sitzungen erstellen?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="472"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="478"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
         <translation>%1 davon gibt es bereits: Beim Ersetzen wird die darin gespeicherte Arbeit gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="487"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="493"/>
         <source>These sessions were replaced and keep their new passwords:</source>
         <translation>Diese Sitzungen wurden ersetzt und behalten ihre neuen Passwörter:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="494"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="500"/>
         <source>No session was created.</source>
         <translation>Es wurde keine Sitzung erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="500"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="506"/>
         <source>%1 sessions created.</source>
         <translation>%1 Sitzungen erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="505"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="511"/>
         <source>Print the password slips to hand out?</source>
         <translation>Passwortzettel zum Austeilen drucken?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="507"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="513"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
         <translation>Passwortzettel zum Austeilen als PDF-Datei speichern?<byte value="xd"/>
 Die Passwörter werden nirgendwo sonst aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="526"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="532"/>
         <source>your session</source>
         <translation>Ihre Sitzung</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="527"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="533"/>
         <source>Session reference:</source>
         <translation>Sitzungskennung:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="528"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="534"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="529"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="535"/>
         <source>(none)</source>
         <translation>(keins)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="530"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="536"/>
         <source>Student names:</source>
         <translation>Schülernamen:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="541"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="547"/>
         <source>Orvane 3 password slips</source>
         <translation>Orvane 3: Passwortzettel</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="557"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="563"/>
         <source>PDF file (*.pdf)</source>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>

@@ -14,9 +14,14 @@
         <translation>Archivo de sesión creado.</translation>
     </message>
     <message>
-        <location filename="../src/session/session_file.h" line="149"/>
+        <location filename="../src/session/session_file.h" line="160"/>
         <source>File creation failed.</source>
         <translation>No se pudo crear el archivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session_file.h" line="162"/>
+        <source>File creation failed: the session file is in use on another computer. Your work is still here; save again in a moment.</source>
+        <translation>No se pudo crear el archivo: el archivo de sesión está en uso en otro ordenador. Su trabajo sigue aquí; vuelva a guardar en un momento.</translation>
     </message>
     <message>
         <location filename="../src/core/program_identity.h" line="42"/>
@@ -46,12 +51,12 @@ Pulse F1 en cualquier pantalla para abrir la guía &quot;Getting Started&quot;.
 </translation>
     </message>
     <message>
-        <location filename="../src/session/session_lock.h" line="105"/>
+        <location filename="../src/session/session_lock.h" line="111"/>
         <source>%1 (user %2) since %3</source>
         <translation>%1 (usuario %2) desde %3</translation>
     </message>
     <message>
-        <location filename="../src/session/session_lock.h" line="106"/>
+        <location filename="../src/session/session_lock.h" line="112"/>
         <source>an unknown computer</source>
         <translation>un ordenador desconocido</translation>
     </message>
@@ -279,182 +284,182 @@ Pulse F1 en cualquier pantalla para abrir la guía &quot;Getting Started&quot;.
         <translation>Ver espectros...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="284"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="290"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="286"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="292"/>
         <source>%1: holds session %2</source>
         <translation>%1: contiene la sesión %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="296"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="302"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>No se puede leer la carpeta Sessions.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="298"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="304"/>
         <source>Reading %1 of %2 files...</source>
         <translation>Leyendo %1 de %2 archivos...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="300"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="306"/>
         <source>%1 files in %2.</source>
         <translation>%1 archivos en %2.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="368"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="374"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>¿Borrar el archivo de sesión %1?<byte value="xd"/>
 Se perderá todo el trabajo guardado en él.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="370"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>¿Borrar el archivo de sesión %1 de %2?<byte value="xd"/>
 Se perderá todo el trabajo guardado en él.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="374"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="380"/>
         <source>It is open now on %1.</source>
         <translation>Ahora está abierto en %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="379"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="385"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>No se pudo borrar el archivo de sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="390"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="396"/>
         <source>The session %1 cannot be read.</source>
         <translation>No se puede leer la sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="403"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="409"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
         <translation>¿Dar una nueva contraseña a la sesión %1?<byte value="xd"/>
 La contraseña anterior ya no la abrirá.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="407"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="413"/>
         <source>It is open now on %1: ask the student to log out first.</source>
         <translation>Ahora está abierta en %1: pida al alumno que cierre primero la sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="413"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="419"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>No se pudo cambiar la contraseña de la sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="416"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="422"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
         <translation>La nueva contraseña de la sesión %1 es:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="423"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="427"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="433"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Los resultados de la clase se guardan en un archivo .csv, nunca sobre un archivo de sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="439"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="445"/>
         <source>Class results written: %1 spectra of %2 sessions.</source>
         <translation>Resultados de la clase guardados: %1 espectros de %2 sesiones.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="442"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="448"/>
         <source>%1 files that are no readable session were left out.</source>
         <translation>Se omitieron %1 archivos que no son sesiones legibles.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="455"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="461"/>
         <source>The roster %1 cannot be read.</source>
         <translation>No se puede leer la lista %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="466"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="472"/>
         <source>No session was created: correct the roster and try again.</source>
         <translation>No se creó ninguna sesión: corrija la lista e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="469"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="475"/>
         <source>Create these sessions?</source>
         <translation>¿Crear estas sesiones?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="472"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="478"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
         <translation>%1 de ellas ya existen: si las sustituye, se borrará el trabajo guardado en ellas.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="487"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="493"/>
         <source>These sessions were replaced and keep their new passwords:</source>
         <translation>Estas sesiones se sustituyeron y conservan sus nuevas contraseñas:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="494"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="500"/>
         <source>No session was created.</source>
         <translation>No se creó ninguna sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="500"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="506"/>
         <source>%1 sessions created.</source>
         <translation>%1 sesiones creadas.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="505"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="511"/>
         <source>Print the password slips to hand out?</source>
         <translation>¿Imprimir las tarjetas de contraseña para repartirlas?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="507"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="513"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
         <translation>¿Guardar las tarjetas de contraseña para repartirlas como archivo PDF?<byte value="xd"/>
 Las contraseñas no se guardan en ningún otro sitio.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="526"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="532"/>
         <source>your session</source>
         <translation>su sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="527"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="533"/>
         <source>Session reference:</source>
         <translation>Código de sesión:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="528"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="534"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="529"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="535"/>
         <source>(none)</source>
         <translation>(ninguna)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="530"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="536"/>
         <source>Student names:</source>
         <translation>Nombres de alumnos:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="541"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="547"/>
         <source>Orvane 3 password slips</source>
         <translation>Orvane 3: tarjetas de contraseña</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="557"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="563"/>
         <source>PDF file (*.pdf)</source>
         <translation>Archivo PDF (*.pdf)</translation>
     </message>

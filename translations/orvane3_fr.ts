@@ -14,9 +14,14 @@
         <translation>Fichier de session créé.</translation>
     </message>
     <message>
-        <location filename="../src/session/session_file.h" line="149"/>
+        <location filename="../src/session/session_file.h" line="160"/>
         <source>File creation failed.</source>
         <translation>Échec de la création du fichier.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/session_file.h" line="162"/>
+        <source>File creation failed: the session file is in use on another computer. Your work is still here; save again in a moment.</source>
+        <translation>Échec de la création du fichier : le fichier de session est utilisé sur un autre ordinateur. Votre travail est toujours là ; enregistrez de nouveau dans un instant.</translation>
     </message>
     <message>
         <location filename="../src/core/program_identity.h" line="42"/>
@@ -46,12 +51,12 @@ Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide « Getting S
 </translation>
     </message>
     <message>
-        <location filename="../src/session/session_lock.h" line="105"/>
+        <location filename="../src/session/session_lock.h" line="111"/>
         <source>%1 (user %2) since %3</source>
         <translation>%1 (utilisateur %2) depuis %3</translation>
     </message>
     <message>
-        <location filename="../src/session/session_lock.h" line="106"/>
+        <location filename="../src/session/session_lock.h" line="112"/>
         <source>an unknown computer</source>
         <translation>un ordinateur inconnu</translation>
     </message>
@@ -279,182 +284,182 @@ Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide « Getting S
         <translation>Voir les spectres...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="284"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="290"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="286"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="292"/>
         <source>%1: holds session %2</source>
         <translation>%1 : contient la session %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="296"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="302"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>Le dossier Sessions ne peut pas être lu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="298"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="304"/>
         <source>Reading %1 of %2 files...</source>
         <translation>Lecture du fichier %1 sur %2...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="300"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="306"/>
         <source>%1 files in %2.</source>
         <translation>%1 fichiers dans %2.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="368"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="374"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Supprimer le fichier de session %1 ?<byte value="xd"/>
 Tout le travail qui y est enregistré sera perdu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="370"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Supprimer le fichier de session %1 de %2 ?<byte value="xd"/>
 Tout le travail qui y est enregistré sera perdu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="374"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="380"/>
         <source>It is open now on %1.</source>
         <translation>La session est ouverte en ce moment sur %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="379"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="385"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>Le fichier de session %1 n&apos;a pas pu être supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="390"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="396"/>
         <source>The session %1 cannot be read.</source>
         <translation>La session %1 ne peut pas être lue.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="403"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="409"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
         <translation>Donner un nouveau mot de passe à la session %1 ?<byte value="xd"/>
 L&apos;ancien mot de passe ne l&apos;ouvrira plus.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="407"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="413"/>
         <source>It is open now on %1: ask the student to log out first.</source>
         <translation>La session est ouverte en ce moment sur %1 : demandez d&apos;abord à l&apos;élève de se déconnecter.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="413"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="419"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>Le mot de passe de la session %1 n&apos;a pas pu être modifié.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="416"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="422"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
         <translation>Le nouveau mot de passe de la session %1 est :<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="423"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Fichier tableur / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="427"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="433"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Les résultats de la classe s&apos;enregistrent dans un fichier .csv, jamais à la place d&apos;un fichier de session.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="439"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="445"/>
         <source>Class results written: %1 spectra of %2 sessions.</source>
         <translation>Résultats de la classe enregistrés : %1 spectres de %2 sessions.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="442"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="448"/>
         <source>%1 files that are no readable session were left out.</source>
         <translation>%1 fichiers qui ne sont pas des sessions lisibles ont été ignorés.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="455"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="461"/>
         <source>The roster %1 cannot be read.</source>
         <translation>La liste de classe %1 ne peut pas être lue.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="466"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="472"/>
         <source>No session was created: correct the roster and try again.</source>
         <translation>Aucune session n&apos;a été créée : corrigez la liste de classe et réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="469"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="475"/>
         <source>Create these sessions?</source>
         <translation>Créer ces sessions ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="472"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="478"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
         <translation>%1 d&apos;entre elles existent déjà : les remplacer efface le travail qui y est enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="487"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="493"/>
         <source>These sessions were replaced and keep their new passwords:</source>
         <translation>Ces sessions ont été remplacées et gardent leurs nouveaux mots de passe :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="494"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="500"/>
         <source>No session was created.</source>
         <translation>Aucune session n&apos;a été créée.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="500"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="506"/>
         <source>%1 sessions created.</source>
         <translation>%1 sessions créées.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="505"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="511"/>
         <source>Print the password slips to hand out?</source>
         <translation>Imprimer les fiches de mot de passe à distribuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="507"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="513"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
         <translation>Enregistrer les fiches de mot de passe à distribuer dans un fichier PDF ?<byte value="xd"/>
 Les mots de passe ne sont conservés nulle part ailleurs.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="526"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="532"/>
         <source>your session</source>
         <translation>votre session</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="527"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="533"/>
         <source>Session reference:</source>
         <translation>Référence de session :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="528"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="534"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="529"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="535"/>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="530"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="536"/>
         <source>Student names:</source>
         <translation>Noms des élèves :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="541"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="547"/>
         <source>Orvane 3 password slips</source>
         <translation>Fiches de mot de passe Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="557"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="563"/>
         <source>PDF file (*.pdf)</source>
         <translation>Fichier PDF (*.pdf)</translation>
     </message>

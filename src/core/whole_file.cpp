@@ -260,10 +260,10 @@ OpenedFile& OpenedFile::operator=(OpenedFile&& other) noexcept {
     return *this;
 }
 
-std::size_t OpenedFile::readInto(std::uint8_t* out, std::size_t size) const {
+std::size_t OpenedFile::readAt(std::uint64_t offset, std::uint8_t* out, std::size_t size) const {
     std::size_t got = 0;
     while (m_fd >= 0 && got < size) {
-        const ssize_t n = ::pread(m_fd, out + got, size - got, static_cast<off_t>(got));
+        const ssize_t n = ::pread(m_fd, out + got, size - got, static_cast<off_t>(offset + got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -656,8 +656,11 @@ ReplaceOutcome ReplaceFileWhole(const fs::path& target, std::string_view bytes,
         error = renamed ? 0 : errno;
     }
     if (!renamed) {
-        if (mayRewrite || (exists && folderRefused(error)))
-            return rewriteInPlaceJournaled(target, bytes, options, temporary);
+        if (mayRewrite || (exists && folderRefused(error))) {
+            ReplaceOutcome rewritten = rewriteInPlaceJournaled(target, bytes, options, temporary);
+            rewritten.busy = !rewritten.ok() && mayPassSoon(error);
+            return rewritten;
+        }
         ::unlink(temporary.c_str());
         return failure(ReplaceStatus::CannotWrite, error);
     }

@@ -69,7 +69,9 @@ public:
     bool isOpen() const { return m_fd >= 0; }
     int fd() const { return m_fd; }
     // Reads up to `size` bytes from the start; the number read.
-    std::size_t readInto(std::uint8_t* out, std::size_t size) const;
+    std::size_t readInto(std::uint8_t* out, std::size_t size) const { return readAt(0, out, size); }
+    // Reads up to `size` bytes from `offset` on; the number read.
+    std::size_t readAt(std::uint64_t offset, std::uint8_t* out, std::size_t size) const;
 
 private:
     friend OpenedFile OpenRegularFile(const std::filesystem::path& file);
@@ -172,9 +174,10 @@ private:
 };
 // Locks the regular file now under the name `file` (re-trying when it is
 // replaced meanwhile), waiting 10 ms between at most `attempts` tries while
-// another program holds it. Not held: no such file, or still locked by another
+// another program holds it: ten seconds, as a save's flush to a busy disk
+// can take seconds. Not held: no such file, or still locked by another
 // program (which then is hung or hostile: the caller goes on without).
-FileLock LockFileExclusively(const std::filesystem::path& file, int attempts = 200);
+FileLock LockFileExclusively(const std::filesystem::path& file, int attempts = 1000);
 
 enum class ReplaceStatus {
     Written,        // renamed into place
@@ -210,6 +213,10 @@ struct ReplaceOutcome {
     ReplaceStatus status = ReplaceStatus::CannotCreate;
     int error = 0;   // errno behind a failure
     FileStamp stamp; // of the file written
+    // The old file was in use: its replacement kept being refused as busy (on
+    // a share: another computer has it open, or the server will not delete
+    // it) and rewriting it in place failed too.
+    bool busy = false;
     bool ok() const { return status == ReplaceStatus::Written || status == ReplaceStatus::WrittenInPlace; }
 };
 

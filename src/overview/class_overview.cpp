@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <thread>
 
 namespace orvane {
 namespace fs = std::filesystem;
@@ -103,17 +105,36 @@ SessionProgress CountProgress(const SessionRecord& record) {
     return progress;
 }
 
-bool ListSessionFiles(const fs::path& folder, std::vector<std::string>& fileNames) {
+bool ListSessionFiles(const fs::path& folder, std::vector<std::string>& fileNames,
+                      std::unordered_set<std::string>* lockNames) {
     std::vector<std::string> names;
     fileNames.clear();
+    if (lockNames)
+        lockNames->clear();
     if (!ListFolder(folder, names))
         return false;
-    for (std::string& name : names)
+    for (std::string& name : names) {
         if (name.size() > 4 && name.front() != '.' && name.compare(name.size() - 4, 4, ".tvr") == 0)
             fileNames.push_back(std::move(name));
+        else if (lockNames && IsSessionLockName(name))
+            lockNames->insert(std::move(name));
+    }
     std::sort(fileNames.begin(), fileNames.end());
     return true;
 }
+
+namespace {
+
+// Who has the session open, as the row's lock view sees it.
+LockInspection inspectLock(const fs::path& folder, const std::string& reference, const LockView& locks) {
+    const ProcessAlive alive = locks.alive ? locks.alive : ProcessAlive(ProcessRuns);
+    if (locks.listedLocks &&
+        !locks.listedLocks->contains(SessionLockPath(folder, reference).filename().string()))
+        return InspectLockText(std::nullopt, 0, locks.me, locks.now, alive);
+    return InspectSessionLock(folder, reference, locks.me, locks.now, alive);
+}
+
+} // namespace
 
 OverviewRow ReadOverviewRow(const fs::path& folder, const std::string& fileName, const LockView& locks,
                             SessionRecord& scratch, std::uint64_t* bytesRead, const OverviewRow* known) {
@@ -122,8 +143,7 @@ OverviewRow ReadOverviewRow(const fs::path& folder, const std::string& fileName,
         now == known->stamp) {
         OverviewRow row = *known;
         if (row.status != HeadStatus::NotRegular && IsPlainFileName(row.reference))
-            row.lock = InspectSessionLock(folder, row.reference, locks.me, locks.now,
-                                          locks.alive ? locks.alive : ProcessAlive(ProcessRuns));
+            row.lock = inspectLock(folder, row.reference, locks);
         return row;
     }
     OverviewRow row;
@@ -145,21 +165,57 @@ OverviewRow ReadOverviewRow(const fs::path& folder, const std::string& fileName,
         row.passwordSet = !scratch.SessionPassword.empty();
     }
     if (read.status != HeadStatus::NotRegular && IsPlainFileName(row.reference))
-        row.lock = InspectSessionLock(folder, row.reference, locks.me, locks.now,
-                                      locks.alive ? locks.alive : ProcessAlive(ProcessRuns));
+        row.lock = inspectLock(folder, row.reference, locks);
     return row;
+}
+
+OverviewReader::OverviewReader() = default;
+OverviewReader::~OverviewReader() = default;
+
+std::vector<OverviewRow> OverviewReader::read(const fs::path& folder, const std::vector<std::string>& names,
+                                              std::size_t first, std::size_t count, const LockView& locks,
+                                              std::uint64_t* bytesRead, const KnownRow& known) {
+    first = std::min(first, names.size());
+    count = std::min(count, names.size() - first);
+    std::vector<OverviewRow> rows(count);
+    const std::size_t threads = std::min<std::size_t>(count, kReaders);
+    while (m_scratch.size() < threads)
+        m_scratch.push_back(std::make_unique<SessionRecord>());
+    std::vector<std::uint64_t> bytes(threads, 0);
+    // Each thread takes the next row not yet taken, so a slow file holds up
+    // only its own thread.
+    std::atomic<std::size_t> next{0};
+    const auto work = [&](std::size_t t) {
+        for (std::size_t i = next++; i < count; i = next++) {
+            const std::string& name = names[first + i];
+            rows[i] =
+                ReadOverviewRow(folder, name, locks, *m_scratch[t], &bytes[t], known ? known(name) : nullptr);
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < threads; ++t)
+            helpers.emplace_back(work, t);
+        if (threads > 0)
+            work(0);
+    }
+    if (bytesRead)
+        for (const std::uint64_t b : bytes)
+            *bytesRead += b;
+    return rows;
 }
 
 ClassOverview ReadClassOverview(const fs::path& folder, const LockView& locks) {
     ClassOverview overview;
     std::vector<std::string> names;
-    overview.folderRead = ListSessionFiles(folder, names);
-    auto scratch = std::make_unique<SessionRecord>();
-    overview.rows.reserve(names.size());
-    for (const std::string& name : names) {
-        overview.rows.push_back(ReadOverviewRow(folder, name, locks, *scratch, &overview.bytesRead));
-        overview.folderBytes += overview.rows.back().size;
-    }
+    std::unordered_set<std::string> lockNames;
+    overview.folderRead = ListSessionFiles(folder, names, &lockNames);
+    LockView view = locks;
+    view.listedLocks = &lockNames;
+    OverviewReader reader;
+    overview.rows = reader.read(folder, names, 0, names.size(), view, &overview.bytesRead);
+    for (const OverviewRow& row : overview.rows)
+        overview.folderBytes += row.size;
     return overview;
 }
 

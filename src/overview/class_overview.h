@@ -13,8 +13,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace orvane {
@@ -71,14 +74,20 @@ struct OverviewRow {
 
 // The files of a Sessions folder to list, sorted by name: every "*.tvr"
 // except hidden files (unfinished saves and lock files). False when the
-// folder cannot be read.
-bool ListSessionFiles(const std::filesystem::path& folder, std::vector<std::string>& fileNames);
+// folder cannot be read. `lockNames`, when given, receives the names of the
+// session locks the same listing holds.
+bool ListSessionFiles(const std::filesystem::path& folder, std::vector<std::string>& fileNames,
+                      std::unordered_set<std::string>* lockNames = nullptr);
 
 // Where a row looks for locks: this program as the holder and the clock.
 struct LockView {
     LockHolder me;
     std::int64_t now = 0;
     ProcessAlive alive;
+    // The lock files the folder's listing held: a session whose lock is not
+    // among them is not open, and nobody looks for its lock file (on a file
+    // server each look waits for the network). nullptr: look for each.
+    const std::unordered_set<std::string>* listedLocks = nullptr;
 };
 
 // The row of one file of `folder`. `scratch` is a record the head is read
@@ -88,6 +97,32 @@ struct LockView {
 OverviewRow ReadOverviewRow(const std::filesystem::path& folder, const std::string& fileName,
                             const LockView& locks, SessionRecord& scratch, std::uint64_t* bytesRead = nullptr,
                             const OverviewRow* known = nullptr);
+
+// Reads rows several at a time: on a file server each call waits for the
+// network, and a class of hundreds of sessions would otherwise wait for each
+// in turn. Keeps one scratch record per reader thread for all its reads.
+class OverviewReader {
+public:
+    // Threads reading at once: enough to hide a file server's delay per call.
+    static constexpr int kReaders = 16;
+
+    OverviewReader();
+    ~OverviewReader();
+    OverviewReader(const OverviewReader&) = delete;
+    OverviewReader& operator=(const OverviewReader&) = delete;
+
+    // The rows of names[first .. first + count), in that order, as
+    // ReadOverviewRow reads them. `known(fileName)` gives the row read
+    // earlier, or nullptr (no function: none known); it is called from the
+    // reading threads, so it must only look.
+    using KnownRow = std::function<const OverviewRow*(const std::string& fileName)>;
+    std::vector<OverviewRow> read(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                                  std::size_t first, std::size_t count, const LockView& locks,
+                                  std::uint64_t* bytesRead = nullptr, const KnownRow& known = {});
+
+private:
+    std::vector<std::unique_ptr<SessionRecord>> m_scratch;
+};
 
 struct ClassOverview {
     bool folderRead = false;

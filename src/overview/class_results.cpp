@@ -92,8 +92,9 @@ ClassResults CollectClassResults(const std::filesystem::path& folder) {
         const std::string reference = file.substr(0, file.size() - 4);
         // The head first: a file that is no session is never read whole.
         const SessionHeadRead head = ReadSessionHead(folder / file, *record);
+        results.bytesRead += head.bytesRead;
         if (head.status == HeadStatus::Session && IsPlainFileName(reference) &&
-            ReadSessionFile(folder, reference, *record) == LoadStatus::Loaded) {
+            ReadSessionMeasurements(folder, reference, *record, &results.bytesRead) == LoadStatus::Loaded) {
             const std::vector<ClassResultRow> rows = ClassResultRows(*record, reference);
             results.csv += ClassResultsCsvRows(rows);
             ++results.sessions;

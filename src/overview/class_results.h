@@ -47,12 +47,14 @@ std::string ClassResultsCsvHeading();
 std::string ClassResultsCsvRows(const std::vector<ClassResultRow>& rows);
 
 // The class results of every session in `folder`: heading and rows. Each file
-// is read by its head first; only sessions are then read whole, one at a time.
+// is read by its head first; of a session, only the spectra of its measured
+// samples are then read (ReadSessionMeasurements).
 struct ClassResults {
     bool folderRead = false;
     std::string csv;
     std::size_t sessions = 0; // read and exported
     std::size_t spectra = 0;  // rows
+    std::uint64_t bytesRead = 0;
     struct Skipped {
         std::string fileName; // as in the folder; shown only through VisibleText
         HeadStatus status = HeadStatus::Unreadable;

@@ -125,7 +125,7 @@ RosterFileDialog SetRosterFileDialog(RosterFileDialog dialog) {
 
 ClassOverviewWindow::ClassOverviewWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), randomBytes(FillRandomBytes),
-      m_scratch(std::make_unique<SessionRecord>()) {
+      m_reader(std::make_unique<OverviewReader>()) {
     setObjectName(QStringLiteral("ClassOverview"));
     setWindowTitle(tr("Orvane 3 - Class Overview"));
     resize(860, 520);
@@ -223,7 +223,7 @@ void ClassOverviewWindow::Refresh() {
         else
             m_pollTimer->start();
     }
-    m_folderRead = ListSessionFiles(SessionsFolder(), m_pending);
+    m_folderRead = ListSessionFiles(SessionsFolder(), m_pending, &m_lockNames);
     m_next = 0;
     m_refreshAfterFill = false;
     m_known.clear();
@@ -241,11 +241,17 @@ void ClassOverviewWindow::Refresh() {
 }
 
 bool ClassOverviewWindow::FillTick() {
-    const LockView locks{ThisProgram(), static_cast<std::int64_t>(std::time(nullptr)), ProcessRuns};
-    for (int i = 0; i < kRowsPerTick && m_next < m_pending.size(); ++i, ++m_next) {
-        const auto known = m_known.find(m_pending[m_next]);
-        m_rows.push_back(ReadOverviewRow(SessionsFolder(), m_pending[m_next], locks, *m_scratch, &m_bytesRead,
-                                         known == m_known.end() ? nullptr : &known->second));
+    const LockView locks{ThisProgram(), static_cast<std::int64_t>(std::time(nullptr)), ProcessRuns,
+                         &m_lockNames};
+    std::vector<OverviewRow> rows =
+        m_reader->read(SessionsFolder(), m_pending, m_next, kRowsPerTick, locks, &m_bytesRead,
+                       [this](const std::string& fileName) -> const OverviewRow* {
+                           const auto known = m_known.find(fileName);
+                           return known == m_known.end() ? nullptr : &known->second;
+                       });
+    m_next += rows.size();
+    for (OverviewRow& row : rows) {
+        m_rows.push_back(std::move(row));
         addRow(m_rows.back());
     }
     if (Filling()) {

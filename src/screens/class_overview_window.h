@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class QFileSystemWatcher;
@@ -56,8 +57,8 @@ public:
         ColStatus,
         ColumnCount
     };
-    // Heads read per tick of the fill timer.
-    static constexpr int kRowsPerTick = 16;
+    // Heads read per tick of the fill timer, all at once (OverviewReader).
+    static constexpr int kRowsPerTick = OverviewReader::kReaders;
 
     // Reads the folder anew: lists its files at once, then fills the rows tick by tick.
     void Refresh();
@@ -124,9 +125,10 @@ private:
     std::vector<OverviewRow> m_rows;
     // The rows of the last fill by file name, reused while their file is unchanged.
     std::unordered_map<std::string, OverviewRow> m_known;
+    std::unordered_set<std::string> m_lockNames; // listed with m_pending
     bool m_refreshAfterFill = false;
     std::uint64_t m_bytesRead = 0;
-    std::unique_ptr<SessionRecord> m_scratch;
+    std::unique_ptr<OverviewReader> m_reader;
     QString m_keepSelected;
 };
 

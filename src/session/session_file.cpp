@@ -139,6 +139,22 @@ struct HeadReadVisitor : ReadVisitor {
     void spectrum(std::size_t, GridArray&) {}
 };
 
+// Reads the head and the absorbance spectra of the measured samples, whose
+// flags the head holds (read before their spectra: a sample's flag comes
+// first in the visit).
+struct MeasurementsReadVisitor : ReadVisitor {
+    bool measured = false;
+    void flag(std::size_t at, bool& v) {
+        v = r.flag(at);
+        if (at >= SessionOffsets::SpectrumMeasured && at < SessionOffsets::StockWeight)
+            measured = v;
+    }
+    void spectrum(std::size_t at, GridArray& s) {
+        if (at < SessionOffsets::TransmittanceSpectrum && measured)
+            ReadVisitor::spectrum(at, s);
+    }
+};
+
 MessageReporter& reporter() {
     static MessageReporter instance;
     return instance;
@@ -315,6 +331,58 @@ LoadStatus ReadSessionFile(const std::filesystem::path& folder, const std::strin
     return read.status;
 }
 
+LoadStatus ReadSessionMeasurements(const std::filesystem::path& folder, const std::string& reference,
+                                   SessionRecord& record, std::uint64_t* bytesRead) {
+    if (ExamineEntry(SessionJournalPath(folder, reference)).kind != EntryKind::Missing) {
+        const LoadStatus status = ReadSessionFile(folder, reference, record);
+        if (bytesRead && status == LoadStatus::Loaded)
+            *bytesRead += kSessionFileSize;
+        return status;
+    }
+    const OpenedFile file = OpenRegularFile(SessionFilePath(folder, reference));
+    switch (file.status) {
+    case OpenStatus::Opened:
+        break;
+    case OpenStatus::Missing:
+        return LoadStatus::Missing;
+    case OpenStatus::NotRegular:
+        return LoadStatus::NotRegular;
+    case OpenStatus::Unreadable:
+        return LoadStatus::Unreadable;
+    }
+    if (file.stamp.size < static_cast<std::int64_t>(kSessionFileSize))
+        return LoadStatus::NotASession;
+    std::vector<std::uint8_t>& image = imageBuffer();
+    std::uint64_t got = file.readInto(image.data(), kSessionHeadSize);
+    if (got < kSessionHeadSize)
+        return LoadStatus::Unreadable;
+    // The spectra go into the image at their places first: the record is
+    // changed only once everything was read.
+    for (int m = 1; m <= kMaterialCount; ++m)
+        for (int j = 1; j <= kMeasurementCount; ++j) {
+            if (image[SessionOffsets::SpectrumMeasured + measurementIndex(m, j)] == 0)
+                continue;
+            const std::size_t at =
+                SessionOffsets::AbsorbanceSpectrum + 4 * kGridPoints * measurementIndex(m, j);
+            const std::size_t size = 4 * kGridPoints;
+            const std::size_t read = file.readAt(at, image.data() + at, size);
+            got += read;
+            if (read < size)
+                return LoadStatus::Unreadable;
+        }
+    if (bytesRead)
+        *bytesRead += got;
+    ImageReader r{image.data()};
+    readHeader(r, record);
+    visitFields(record, MeasurementsReadVisitor{{r}});
+    SanitizeSessionHead(record);
+    for (int m = 1; m <= kMaterialCount; ++m)
+        for (int j = 1; j <= kMeasurementCount; ++j)
+            if (record.SpectrumMeasured[m][j])
+                SanitizeAbsorbanceSpectrum(record.AbsorbanceSpectrum[m][j]);
+    return LoadStatus::Loaded;
+}
+
 bool CompleteCutSave(const std::filesystem::path& folder, const std::string& reference,
                      SessionFileRead& state) {
     const std::filesystem::path journalPath = SessionJournalPath(folder, reference);
@@ -413,7 +481,10 @@ std::uint64_t checksumOnDisk(const std::filesystem::path& file, FileStamp* stamp
 bool savedElsewhere(const std::filesystem::path& file, const DiskState& known, const FileStamp& now) {
     if (!(now == *known.stamp))
         return true;
-    if (known.seenAt - known.stamp->modifiedSeconds > kTimeCanHideSaves)
+    // The time can hide a save only while the file is young, or while this
+    // computer may still hold the time it saw last (a file server's client).
+    if (known.seenAt - known.stamp->modifiedSeconds > kTimeCanHideSaves &&
+        nowSeconds() - known.seenAt > kTimeCanHideSaves)
         return false;
     return checksumOnDisk(file) != known.checksum;
 }
@@ -451,7 +522,7 @@ bool SaveSession() {
     }
     const ReplaceOutcome outcome = WriteSessionFile(folder, session);
     if (!outcome.ok()) {
-        report(kFileCreationFailed);
+        report(outcome.busy ? kFileInUseElsewhere : kFileCreationFailed);
         return false;
     }
     const std::uint64_t checksum = ContentChecksum(imageText(imageBuffer(), kSessionFileSize));

@@ -87,6 +87,16 @@ std::string SessionJournalName(const std::string& reference);
 std::filesystem::path SessionJournalPath(const std::filesystem::path& folder, const std::string& reference);
 // True when `name` is a journal's name; `reference` receives the session's.
 bool IsSessionJournalName(std::string_view name, std::string* reference = nullptr);
+// Reads what a summary of the measurements needs of folder/reference.tvr
+// from one opened file: the head and the absorbance spectra of the measured
+// samples, a few kilobytes of its 2.4 MB where a file server charges for each
+// one. The other spectra of `record` stay as they were. Statuses as
+// ReadSessionFile; a session whose save was cut short (its journal beside
+// it) is read whole, as a load reads it. `bytesRead`, when given, grows by
+// the bytes read.
+LoadStatus ReadSessionMeasurements(const std::filesystem::path& folder, const std::string& reference,
+                                   SessionRecord& record, std::uint64_t* bytesRead = nullptr);
+
 // Writes a cut save's journal into the session file and removes the journal
 // (where this user may); a journal left over after the file was complete is
 // only removed. True when the file now holds the journal's image.
@@ -113,7 +123,8 @@ std::string SessionTemporaryStem(const std::string& reference);
 SessionRecord& Session();
 
 // The program's own operations on the program-wide record, in the Sessions
-// folder. A failed save reports "File creation failed." through the reporter.
+// folder. A failed save reports "File creation failed." through the reporter,
+// with its cause where the file was in use on another computer.
 //
 // The program remembers the stamp of the session file it last loaded or saved,
 // and a checksum of its contents. Before each save, holding an advisory lock
@@ -147,5 +158,8 @@ using MessageReporter = std::function<void(const std::string& message)>;
 void SetSessionMessageReporter(MessageReporter reporter);
 
 inline constexpr const char* kFileCreationFailed = ORVANE_TEXT("CoreMessages", "File creation failed.");
+inline constexpr const char* kFileInUseElsewhere =
+    ORVANE_TEXT("CoreMessages", "File creation failed: the session file is in use on another computer. "
+                                "Your work is still here; save again in a moment.");
 
 } // namespace orvane

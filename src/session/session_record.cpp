@@ -113,11 +113,15 @@ int SanitizeSessionHead(SessionRecord& r) {
     return changed;
 }
 
+int SanitizeAbsorbanceSpectrum(GridArray& spectrum) {
+    return fixSpectrum(spectrum, 0.0f);
+}
+
 int SanitizeSession(SessionRecord& r) {
     int changed = SanitizeSessionHead(r);
     for (int m = 1; m <= kMaterialCount; ++m) {
         for (int j = 1; j <= kMeasurementCount; ++j) {
-            changed += fixSpectrum(r.AbsorbanceSpectrum[m][j], 0.0f);
+            changed += SanitizeAbsorbanceSpectrum(r.AbsorbanceSpectrum[m][j]);
             changed += fixSpectrum(r.TransmittanceSpectrum[m][j], 1.0f);
         }
     }

@@ -72,5 +72,7 @@ void ClearMeasurement(SessionRecord& record, int m, int j);
 int SanitizeSession(SessionRecord& record);
 // The same for every field but the spectra.
 int SanitizeSessionHead(SessionRecord& record);
+// The same for one absorbance spectrum.
+int SanitizeAbsorbanceSpectrum(GridArray& spectrum);
 
 } // namespace orvane

@@ -8,6 +8,7 @@
 #include "scratch_folders.h"
 #include "session_fixtures.h"
 
+#include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -185,6 +186,62 @@ TEST(ClassOverview, ListsSessionFilesOnlyAndReadsOnlyTheirHeads) {
     EXPECT_GT(first.lastSaved, 0);
     EXPECT_EQ(overview.rows[3].status, HeadStatus::Short);
     EXPECT_EQ(overview.rows[3].size, 100u);
+}
+
+// Rows are read several at a time: each row still holds its own file, in
+// name order, whatever finishes first; rows known from an earlier read whose
+// files did not change are taken as they were.
+TEST(ClassOverview, RowsReadTogetherStayInOrderAndEachHoldsItsOwnFile) {
+    ScratchFolder folder;
+    std::vector<std::string> names;
+    for (int i = 0; i < 3 * OverviewReader::kReaders + 5; ++i) {
+        char reference[8];
+        std::snprintf(reference, sizeof reference, "S%03d", i);
+        names.push_back(std::string(reference) + ".tvr");
+        if (i % 7 == 3) {
+            testing::WriteBytes(folder.sessions() / names.back(), std::vector<std::uint8_t>(10 + i));
+            continue;
+        }
+        auto record = WorkedSession(reference);
+        record->StudentNames = "Student " + std::to_string(i);
+        record->CurrentMaterial = 1 + i % kMaterialCount;
+        ASSERT_TRUE(SaveSessionFile(folder.sessions(), *record));
+    }
+    const ClassOverview overview = ReadClassOverview(folder.sessions(), NoOneElse());
+    ASSERT_EQ(overview.rows.size(), names.size());
+    std::uint64_t sessions = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const OverviewRow& row = overview.rows[i];
+        EXPECT_EQ(row.fileName, names[i]);
+        if (i % 7 == 3) {
+            EXPECT_EQ(row.status, HeadStatus::Short) << names[i];
+            EXPECT_EQ(row.size, 10 + i);
+            continue;
+        }
+        ++sessions;
+        EXPECT_EQ(row.storedReference, row.reference);
+        EXPECT_EQ(row.studentNames, "Student " + std::to_string(i));
+        EXPECT_EQ(row.material, 1 + static_cast<int>(i) % kMaterialCount);
+    }
+    EXPECT_EQ(overview.bytesRead, sessions * kSessionHeadSize);
+
+    // A second read of a part, knowing the rows: nothing changed, nothing read.
+    OverviewReader reader;
+    std::uint64_t bytes = 0;
+    const std::vector<OverviewRow> again =
+        reader.read(folder.sessions(), names, 5, 2 * OverviewReader::kReaders, NoOneElse(), &bytes,
+                    [&](const std::string& fileName) -> const OverviewRow* {
+                        for (const OverviewRow& row : overview.rows)
+                            if (row.fileName == fileName)
+                                return &row;
+                        return nullptr;
+                    });
+    ASSERT_EQ(again.size(), 2u * OverviewReader::kReaders);
+    EXPECT_EQ(again.front().fileName, names[5]);
+    EXPECT_EQ(again.back().studentNames, overview.rows[4 + 2 * OverviewReader::kReaders].studentNames);
+    EXPECT_EQ(bytes, 0u);
+    // Past the end: what is left.
+    EXPECT_EQ(reader.read(folder.sessions(), names, names.size() - 3, 10, NoOneElse()).size(), 3u);
 }
 
 TEST(ClassOverview, MissingFolderIsToldNotCrashed) {

@@ -4,11 +4,15 @@
 
 #include "class_results.h"
 #include "csv_text.h"
+#include "file_contents.h"
+#include "scratch_folders.h"
 #include "session_fixtures.h"
+#include "whole_file.h"
 
 #include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace orvane {
 namespace {
@@ -58,6 +62,51 @@ TEST(ClassResults, OneRowPerMeasuredSpectrumWithItsPeakInsideTheScan) {
                                 static_cast<double>(Material(3).MolarMass);
         EXPECT_NEAR(row.concentration_molPerL, expected, expected * 1e-6);
     }
+}
+
+// A folder read for the class results reads of each session its head and
+// the spectra of its measured samples, nothing more, and gives the rows a
+// whole load of the file gives.
+TEST(ClassResults, AFolderIsReadByHeadsAndMeasuredSpectraOnly) {
+    testing::ScratchFolder scratch;
+    auto measured = MeasuredSession();
+    // An unmeasured sample's spectrum is never read; a measured one that
+    // holds a value no number is cleaned as a load cleans it.
+    measured->AbsorbanceSpectrum[3][4].fill(9.0f);
+    measured->AbsorbanceSpectrum[3][5][IndexOfWholeWavelength(600)] = std::numeric_limits<float>::quiet_NaN();
+    ASSERT_TRUE(SaveSessionFile(scratch.sessions(), *measured));
+    auto empty = FreshRecord("R2");
+    ASSERT_TRUE(SaveSessionFile(scratch.sessions(), *empty));
+    testing::WriteText(scratch.sessions() / "notes.tvr", "not a session");
+
+    const ClassResults results = CollectClassResults(scratch.sessions());
+    auto whole = FreshRecord("NONE");
+    ASSERT_EQ(ReadSessionFile(scratch.sessions(), "R1", *whole), LoadStatus::Loaded);
+    EXPECT_EQ(results.csv, ClassResultsCsvHeading() + ClassResultsCsvRows(ClassResultRows(*whole, "R1")));
+    EXPECT_EQ(results.sessions, 2u);
+    EXPECT_EQ(results.spectra, 2u);
+    ASSERT_EQ(results.skipped.size(), 1u);
+    EXPECT_EQ(results.skipped[0].fileName, "notes.tvr");
+    // Each session's head twice (once to tell a session, once with its
+    // spectra from the same opened file), and two spectra.
+    EXPECT_EQ(results.bytesRead, 4 * kSessionHeadSize + 2 * 4 * kGridPoints);
+}
+
+// A save cut short halfway leaves its journal: the results read what a login
+// would load, the journal's whole image.
+TEST(ClassResults, ASessionWithACutSaveIsReadAsALoadReadsIt) {
+    testing::ScratchFolder scratch;
+    auto record = MeasuredSession();
+    ASSERT_TRUE(SaveSessionFile(scratch.sessions(), *record));
+    record->AbsorbanceSpectrum[3][2][IndexOfWholeWavelength(520) + 1] = 1.5f;
+    std::vector<std::uint8_t> image(kSessionFileSize);
+    WriteSessionImage(*record, image.data());
+    testing::WriteText(
+        SessionJournalPath(scratch.sessions(), "R1"),
+        JournalBytes(std::string_view(reinterpret_cast<const char*>(image.data()), image.size())));
+
+    const ClassResults results = CollectClassResults(scratch.sessions());
+    EXPECT_EQ(results.csv, ClassResultsCsvHeading() + ClassResultsCsvRows(ClassResultRows(*record, "R1")));
 }
 
 TEST(ClassResults, NoSpectraNoRows) {

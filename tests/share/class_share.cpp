@@ -3,6 +3,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <grp.h>
 #include <pwd.h>
@@ -26,6 +28,24 @@ bool BecomeAccount(const std::string& user) {
         return false;
     const gid_t group = account->pw_gid;
     return ::setgroups(1, &group) == 0 && ::setgid(group) == 0 && ::setuid(account->pw_uid) == 0;
+}
+
+// Makes `folder` the current folder. A mount that has just carried hundreds
+// of quick calls (the lock races) may answer EIO for a moment while smbnetfs
+// sets up its connection to the server again: that is waited for, at most
+// five seconds.
+bool Enter(const fs::path& folder) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (::chdir(folder.c_str()) == 0) {
+            if (attempt > 0)
+                std::fprintf(stderr, "(the mount answered after %d ms)\n", attempt * 100);
+            return true;
+        }
+        if (errno != EIO)
+            return false;
+        ::usleep(100'000);
+    }
+    return false;
 }
 
 bool ReadByte(int fd, char& byte) {
@@ -98,8 +118,15 @@ int OnComputerOf(const std::string& user, const fs::path& folder, const std::fun
     const pid_t child = ::fork();
     if (child == 0) {
         ::alarm(secondsAllowed);
-        if (!BecomeAccount(user) || ::chdir(folder.c_str()) != 0)
+        if (!BecomeAccount(user)) {
+            std::fprintf(stderr, "cannot become %s: %s\n", user.c_str(), std::strerror(errno));
             ::_exit(90);
+        }
+        if (!Enter(folder)) {
+            std::fprintf(stderr, "%s cannot enter %s: %s\n", user.c_str(), folder.c_str(),
+                         std::strerror(errno));
+            ::_exit(90);
+        }
         ::_exit(body());
     }
     int status = 0;
@@ -119,7 +146,7 @@ Computer::Computer(const std::string& user, const fs::path& folder, const std::f
         m_toChild = toChild[0];
         m_fromChild = fromChild[1];
         ::alarm(secondsAllowed);
-        if (!BecomeAccount(user) || ::chdir(folder.c_str()) != 0)
+        if (!BecomeAccount(user) || !Enter(folder))
             ::_exit(90);
         ::_exit(body(*this));
     }

@@ -18,15 +18,18 @@
 #include "supervisor_settings.h"
 #include "whole_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <ostream>
 #include <pwd.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -96,9 +99,15 @@ int LogInAndSave(const std::string& reference, int saves) {
 }
 
 // Makes the session `reference` as `user` does on their computer.
-bool Create(const std::string& user, const std::string& reference) {
-    return OnComputerOf(user, Share()->sessionsOf(user),
-                        [&] { return SaveSessionFile(".", *FreshRecord(reference)) ? 0 : 1; }) == 0;
+::testing::AssertionResult Create(const std::string& user, const std::string& reference) {
+    const int outcome = OnComputerOf(user, Share()->sessionsOf(user), [&] {
+        const ReplaceOutcome written = WriteSessionFile(".", *FreshRecord(reference));
+        return written.ok() ? 0 : 100 + static_cast<int>(written.status) * 10 + std::min(written.error, 9);
+    });
+    if (outcome == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << user << " could not make " << reference << ": outcome " << outcome;
 }
 
 // The stock weight in the session file on the server's disk; -1 when unreadable.
@@ -180,6 +189,61 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{"OpenOnTheSupervisorsComputer", "OPENTEACHER", kTeacher, kTeacher}),
     [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
+// A file on the server's disk that the server can neither delete nor write
+// while this lives (immutable), as a file held open elsewhere with others
+// kept out is to a client.
+class HeldOnServer {
+public:
+    explicit HeldOnServer(const fs::path& file) : m_fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        m_held = m_fd >= 0 && setImmutable(true);
+    }
+    ~HeldOnServer() {
+        if (m_held)
+            setImmutable(false);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    HeldOnServer(const HeldOnServer&) = delete;
+    HeldOnServer& operator=(const HeldOnServer&) = delete;
+    explicit operator bool() const { return m_held; }
+
+private:
+    bool setImmutable(bool on) {
+        int flags = 0;
+        if (::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) != 0)
+            return false;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    int m_fd;
+    bool m_held = false;
+};
+
+// The server lets the session file neither go nor change: the save fails,
+// the student is told why in words they can act on, and nothing on the
+// server changed or was left behind.
+TEST(StudentSaveRefused, SaysTheFileIsInUseOnAnotherComputer) {
+    const std::string reference = Reference("Held");
+    ASSERT_TRUE(Create(kStudent, reference));
+    const std::vector<std::uint8_t> before = ReadBytes(Share()->serverSessions() / (reference + ".tvr"));
+    const HeldOnServer held(Share()->serverSessions() / (reference + ".tvr"));
+    if (!held)
+        GTEST_SKIP() << "the server's disk cannot make a file immutable";
+    const int outcome = OnComputerOf(kStudent, Share()->workFolderOf(kStudent), [&] {
+        std::vector<std::string> messages;
+        SetSessionMessageReporter([&](const std::string& message) { messages.push_back(message); });
+        LoadSession(reference);
+        Session().StockWeight[1] = 3.0f;
+        if (SaveSession())
+            return 2;
+        return messages == std::vector<std::string>{kFileInUseElsewhere} ? 0 : 1;
+    });
+    EXPECT_EQ(outcome, 0) << (outcome == 2 ? "the save reported success"
+                                           : "the message did not name the cause");
+    EXPECT_EQ(ReadBytes(Share()->serverSessions() / (reference + ".tvr")), before);
+    EXPECT_EQ(LeftoversOnServer(reference), "");
+}
+
 // Waits until the file's stamp as this computer sees it is no longer `seen`;
 // false when it still is after five seconds.
 bool SeenChanged(const fs::path& file, const FileStamp& seen) {
@@ -227,6 +291,37 @@ TEST(SaveElsewhere, IsNoticedBeforeTheNextSaveAndKept) {
     ASSERT_TRUE(student.awaitTold());
     // The supervisor's tool saves the session meanwhile (the supervisor owns
     // the sticky Sessions folder, so that save is an ordinary rename).
+    const int other =
+        OnComputerOf(kTeacher, Share()->workFolderOf(kTeacher), [&] { return LogInAndSave(reference, 1); });
+    ASSERT_EQ(other, Saved) << Explain(other);
+    student.go();
+    EXPECT_EQ(student.finish(), 0) << "the student's save did not notice the supervisor's";
+    EXPECT_EQ(StockWeightOnServer(reference), 1.0f) << "the supervisor's save was not kept";
+}
+
+// The other computer's save comes within the second this computer's mount
+// keeps the file's old time: it is noticed by the file's contents.
+TEST(SaveElsewhere, IsNoticedWhileThisComputerStillSeesTheOldTime) {
+    const std::string reference = Reference("Quick");
+    ASSERT_TRUE(Create(kStudent, reference));
+    Computer student(kStudent, Share()->workFolderOf(kStudent), [&](Computer& self) {
+        bool asked = false;
+        SetSaveConflictResolver([&](const SaveConflict&) {
+            asked = true;
+            return false;
+        });
+        SetSessionMessageReporter([](const std::string&) {});
+        LoadSession(reference);
+        Session().StockWeight[1] = 5.0f;
+        if (!SaveSession())
+            return 1;
+        self.tell();
+        self.awaitGo();
+        // At once: no waiting for this computer to see the new time.
+        Session().StockWeight[1] = 7.0f;
+        return !SaveSession() && asked ? 0 : 2;
+    });
+    ASSERT_TRUE(student.awaitTold());
     const int other =
         OnComputerOf(kTeacher, Share()->workFolderOf(kTeacher), [&] { return LogInAndSave(reference, 1); });
     ASSERT_EQ(other, Saved) << Explain(other);

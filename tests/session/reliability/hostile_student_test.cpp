@@ -220,18 +220,23 @@ TEST_F(GuideLayout, OfTwoSimultaneousSavesTheLaterOneAlwaysAsks) {
     for (int round = 0; round < kRounds; ++round) {
         ASSERT_EQ(AsUser(kTeacher, [&] { return SaveSessionFile(sessions(), *FreshRecord("B")) ? 0 : 1; }),
                   0);
-        int go[2];
+        int go[2], ready[2];
         ASSERT_EQ(::pipe(go), 0);
+        ASSERT_EQ(::pipe(ready), 0);
         const auto student = [&](uid_t user, float weight) {
             const pid_t child = ::fork();
             if (child == 0) {
                 ::close(go[1]);
+                ::close(ready[0]);
                 if (!BecomeUser(user, kClass) || ::chdir(work().c_str()) != 0)
                     ::_exit(90);
                 StudentLogin login = CheckStudentLogin(SessionsFolder(), "B", "", Session());
                 if (login.outcome != StudentLoginOutcome::Admitted)
                     ::_exit(91);
                 AdmitStudent(std::move(login));
+                // Logged in: a login after the other's save would see that save.
+                if (::write(ready[1], "r", 1) != 1)
+                    ::_exit(94);
                 Session().StockWeight[1] = weight;
                 bool asked = false;
                 SetSaveConflictResolver([&asked](const SaveConflict&) {
@@ -249,7 +254,11 @@ TEST_F(GuideLayout, OfTwoSimultaneousSavesTheLaterOneAlwaysAsks) {
         const pid_t a = student(kStudentA, 1.0f);
         const pid_t b = student(kStudentB, 2.0f);
         ::close(go[0]);
-        // Both are logged in and waiting: let them go at once.
+        ::close(ready[1]);
+        // Once both are logged in and waiting, let them go at once.
+        char logins[2] = {};
+        ASSERT_EQ(::read(ready[0], logins, 1) + ::read(ready[0], logins + 1, 1), 2);
+        ::close(ready[0]);
         ASSERT_EQ(::write(go[1], "ab", 2), 2);
         ::close(go[1]);
         int statusA = 0, statusB = 0;
