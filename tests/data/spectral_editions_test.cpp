@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -40,7 +41,7 @@ const char* EditionText(SpectralEdition edition) {
 }
 
 // The rows the literature edition describes anew.
-const std::set<int> kLiteratureRows = {6, 7, 8, 9, 13, 15, 18, 19, 20, 25};
+const std::set<int> kLiteratureRows = {6, 7, 8, 9, 13, 14, 15, 18, 19, 20, 24, 25};
 
 class LiteratureEditionTest : public ::testing::Test {
 protected:
@@ -82,6 +83,8 @@ TEST_F(LiteratureEditionTest, ReplacesOnlyItsOwnRowsAndEachNamesItsSource) {
         if (kLiteratureRows.count(m) != 0) {
             EXPECT_FALSE(same);
             EXPECT_GE(row.source.size(), 20u) << "a source names an author or a standard";
+            // Checkable: it names the year of the publication or standard.
+            EXPECT_TRUE(std::regex_search(row.source, std::regex("\\b(18|19|20)[0-9]{2}\\b"))) << row.source;
         } else {
             EXPECT_TRUE(same);
             EXPECT_TRUE(row.source.empty());
@@ -162,58 +165,102 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 // ---------------------------------------------------------------------------
-// The published maxima the literature edition follows.
+// The published values the library cites (spectral_bands_literature.txt and
+// docs/spectra.md), each at its cited wavelength and within the tolerance its
+// source states: an uncertainty where the source gives one (SRM 935a), else
+// half a unit of the last digit it quotes ("9,700" is 9,700 +- 50), and a wider
+// share only where the source gives a rounded or approximate figure ("about
+// 10^5"; those shares are the ones the rows were made to).
 
-struct PublishedMaximum {
+enum class Extremum { Maximum, Minimum };
+
+struct CitedValue {
     int number;
     const char* what;
     double nm;
     double value;
-    double share; // allowed relative deviation
+    double share; // allowed relative deviation: the source's tolerance
+    Extremum extremum;
+    bool bothEditions; // a shape of ours that both editions share
 };
 
-void PrintTo(const PublishedMaximum& c, std::ostream* os) {
+void PrintTo(const CitedValue& c, std::ostream* os) {
     *os << c.number << " " << c.what;
 }
 
+constexpr auto kMax = Extremum::Maximum;
+constexpr auto kMin = Extremum::Minimum;
+
 // clang-format off
-const PublishedMaximum kPublishedMaxima[] = {
-    {20, "permanganate 525 nm", 525, 2420, 0.03},
-    {20, "permanganate 545 nm", 545, 2380, 0.03},
-    {18, "chromate 273 nm", 273, 3700, 0.03},
-    {18, "chromate 372 nm", 372, 4815, 0.03},
-    {19, "dichromate 257 nm", 257, 4241, 0.02},
-    {19, "dichromate 350 nm", 350, 3153, 0.02},
-    {8, "nitrate 201 nm", 201, 19800, 0.03},
-    {8, "nitrate 302 nm", 302, 14, 0.05},
-    {9, "Congo red 497 nm", 497, 45000, 0.03},
-    {7, "brilliant blue FCF 630 nm", 630.5, 129200, 0.03},
-    {13, "malachite green 617 nm", 617, 100000, 0.05},
-    {13, "malachite green 426 nm", 426, 20600, 0.05},
-    {15, "nickel blue band 395 nm", 395, 5.2, 0.1},
-    {25, "tartrazine 426 nm", 426, 28300, 0.03},
-    {6, "benzene 254.5 nm", 254.5, 200, 0.1},
+const CitedValue kCitedValues[] = {
+    // Lever: MnO4- about 2,400 at 525 and 545 nm (+- 50).
+    {20, "permanganate 525 nm", 525, 2400, 0.021, kMax, false},
+    {20, "permanganate 545 nm", 545, 2400, 0.021, kMax, false},
+    {18, "chromate 273 nm", 273, 3700, 0.03, kMax, false},
+    {18, "chromate 372 nm", 372, 4815, 0.03, kMax, false},
+    // SRM 935a, 60 mg/L: A 0.743, 0.865, 0.290, 0.643 over 2.0395e-4 mol/L,
+    // uncertainty at most 0.7 %.
+    {19, "dichromate 235 nm trough", 235, 3643, 0.007, kMin, false},
+    {19, "dichromate 257 nm", 257, 4241, 0.007, kMax, false},
+    {19, "dichromate 313 nm trough", 313, 1422, 0.007, kMin, false},
+    {19, "dichromate 350 nm", 350, 3153, 0.007, kMax, false},
+    {8, "nitrate 201 nm", 201, 19800, 0.03, kMax, false},
+    {8, "nitrate 302 nm", 302, 14, 0.05, kMax, false},
+    {9, "Congo red 497 nm", 497, 45000, 0.03, kMax, false},
+    {7, "brilliant blue FCF 630 nm", 630.5, 129200, 0.03, kMax, false},
+    {13, "malachite green 617 nm", 617, 100000, 0.05, kMax, false},
+    {13, "malachite green 426 nm", 426, 20600, 0.05, kMax, false},
+    // Bergmann & O'Konski: 95,000 (+- 500).
+    {14, "methylene blue 664 nm", 664, 95000, 0.0053, kMax, false},
+    // Lever: about 5 at 395 nm, 1.9 at 656 nm and 2.1 at 725 nm.
+    {15, "nickel blue band 395 nm", 395, 5.2, 0.1, kMax, false},
+    {15, "nickel red band 656 nm", 656, 1.9, 0.026, kMax, false},
+    {15, "nickel red band 725 nm", 725, 2.1, 0.024, kMax, false},
+    // PhotochemCAD: 90,400 (+- 50).
+    {24, "rose bengal 559 nm", 559, 90400, 0.00056, kMax, false},
+    {25, "tartrazine 426 nm", 426, 28300, 0.03, kMax, false},
+    {6, "benzene 254.5 nm", 254.5, 200, 0.1, kMax, false},
+    // Berlman via PhotochemCAD: anthracene 9,700 at 356.2 nm (+- 50, on the
+    // grid point 0.2 nm away); perylene 38,500 at 435.7 nm, read at 435.5 nm,
+    // where the specified 38,555 sits 0.15 % above it.
+    {3, "anthracene 356 nm", 356, 9700, 0.0052, kMax, true},
+    {16, "perylene 435.5 nm", 435.5, 38500, 0.0015, kMax, true},
 };
 // clang-format on
 
-class PublishedMaximumTest : public ::testing::TestWithParam<PublishedMaximum> {};
+// Each value in the literature edition, and in the standard one too where both share the row.
+std::vector<std::tuple<CitedValue, SpectralEdition>> CitedCases() {
+    std::vector<std::tuple<CitedValue, SpectralEdition>> cases;
+    for (const CitedValue& c : kCitedValues) {
+        cases.emplace_back(c, SpectralEdition::Literature);
+        if (c.bothEditions)
+            cases.emplace_back(c, SpectralEdition::Standard);
+    }
+    return cases;
+}
 
-TEST_P(PublishedMaximumTest, LiteratureEditionHasTheMaximumWhereTheSourceHasIt) {
-    const auto& c = GetParam();
-    const float* row = MolarAbsorptivityRow(c.number, SpectralEdition::Literature);
+class CitedValueTest : public ::testing::TestWithParam<std::tuple<CitedValue, SpectralEdition>> {};
+
+TEST_P(CitedValueTest, RowHasTheValueAndTheExtremumWhereTheSourceHasThem) {
+    const auto& [c, edition] = GetParam();
+    const float* row = MolarAbsorptivityRow(c.number, edition);
     const int k = Index(c.nm);
     EXPECT_NEAR(row[k], c.value, c.share * c.value);
-    for (int j = k - 4; j <= k + 4; ++j) // a maximum within 2 nm
+    for (int j = k - 4; j <= k + 4; ++j) // the maximum or minimum within 2 nm
         if (j != k) {
-            EXPECT_LT(row[j], row[k]) << "at index " << j;
+            if (c.extremum == Extremum::Maximum)
+                EXPECT_LT(row[j], row[k]) << "at index " << j;
+            else
+                EXPECT_GT(row[j], row[k]) << "at index " << j;
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Literature, PublishedMaximumTest, ::testing::ValuesIn(kPublishedMaxima),
-                         [](const auto& info) {
-                             return "Material" + std::to_string(info.param.number) + "At" +
-                                    std::to_string(static_cast<int>(info.param.nm));
-                         });
+INSTANTIATE_TEST_SUITE_P(Cited, CitedValueTest, ::testing::ValuesIn(CitedCases()), [](const auto& info) {
+    const CitedValue& c = std::get<0>(info.param);
+    const double tenths = c.nm * 10.0;
+    return "Material" + std::to_string(c.number) + "At" + std::to_string(static_cast<int>(tenths)) +
+           "Tenths" + EditionText(std::get<1>(info.param));
+});
 
 // Where the two editions disagree, they disagree as documented.
 TEST(SpectralEditions, StandardAndLiteratureDifferWhereTheTablesSay) {
