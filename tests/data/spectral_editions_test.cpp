@@ -72,6 +72,15 @@ TEST_F(LiteratureEditionTest, CommittedCsvIsWhatTheGeneratorWrites) {
         << " differs from the description's output; regenerate with the orvane_spectra_regenerate target";
 }
 
+TEST_F(LiteratureEditionTest, CommittedLampCsvIsWhatTheGeneratorWrites) {
+    const std::string committed = ReadFile(spectra::kLiteratureLampCsvName);
+    ASSERT_FALSE(committed.empty());
+    EXPECT_TRUE(committed == spectra::LampCsv(s_result->tables))
+        << spectra::kLiteratureLampCsvName
+        << " differs from the description's output; regenerate with the orvane_spectra_regenerate target";
+    EXPECT_GE(s_result->tables.ultraviolet.source.size(), 20u) << "the edition's lamp names its source";
+}
+
 // Every replaced row names its source; every other row is the standard row.
 TEST_F(LiteratureEditionTest, ReplacesOnlyItsOwnRowsAndEachNamesItsSource) {
     for (int m = 1; m <= kMaterialCount; ++m) {
@@ -111,6 +120,74 @@ TEST(SpectralEditions, ProgramHoldsTheCommittedLiteratureValues) {
     }
 }
 
+// The program holds the committed lamp rows of the literature edition.
+TEST(SpectralEditions, ProgramHoldsTheCommittedLiteratureLampValues) {
+    std::istringstream csv(ReadFile(spectra::kLiteratureLampCsvName));
+    std::string line;
+    ASSERT_TRUE(std::getline(csv, line));
+    for (int k = 0; k < kGridPoints; ++k) {
+        ASSERT_TRUE(std::getline(csv, line)) << k;
+        std::istringstream cells(line);
+        std::string nm, ultraviolet, visible;
+        ASSERT_TRUE(std::getline(cells, nm, ',') && std::getline(cells, ultraviolet, ',') &&
+                    std::getline(cells, visible, ','));
+        ASSERT_EQ(UltravioletLampRow(SpectralEdition::Literature)[k],
+                  std::strtof(ultraviolet.c_str(), nullptr))
+            << k;
+        ASSERT_EQ(VisibleLampRow(SpectralEdition::Literature)[k], std::strtof(visible.c_str(), nullptr)) << k;
+    }
+}
+
+// The deuterium lamp of the literature edition has its Balmer lines where the
+// pharmacopoeias' wavelength checks put them: D-beta at 486.0 nm and D-alpha at
+// 656.1 nm (on the grid, 656.0 nm). The standard lamp keeps its lines at 474
+// and 651.5 nm; both share the 565.5 nm line, the visible lamp, and the lamps'
+// sum wherever the spectrometer's figures rely on it.
+TEST(SpectralEditions, LiteratureLampHasTheDeuteriumLinesAndTheStandardSums) {
+    const float* uvStandard = UltravioletLampRow(SpectralEdition::Standard);
+    const float* uvLiterature = UltravioletLampRow(SpectralEdition::Literature);
+    const auto isLine = [](const float* row, double nm) {
+        const int k = Index(nm);
+        for (int j = k - 6; j <= k + 6; ++j) // the largest value within 3 nm
+            if (j != k && !(row[j] < row[k]))
+                return false;
+        return true;
+    };
+    for (double nm : {486.0, 565.5, 656.0})
+        EXPECT_TRUE(isLine(uvLiterature, nm)) << "literature lamp, " << nm << " nm";
+    for (double nm : {474.0, 565.5, 651.5}) {
+        EXPECT_TRUE(isLine(uvStandard, nm)) << "standard lamp, " << nm << " nm";
+        if (nm != 565.5) {
+            EXPECT_FALSE(isLine(uvLiterature, nm)) << "literature lamp, " << nm << " nm";
+        }
+    }
+    EXPECT_NEAR(uvLiterature[Index(486)], uvStandard[Index(474)], 0.00005)
+        << "D-beta as strong as the old line";
+    EXPECT_NEAR(uvLiterature[Index(656)], uvStandard[Index(651.5)], 0.00005)
+        << "D-alpha as strong as the old line";
+
+    const float* visStandard = VisibleLampRow(SpectralEdition::Standard);
+    const float* visLiterature = VisibleLampRow(SpectralEdition::Literature);
+    EXPECT_TRUE(std::equal(visStandard, visStandard + kGridPoints, visLiterature));
+    const auto sum = [](const float* uv, const float* vis, double nm) {
+        return uv[Index(nm)] + vis[Index(nm)];
+    };
+    for (double nm : {250.0, 292.5, 500.0, 800.0})
+        EXPECT_EQ(sum(uvLiterature, visLiterature, nm), sum(uvStandard, visStandard, nm)) << nm << " nm";
+    float smallest = 10.0f, largest = 0.0f;
+    int smallestAt = -1, largestAt = -1;
+    for (int k = 0; k < kGridPoints; ++k) {
+        const float s = uvLiterature[k] + visLiterature[k];
+        ASSERT_GT(uvLiterature[k], 0.0f) << k;
+        if (s < smallest)
+            smallest = s, smallestAt = k;
+        if (s > largest)
+            largest = s, largestAt = k;
+    }
+    EXPECT_EQ(smallestAt, Index(292.5));
+    EXPECT_EQ(largestAt, Index(800));
+}
+
 // The broken editions below differ from this one by one fault each.
 TEST(SpectralEditions, AWellFormedEditionRowIsAccepted) {
     const auto result = spectra::GenerateLiteratureEdition(
@@ -145,6 +222,14 @@ INSTANTIATE_TEST_SUITE_P(
         "  band 372 width 5200 peak 4815\nend\n",
         // an edition changes no solvent
         "solvent 4 \"Water\"\n  point 200 0.07\n  point 800 0.06\nend\n",
+        // nor the visible lamp
+        "lamp visible\n  flat 220 0.0100\n  point 500 0.4\n  point 800 1.6081\nend\n",
+        // an ultraviolet lamp without its source
+        "lamp ultraviolet\n  point 200 0.9997\n  point 500 0.0087355\n  point 800 0.0020\n"
+        "  line 486 width 9 peak 0.0167\nend\n",
+        // an ultraviolet lamp whose sum misses the worked reading at 500 nm
+        "lamp ultraviolet\n  source \"Ph. Eur. 2.2.25 (2023)\"\n  point 200 0.9997\n  point 500 0.0097\n"
+        "  point 800 0.0020\n  sum-between 500 0.4059552 0.4059558\nend\n",
         // the same row twice
         "absorptivity 18 \"Potassium chromate in water\"\n  source \"Haupt 1952\"\n  strongest 372 4815\n"
         "  band 372 width 5200 peak 4815\nend\n"
@@ -373,12 +458,17 @@ TEST(SpectralEditions, LookupsFollowTheEditionInUse) {
     EXPECT_EQ(SpectralEditionInUse(), SpectralEdition::Literature);
     EXPECT_EQ(MolarAbsorptivityRow(20), MolarAbsorptivityRow(20, SpectralEdition::Literature));
     EXPECT_NEAR(MolarAbsorptivity(20, Index(525)), 2420.0f, 1.0f);
-    // Solvents and lamps are shared by both editions.
+    // Solvents are shared by both editions; the lamps follow the edition.
     EXPECT_EQ(SolventAbsorbance(Solvent::Water, Index(500)), 0.031757f);
+    EXPECT_EQ(UltravioletLampRow(), UltravioletLampRow(SpectralEdition::Literature));
+    EXPECT_EQ(UltravioletLampIntensity(Index(486)),
+              UltravioletLampRow(SpectralEdition::Literature)[Index(486)]);
+    EXPECT_EQ(VisibleLampIntensity(Index(486)), VisibleLampRow(SpectralEdition::Literature)[Index(486)]);
 
     UseSpectralEdition(SpectralEdition::Standard);
     EXPECT_EQ(MolarAbsorptivity(20, Index(566)),
               MolarAbsorptivityRow(20, SpectralEdition::Standard)[Index(566)]);
+    EXPECT_EQ(UltravioletLampRow(), UltravioletLampRow(SpectralEdition::Standard));
 }
 
 } // namespace

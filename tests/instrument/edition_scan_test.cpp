@@ -159,5 +159,41 @@ TEST(EditionScan, PermanganateVisibleMaximumFollowsTheEdition) {
     EXPECT_EQ(visibleMaximumNm(SpectralEdition::Standard), 566.0);
 }
 
+// The empty beam lit by the ultraviolet lamp alone is counted against the lamp
+// of the edition in use: where the lamp is brighter, one detector count is a
+// smaller step of transmittance. The literature edition's lamp is brighter on
+// the deuterium lines at 486 and 656 nm, the standard one on its lines at 474
+// and 651.5 nm; elsewhere both lamps are the same.
+TEST(EditionScan, UltravioletLampLinesFollowTheEdition) {
+    StandardEditionAfterwards restore;
+    // The transmittance one count is worth at each grid point: a reading with
+    // no noise less one with every draw one count down.
+    const auto countStep = [](SpectralEdition edition) {
+        UseSpectralEdition(edition);
+        GridArray t[2];
+        for (int n = 0; n < 2; ++n) {
+            SetRandomSource(
+                std::make_unique<ScriptedRandomSource>(std::vector{drawForUniform(n == 0 ? 0.5 : 0.0)}));
+            auto state = std::make_unique<MeasurementState>();
+            ResetMeasurement(*state);
+            ComputeScan(*state, true, false, ScanSpeed::Slow);
+            t[n] = state->ReferenceTransmittance;
+        }
+        GridArray step{};
+        for (int i = 0; i < kGridPoints; ++i)
+            step[i] = t[0][i] - t[1][i];
+        return step;
+    };
+    const GridArray standard = countStep(SpectralEdition::Standard);
+    const GridArray literature = countStep(SpectralEdition::Literature);
+    const auto index = [](double nm) { return static_cast<int>(std::lround((nm - 200.0) * 2.0)); };
+    for (double nm : {486.0, 656.0})
+        EXPECT_LT(literature[index(nm)], 0.8f * standard[index(nm)]) << nm << " nm";
+    for (double nm : {474.0, 651.5})
+        EXPECT_LT(standard[index(nm)], 0.8f * literature[index(nm)]) << nm << " nm";
+    for (double nm : {300.0, 550.0, 750.0})
+        EXPECT_EQ(literature[index(nm)], standard[index(nm)]) << nm << " nm";
+}
+
 } // namespace
 } // namespace orvane
