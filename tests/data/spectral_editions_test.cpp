@@ -360,6 +360,12 @@ TEST(SpectralEditions, StandardAndLiteratureDifferWhereTheTablesSay) {
     EXPECT_FLOAT_EQ(standard(9, 496), 270809.0f);
     EXPECT_FLOAT_EQ(standard(15, 433), 5.0f);
     EXPECT_LT(literature(15, 433), 0.8f * literature(15, 395)) << "the blue band has moved to 395 nm";
+    // Nickel: the standard 238 nm band has no counterpart in Ni(H2O)6 2+ or Cl-;
+    // in the literature row nothing between 225 and 330 nm reaches a tenth of
+    // its blue band.
+    EXPECT_FLOAT_EQ(standard(15, 238), 24.0f);
+    for (double nm = 225.0; nm <= 330.0; nm += 0.5)
+        EXPECT_LT(literature(15, nm), 0.1f * literature(15, 395)) << nm << " nm";
     // Dichromate: the acid solution's two troughs lie between and below its maxima.
     const float* dichromate = MolarAbsorptivityRow(19, SpectralEdition::Literature);
     const auto lowest = [&](double from, double to) {
