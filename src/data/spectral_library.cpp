@@ -27,6 +27,9 @@ constexpr float kSolventCsv[] = {
 constexpr float kLampCsv[] = {
 #include "lamp_intensity.inc"
 };
+constexpr float kLiteratureLampCsv[] = {
+#include "lamp_intensity_literature.inc"
+};
 
 constexpr int kSolventCount = 4;
 constexpr int kLampCount = 2; // ultraviolet, visible
@@ -63,18 +66,34 @@ static_assert(WellFormed<kMaterialCount>(kLiteratureAbsorptivityCsv),
               "molar_absorptivity_literature.csv is damaged");
 static_assert(WellFormed<kSolventCount>(kSolventCsv), "solvent_absorbance.csv is damaged");
 static_assert(WellFormed<kLampCount>(kLampCsv), "lamp_intensity.csv is damaged");
+static_assert(WellFormed<kLampCount>(kLiteratureLampCsv), "lamp_intensity_literature.csv is damaged");
 
 constexpr Table<kMaterialCount> kAbsorptivity = RowsOf<kMaterialCount>(kAbsorptivityCsv);
 constexpr Table<kMaterialCount> kLiteratureAbsorptivity = RowsOf<kMaterialCount>(kLiteratureAbsorptivityCsv);
 constexpr Table<kSolventCount> kSolvent = RowsOf<kSolventCount>(kSolventCsv);
 constexpr Table<kLampCount> kLamp = RowsOf<kLampCount>(kLampCsv);
+constexpr Table<kLampCount> kLiteratureLamp = RowsOf<kLampCount>(kLiteratureLampCsv);
+
+// What an edition changes: the absorptivity rows and the lamps.
+struct EditionTables {
+    SpectralEdition edition;
+    const Table<kMaterialCount>* absorptivity;
+    const Table<kLampCount>* lamps;
+};
+constexpr EditionTables kStandardEdition{SpectralEdition::Standard, &kAbsorptivity, &kLamp};
+constexpr EditionTables kLiteratureEdition{SpectralEdition::Literature, &kLiteratureAbsorptivity,
+                                           &kLiteratureLamp};
+
+const EditionTables& TablesOf(SpectralEdition edition) {
+    return edition == SpectralEdition::Literature ? kLiteratureEdition : kStandardEdition;
+}
 
 constexpr int SolventRow(Solvent solvent) {
     return static_cast<int>(solvent) - 1;
 }
 
 // Set once at start-up, read by every scan; atomic so a reader never sees a torn value.
-std::atomic<const Table<kMaterialCount>*> g_absorptivityInUse{&kAbsorptivity};
+std::atomic<const EditionTables*> g_editionInUse{&kStandardEdition};
 
 bool SameLetters(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -104,42 +123,45 @@ std::string_view SpectralEditionName(SpectralEdition edition) {
 }
 
 void UseSpectralEdition(SpectralEdition edition) {
-    g_absorptivityInUse.store(edition == SpectralEdition::Literature ? &kLiteratureAbsorptivity
-                                                                     : &kAbsorptivity);
+    g_editionInUse.store(&TablesOf(edition));
 }
 
 SpectralEdition SpectralEditionInUse() {
-    return g_absorptivityInUse.load() == &kLiteratureAbsorptivity ? SpectralEdition::Literature
-                                                                  : SpectralEdition::Standard;
+    return g_editionInUse.load()->edition;
 }
 
 float MolarAbsorptivity(int materialNumber, int index) {
-    return (*g_absorptivityInUse.load())[materialNumber - 1][index];
+    return (*g_editionInUse.load()->absorptivity)[materialNumber - 1][index];
 }
 float SolventAbsorbance(Solvent solvent, int index) {
     return kSolvent[SolventRow(solvent)][index];
 }
 float UltravioletLampIntensity(int index) {
-    return kLamp[0][index];
+    return (*g_editionInUse.load()->lamps)[0][index];
 }
 float VisibleLampIntensity(int index) {
-    return kLamp[1][index];
+    return (*g_editionInUse.load()->lamps)[1][index];
 }
 const float* MolarAbsorptivityRow(int materialNumber) {
-    return (*g_absorptivityInUse.load())[materialNumber - 1].data();
+    return (*g_editionInUse.load()->absorptivity)[materialNumber - 1].data();
 }
 const float* MolarAbsorptivityRow(int materialNumber, SpectralEdition edition) {
-    const auto& table = edition == SpectralEdition::Literature ? kLiteratureAbsorptivity : kAbsorptivity;
-    return table[materialNumber - 1].data();
+    return (*TablesOf(edition).absorptivity)[materialNumber - 1].data();
 }
 const float* SolventAbsorbanceRow(Solvent solvent) {
     return kSolvent[SolventRow(solvent)].data();
 }
 const float* UltravioletLampRow() {
-    return kLamp[0].data();
+    return (*g_editionInUse.load()->lamps)[0].data();
 }
 const float* VisibleLampRow() {
-    return kLamp[1].data();
+    return (*g_editionInUse.load()->lamps)[1].data();
+}
+const float* UltravioletLampRow(SpectralEdition edition) {
+    return (*TablesOf(edition).lamps)[0].data();
+}
+const float* VisibleLampRow(SpectralEdition edition) {
+    return (*TablesOf(edition).lamps)[1].data();
 }
 
 } // namespace orvane

@@ -5,7 +5,7 @@
 //   MolarAbsorptivity  L mol^-1 cm^-1, row = material Number 1..25
 //   SolventAbsorbance  decadic absorbance of a 1 cm cuvette of pure solvent
 //                      against air (cell windows included), row = Solvent 1..4
-//   lamp intensities   relative; their sum is 1.6101 at 800 nm
+//   lamp intensities   relative; their sum is 1.6101 at 800 nm in both editions
 
 #include "materials.h"
 #include "wavelength_grid.h"
@@ -15,14 +15,17 @@
 
 namespace orvane {
 
-// Which edition of the absorptivity rows the program uses. The standard edition
+// Which edition of the spectral library the program uses. The standard edition
 // is the one the program's features are built on; the literature edition
-// replaces the rows whose textbook values differ (benzene, brilliant blue FCF,
-// cobalt nitrate, Congo red, malachite green, nickel chloride, potassium
-// chromate, dichromate and permanganate, tartrazine) with rows that follow
-// published values, each naming its source in
-// spectra/spectral_bands_literature.txt. Solvent and lamp rows are the same in
-// both.
+// replaces the absorptivity rows whose textbook values differ (benzene,
+// brilliant blue FCF, cobalt nitrate, Congo red, malachite green, methylene
+// blue, nickel chloride, potassium chromate, dichromate and permanganate, rose
+// bengal, tartrazine) with rows that follow published values, and puts the
+// ultraviolet lamp's lines where a deuterium lamp has them (486.0 and 656.0 nm
+// instead of 474 and 651.5 nm), each naming its source in
+// spectra/spectral_bands_literature.txt. Solvent rows and the visible lamp are
+// the same in both, and so is the lamps' sum wherever the spectrometer's
+// figures rely on it (292.5, 250, 500 and 800 nm).
 enum class SpectralEdition { Standard, Literature };
 
 // The installation setting's value text: "standard" or "literature", letter
@@ -32,12 +35,12 @@ std::optional<SpectralEdition> ParseSpectralEdition(std::string_view text);
 // "standard" or "literature": the text ParseSpectralEdition reads back.
 std::string_view SpectralEditionName(SpectralEdition edition);
 
-// The edition MolarAbsorptivity and MolarAbsorptivityRow(m) read; Standard
-// until the program chooses another at start-up, before any scan.
+// The edition MolarAbsorptivity, MolarAbsorptivityRow(m) and the lamp lookups
+// read; Standard until the program chooses another at start-up, before any scan.
 void UseSpectralEdition(SpectralEdition edition);
 SpectralEdition SpectralEditionInUse();
 
-// MolarAbsorptivity reads the edition in use.
+// MolarAbsorptivity and the lamps read the edition in use.
 float MolarAbsorptivity(int materialNumber, int index);
 float SolventAbsorbance(Solvent solvent, int index);
 float UltravioletLampIntensity(int index);
@@ -48,7 +51,10 @@ const float* MolarAbsorptivityRow(int materialNumber); // the edition in use
 // The row of a given edition, whichever is in use.
 const float* MolarAbsorptivityRow(int materialNumber, SpectralEdition edition);
 const float* SolventAbsorbanceRow(Solvent solvent);
-const float* UltravioletLampRow();
+const float* UltravioletLampRow(); // the edition in use
 const float* VisibleLampRow();
+// The lamp rows of a given edition, whichever is in use.
+const float* UltravioletLampRow(SpectralEdition edition);
+const float* VisibleLampRow(SpectralEdition edition);
 
 } // namespace orvane

@@ -212,8 +212,9 @@ INSTANTIATE_TEST_SUITE_P(Shoulders, ShoulderTest,
 
 // ---------------------------------------------------------------------------
 // Valleys of the vibronic progressions: the lowest value between two
-// neighbouring peaks as a share of the lower of them (Karcher's atlas gives
-// 0.27-0.41 for anthracene and perylene in cyclohexane).
+// neighbouring peaks as a share of the higher of them, the way Karcher's atlas
+// states them for anthracene (0.27 at 366 nm, 0.39 at 347 nm) and perylene
+// (0.41 at 420 nm) in cyclohexane; each within 0.04.
 
 struct ValleyCase {
     int number;
@@ -228,9 +229,9 @@ void PrintTo(const ValleyCase& c, std::ostream* os) {
 }
 
 const ValleyCase kValleyCases[] = {
-    {3, "Anthracene in cyclohexane", 356, 375.5, 0.22, 0.34},
-    {3, "Anthracene in cyclohexane", 339, 356, 0.33, 0.46},
-    {16, "Perylene in cyclohexane", 408.5, 435.5, 0.34, 0.47},
+    {3, "Anthracene in cyclohexane", 356, 375.5, 0.23, 0.31},
+    {3, "Anthracene in cyclohexane", 339, 356, 0.35, 0.43},
+    {16, "Perylene in cyclohexane", 408.5, 435.5, 0.37, 0.45},
     {4, "Anthracene in toluene", 359, 379, 0.25, 0.45},
     {17, "Perylene in toluene", 412, 439, 0.15, 0.47},
 };
@@ -246,7 +247,7 @@ TEST_P(ValleyTest, ValleyBetweenNeighbouringPeaksHasThePublishedDepth) {
     ASSERT_FALSE(Maxima(row, c.nextPeakNm - 3, c.nextPeakNm + 3, 0.0f).empty())
         << c.nextPeakNm << " is no peak";
     const float valley = *std::min_element(row.begin() + a, row.begin() + b + 1);
-    const double ratio = valley / std::min(row[a], row[b]);
+    const double ratio = valley / std::max(row[a], row[b]);
     EXPECT_GE(ratio, c.low);
     EXPECT_LE(ratio, c.high);
 }

@@ -6,7 +6,7 @@
 // Exits with 1 and lists the problems when a row misses a feature the
 // description asks for; nothing is written then, unless --draft asks for the
 // tables anyway (to plot them while tuning the description). With --literature
-// it also writes the literature edition's absorptivity table.
+// it also writes the literature edition's absorptivity and lamp tables.
 #include "spectra_generator.h"
 
 #include <fstream>
@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
         !WriteFile(folder + "/" + kSolventCsvName, SolventCsv(result.tables)) ||
         !WriteFile(folder + "/" + kLampCsvName, LampCsv(result.tables)) ||
         (literature &&
-         !WriteFile(folder + "/" + kLiteratureAbsorptivityCsvName, AbsorptivityCsv(literature->tables)))) {
+         (!WriteFile(folder + "/" + kLiteratureAbsorptivityCsvName, AbsorptivityCsv(literature->tables)) ||
+          !WriteFile(folder + "/" + kLiteratureLampCsvName, LampCsv(literature->tables))))) {
         std::cerr << "cannot write the tables into " << folder << "\n";
         return 2;
     }

@@ -236,6 +236,7 @@ struct SumRequirement {
 
 struct LampSpec {
     std::string name;
+    std::string source; // an edition's lamp: where its lines come from
     std::optional<Anchor> flat;
     std::vector<Anchor> points;
     std::vector<LampLine> lines;
@@ -464,6 +465,11 @@ private:
                 spec.sumMaximum = Anchor{gridNm(line, 1), number(line, 2)};
             } else if (key == "sum-between") {
                 spec.sums.push_back({gridNm(line, 1), number(line, 2), number(line, 3)});
+            } else if (key == "source") {
+                if (line.words.size() != 2 || line.words[1].empty())
+                    fail(line, "expected: source \"<where the values come from>\"");
+                else
+                    spec.source = line.words[1];
             } else {
                 fail(line, "unknown keyword '" + key + "'");
             }
@@ -964,7 +970,7 @@ void BuildLamps(const LampSpec& uvSpec, const LampSpec& visSpec, GenerationResul
             lines[i].peak =
                 uvSpec.lines[i].peak - std::exp((*continuum)(lines[i].nm)) - linesAt(lines[i].nm, &lines[i]);
     }
-    NamedRow uv{"Ultraviolet", {}, {}};
+    NamedRow uv{"Ultraviolet", {}, uvSpec.source};
     for (int k = 0; k < kPoints; ++k) {
         const double nm = NmOfIndex(k);
         uv.values[k] = static_cast<float>(std::exp((*continuum)(nm)) + linesAt(nm, nullptr));
@@ -1065,8 +1071,20 @@ GenerationResult GenerateLiteratureEdition(std::string_view standard, std::strin
         result.problems.push_back("edition: " + p);
     if (!result.problems.empty())
         return result;
-    if (!d.solvents.empty() || d.ultraviolet || d.visible)
-        result.problems.push_back("edition: an edition replaces absorptivity rows only");
+    if (!d.solvents.empty() || d.visible)
+        result.problems.push_back(
+            "edition: an edition replaces absorptivity rows and the ultraviolet lamp only");
+    if (d.ultraviolet) {
+        // The edition's ultraviolet lamp beside the standard visible lamp, held
+        // to the same sums.
+        std::vector<std::string> ignored;
+        Parser standardParser(ignored);
+        const Description s = standardParser.parse(standard);
+        if (d.ultraviolet->source.empty())
+            result.problems.push_back("edition: the ultraviolet lamp names its source");
+        if (s.visible)
+            BuildLamps(*d.ultraviolet, *s.visible, result);
+    }
     auto& rows = result.tables.absorptivity;
     std::vector<bool> replaced(rows.size(), false);
     for (const auto& spec : d.absorptivity) {

@@ -49,7 +49,8 @@ GenerationResult GenerateSpectralTables(std::string_view description);
 // An edition of the library: the tables of the standard description, with each
 // absorptivity row the edition describes (same number and name, and a source
 // line naming where its values come from) built from the edition instead.
-// Solvent and lamp rows are the standard ones.
+// Solvent rows and the visible lamp are the standard ones; the ultraviolet lamp
+// is the edition's where it describes one (with its source), else the standard.
 GenerationResult GenerateLiteratureEdition(std::string_view standard, std::string_view edition);
 
 // CSV text of each table: a header line naming the columns, then 1201 lines of
@@ -63,6 +64,7 @@ inline constexpr const char* kAbsorptivityCsvName = "molar_absorptivity.csv";
 inline constexpr const char* kSolventCsvName = "solvent_absorbance.csv";
 inline constexpr const char* kLampCsvName = "lamp_intensity.csv";
 inline constexpr const char* kLiteratureAbsorptivityCsvName = "molar_absorptivity_literature.csv";
+inline constexpr const char* kLiteratureLampCsvName = "lamp_intensity_literature.csv";
 inline constexpr const char* kLiteratureDescriptionName = "spectral_bands_literature.txt";
 
 // The shortest round-trip text of a float, with ".0" added to whole numbers.
