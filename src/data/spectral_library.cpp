@@ -5,6 +5,9 @@
 // lists by the build and held here as constants. Nothing is read at run time.
 #include "spectral_library.h"
 
+#include "text_safety.h"
+
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cctype>
@@ -120,6 +123,26 @@ std::optional<SpectralEdition> ParseSpectralEdition(std::string_view text) {
 
 std::string_view SpectralEditionName(SpectralEdition edition) {
     return edition == SpectralEdition::Literature ? "literature" : "standard";
+}
+
+DisplayText SpectralEditionSettingProblem(std::string_view value, const std::string& file) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    if (std::all_of(value.begin(), value.end(), blank) || ParseSpectralEdition(value))
+        return {};
+    return {ORVANE_TEXT("CoreMessages", "SpectralEdition=%1 in %2 names no spectral edition, so the standard "
+                                        "edition is in use. Set SpectralEdition=standard or "
+                                        "SpectralEdition=literature there."),
+            {VisibleText(value), VisibleText(file)}};
+}
+
+DisplayText EditionText(std::string_view edition) {
+    if (edition.empty())
+        return {ORVANE_TEXT("CoreMessages", "edition not recorded"), {}};
+    if (edition == SpectralEditionName(SpectralEdition::Standard))
+        return {ORVANE_TEXT("CoreMessages", "standard edition"), {}};
+    if (edition == SpectralEditionName(SpectralEdition::Literature))
+        return {ORVANE_TEXT("CoreMessages", "literature edition"), {}};
+    return {ORVANE_TEXT("CoreMessages", "%1 edition"), {VisibleText(edition)}};
 }
 
 void UseSpectralEdition(SpectralEdition edition) {

@@ -7,6 +7,7 @@
 //                      against air (cell windows included), row = Solvent 1..4
 //   lamp intensities   relative; their sum is 1.6101 at 800 nm in both editions
 
+#include "display_text.h"
 #include "materials.h"
 #include "wavelength_grid.h"
 
@@ -34,6 +35,15 @@ enum class SpectralEdition { Standard, Literature };
 std::optional<SpectralEdition> ParseSpectralEdition(std::string_view text);
 // "standard" or "literature": the text ParseSpectralEdition reads back.
 std::string_view SpectralEditionName(SpectralEdition edition);
+// What is wrong with the installation setting SpectralEdition=`value` read
+// from `file`, with its fix; no text (null) when the value names an edition
+// or is empty (the standard edition, unasked). A misspelt value is never
+// taken silently: the program uses the standard edition and says so.
+DisplayText SpectralEditionSettingProblem(std::string_view value, const std::string& file);
+// How a screen names an edition: "standard edition", "literature edition", or
+// for "" (a spectrum whose edition the session does not record) "edition not
+// recorded"; another name (of a later version) as it is.
+DisplayText EditionText(std::string_view edition);
 
 // The edition MolarAbsorptivity, MolarAbsorptivityRow(m) and the lamp lookups
 // read; Standard until the program chooses another at start-up, before any scan.

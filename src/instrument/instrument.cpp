@@ -266,6 +266,8 @@ bool StoreSampleAndSave(const MeasurementState& state, int m, int k, ScanSpeed s
     if (!validMeasurement(m, k))
         return false;
     StoreSample(state, Session(), m, k, speed, mode);
+    // Scanned with the library of the edition this program uses.
+    TagSpectrum(Companion(), Session(), m, k, std::string(SpectralEditionName(SpectralEditionInUse())));
     return SaveSession();
 }
 

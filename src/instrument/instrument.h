@@ -163,8 +163,9 @@ void RememberRange(const MeasurementState& state);
 // 1..10 changes nothing.
 void StoreSample(const MeasurementState& state, SessionRecord& record, int m, int k, ScanSpeed speed,
                  DisplayMode mode);
-// StoreSample on the program-wide record, then SaveSession. Returns the save's
-// result (false without saving for m or k out of range).
+// StoreSample on the program-wide record, the spectrum tagged in its
+// companion with the spectral edition in use, then SaveSession. Returns the
+// save's result (false without saving for m or k out of range).
 bool StoreSampleAndSave(const MeasurementState& state, int m, int k, ScanSpeed speed, DisplayMode mode);
 
 struct StoredScanSettings {

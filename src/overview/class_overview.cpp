@@ -225,7 +225,13 @@ bool DeleteSessionFile(const fs::path& folder, const std::string& fileName) {
     const fs::path file = folder / fileName;
     if (ExamineEntry(file).kind != EntryKind::Regular)
         return false;
-    return RemoveEntry(file) == 0;
+    if (RemoveEntry(file) != 0)
+        return false;
+    // Its companion goes with it.
+    std::string reference = fileName.substr(0, fileName.size() - std::min<std::size_t>(4, fileName.size()));
+    if (fileName.ends_with(".tvr") && IsPlainFileName(reference))
+        RemoveEntry(CompanionPath(folder, reference));
+    return true;
 }
 
 bool ChangeSessionPassword(const fs::path& folder, const std::string& reference,

@@ -28,7 +28,8 @@ std::string ScanSpeedText(int speed) {
     }
 }
 
-std::vector<ClassResultRow> ClassResultRows(const SessionRecord& record, const std::string& reference) {
+std::vector<ClassResultRow> ClassResultRows(const SessionRecord& record, const std::string& reference,
+                                            const SessionCompanion* companion) {
     std::vector<ClassResultRow> rows;
     const std::string names = VisibleText(DropBrokenTail(record.StudentNames));
     for (const int m : MaterialsWithSpectra(record)) {
@@ -54,6 +55,8 @@ std::vector<ClassResultRow> ClassResultRows(const SessionRecord& record, const s
                                        IndexOfWholeWavelength(row.scanEnd_nm));
             row.peakWavelength_nm = WavelengthOfIndex(peak);
             row.peakAbsorbance = absorbance[static_cast<std::size_t>(peak)];
+            if (companion)
+                row.edition = SpectrumEdition(*companion, record, m, j).value_or("");
             rows.push_back(std::move(row));
         }
     }
@@ -64,7 +67,7 @@ std::string ClassResultsCsvHeading() {
     return CsvRow({"Reference", "Student names", "Material", "Material name", "Measurement",
                    "Stock weight (mg)", "Stock flask (ml)", "Stock fill (%)", "Stock concentration (mg/ml)",
                    "Dilution ratio", "Concentration (mol/L)", "Scan start (nm)", "Scan end (nm)",
-                   "Scan speed", "Maximum at (nm)", "Maximum absorbance"});
+                   "Scan speed", "Maximum at (nm)", "Maximum absorbance", "Edition"});
 }
 
 std::string ClassResultsCsvRows(const std::vector<ClassResultRow>& rows) {
@@ -77,7 +80,8 @@ std::string ClassResultsCsvRows(const std::vector<ClassResultRow>& rows) {
                        CsvFixed(row.stockConcentration_mgPerMl, 4), CsvSignificant(row.dilutionRatio, 6),
                        CsvSignificant(row.concentration_molPerL, 6), std::to_string(row.scanStart_nm),
                        std::to_string(row.scanEnd_nm), ScanSpeedText(row.scanSpeed),
-                       CsvFixed(row.peakWavelength_nm, 1), CsvFixed(row.peakAbsorbance, 4)});
+                       CsvFixed(row.peakWavelength_nm, 1), CsvFixed(row.peakAbsorbance, 4),
+                       row.edition.empty() ? std::string("not recorded") : CsvTextField(row.edition)});
     }
     return csv;
 }
@@ -95,7 +99,9 @@ ClassResults CollectClassResults(const std::filesystem::path& folder) {
         results.bytesRead += head.bytesRead;
         if (head.status == HeadStatus::Session && IsPlainFileName(reference) &&
             ReadSessionMeasurements(folder, reference, *record, &results.bytesRead) == LoadStatus::Loaded) {
-            const std::vector<ClassResultRow> rows = ClassResultRows(*record, reference);
+            SessionCompanion companion;
+            ReadCompanion(folder, reference, companion);
+            const std::vector<ClassResultRow> rows = ClassResultRows(*record, reference, &companion);
             results.csv += ClassResultsCsvRows(rows);
             ++results.sessions;
             results.spectra += rows.size();

@@ -32,11 +32,14 @@ struct ClassResultRow {
     int scanSpeed = 1;              // 1 Fast, 2 Medium, 3 Slow
     double peakWavelength_nm = 0.0; // of the largest absorbance within the scan
     double peakAbsorbance = 0.0;
+    std::string edition; // the spectral edition it was measured with; "" when not recorded
 };
 
 // The rows of one session, by material and measurement. `reference` names the
 // session (its file name, as a student types it).
-std::vector<ClassResultRow> ClassResultRows(const SessionRecord& record, const std::string& reference);
+// `companion`, when given, tells the editions of the spectra.
+std::vector<ClassResultRow> ClassResultRows(const SessionRecord& record, const std::string& reference,
+                                            const SessionCompanion* companion = nullptr);
 
 // "Fast", "Medium" or "Slow".
 std::string ScanSpeedText(int speed);

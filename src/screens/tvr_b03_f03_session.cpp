@@ -9,6 +9,7 @@
 #include "session_creation.h"
 #include "session_file.h"
 #include "session_lock.h"
+#include "spectral_library.h"
 #include "student_login.h"
 #include "supervisor_settings.h"
 #include "tvr_b03.h"
@@ -390,10 +391,16 @@ void TFRMSC::ButtonA1Click() {
         InfoBox(tr(kSupervisorLoginRefused).arg(TranslatedText(settings.problemText)));
         return;
     }
-    if (SupervisorLoginValid(settings.settings, name, password))
-        ShowScreen(SupervisorScreen);
-    else
+    if (!SupervisorLoginValid(settings.settings, name, password)) {
         InfoBox(tr(kInvalidSupervisorLogin));
+        return;
+    }
+    ShowScreen(SupervisorScreen);
+    // A misspelt edition is the supervisor's to mend: the program uses the standard one meanwhile.
+    if (const DisplayText problem =
+            SpectralEditionSettingProblem(settings.setting("SpectralEdition"), settings.file.string());
+        problem.text)
+        InfoBox(TranslatedText(problem));
 }
 
 void TFRMSC::ButtonA2Click() {
@@ -527,6 +534,10 @@ void TFRMSC::ButtonAboutClick() {
                  QString::fromUtf8(kProgramLicenceName.data(), kProgramLicenceName.size()),
                  QString::fromUtf8(kProgramLicenceSpdx.data(), kProgramLicenceSpdx.size()),
                  QString::fromUtf8(kProgramLicenceUrl.data(), kProgramLicenceUrl.size()));
+    // Which library new spectra are measured with, as the installation chose it.
+    text += QLatin1Char('\n') +
+            tr("Spectral library: %1.")
+                .arg(TranslatedText(EditionText(SpectralEditionName(SpectralEditionInUse()))));
     InfoBox(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 }
 

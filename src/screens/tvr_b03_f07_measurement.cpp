@@ -7,6 +7,7 @@
 #include "materials.h"
 #include "scan_control.h"
 #include "session_file.h"
+#include "spectral_library.h"
 #include "tvr_b03.h"
 
 #include <QCheckBox>
@@ -217,6 +218,12 @@ void TFRMME::createMainPanel() {
     button(ButtonM1, tr("Restart"), {532, 414, 80, 25}, &TFRMME::ButtonM1Click);
     ORVANE_CONTROL(ButtonM2, QPushButton, this);
     button(ButtonM2, tr("Return"), {532, 448, 80, 25}, &TFRMME::ButtonM2Click);
+
+    // The library new spectra are measured with, as the installation chose it.
+    ORVANE_CONTROL(LabelEdition, QLabel, this);
+    LabelEdition->setGeometry(330, 452, 196, 16);
+    LabelEdition->setText(tr("Spectral library: %1")
+                              .arg(TranslatedText(EditionText(SpectralEditionName(SpectralEditionInUse())))));
 
     EditT1->installEventFilter(this);
 }

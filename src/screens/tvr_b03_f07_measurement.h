@@ -51,6 +51,7 @@ public:
     QLabel* LabelT3 = nullptr;
     QPushButton* ButtonM1 = nullptr; // "Restart"
     QPushButton* ButtonM2 = nullptr; // "Return"
+    QLabel* LabelEdition = nullptr;  // the spectral library in use
 
     // Scan view.
     QFrame* Panel2 = nullptr;

@@ -3,11 +3,13 @@
 
 #include "calibration_table.h"
 #include "controls.h"
+#include "entry_fields.h"
 #include "materials.h"
 #include "numbertext.h"
 #include "overlay_plot.h"
 #include "report_file.h"
 #include "session_file.h"
+#include "spectral_library.h"
 #include "tvr_b03.h"
 
 #include <QBuffer>
@@ -477,6 +479,9 @@ TFRMRS::TFRMRS()
     connect(PaintBoxA1, &ResultsPlot::stepped, this, &TFRMRS::PaintBoxA1Step);
     ORVANE_CONTROL(LabelA3, QLabel, this);
     LabelA3->setGeometry(206, 238, 402, 16);
+    // Which library made the spectra listed above.
+    ORVANE_CONTROL(LabelA4, QLabel, this);
+    LabelA4->setGeometry(12, 238, 186, 16);
 
     // Calibration.
     ORVANE_CONTROL(LabelB1, QLabel, this);
@@ -588,8 +593,16 @@ void TFRMRS::RefreshResults() {
     showResults();
 }
 
+QString TFRMRS::EditionNote(const SessionRecord& record, int material) {
+    QStringList editions;
+    for (const std::string& edition : EditionsOfSession(Companion(), record, material))
+        editions << TranslatedText(EditionText(edition));
+    return editions.isEmpty() ? QString() : tr("Spectra: %1").arg(editions.join(QStringLiteral(", ")));
+}
+
 void TFRMRS::showResults() {
     m_filling = true;
+    LabelA4->setText(EditionNote(Session(), m_model.material()));
     ComboBoxA1->clear();
     for (int m : m_model.materials())
         ComboBoxA1->addItem(materialName(m), m);

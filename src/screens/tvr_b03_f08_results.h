@@ -80,6 +80,7 @@ public:
     QListWidget* ListA1 = nullptr;   // the material's spectra, checked when shown
     ResultsPlot* PaintBoxA1 = nullptr;
     QLabel* LabelA3 = nullptr; // cursor wavelength
+    QLabel* LabelA4 = nullptr; // the editions of the spectra listed
 
     // Calibration.
     QLabel* LabelB1 = nullptr;       // "Wavelength (nm):"
@@ -131,6 +132,9 @@ public:
     static PrintDialogFunction SetPrintDialog(PrintDialogFunction dialog);
 
     // The screen's messages, in the program's language.
+    // "Spectra: standard edition, edition not recorded": the editions of the
+    // spectra of `material` (the session's companion tells them).
+    static QString EditionNote(const SessionRecord& record, int material);
     static QString RangeRefused();
     static QString WavelengthRefused();
     static QString AbsorbanceRefused();

@@ -121,7 +121,11 @@ bool CreateSessionFile(const std::filesystem::path& folder, const NewSessionHead
     auto record = std::make_unique<SessionRecord>();
     ResetSession(*record);
     ApplySessionHeader(*record, header);
-    return SaveSessionFile(folder, *record);
+    if (!SaveSessionFile(folder, *record))
+        return false;
+    // The companion of a session replaced says nothing of the new one.
+    RemoveEntry(CompanionPath(folder, header.SessionReference));
+    return true;
 }
 
 BatchCreation CreateSessionFiles(const std::filesystem::path& folder,
@@ -175,8 +179,10 @@ BatchCreation CreateSessionFiles(const std::filesystem::path& folder,
                 RemoveEntry(file);
             return result;
         }
-        // A journal of a cut save of the session replaced is no copy of it any more.
+        // A journal of a cut save of the session replaced is no copy of it
+        // any more, and its companion says nothing of the new one.
         RemoveEntry(SessionJournalPath(folder, headers[i].SessionReference));
+        RemoveEntry(CompanionPath(folder, headers[i].SessionReference));
         if (!existed)
             madeNew.push_back(target.string());
         else

@@ -445,10 +445,17 @@ SessionRecord& Session() {
     return *record;
 }
 
+SessionCompanion& Companion() {
+    static SessionCompanion* companion = new SessionCompanion();
+    return *companion;
+}
+
 void LoadSession(const std::string& reference) {
     const SessionFileRead read = ReadSessionFileState(SessionsFolder(), reference, Session());
-    if (read.status == LoadStatus::Loaded)
+    if (read.status == LoadStatus::Loaded) {
         diskState() = {Session().SessionReference, read.stamp, read.checksum, nowSeconds()};
+        ReadCompanion(SessionsFolder(), reference, Companion());
+    }
 }
 
 void AdoptSession(SessionRecord&& record, const SessionFileRead* read) {
@@ -525,6 +532,7 @@ bool SaveSession() {
         report(outcome.busy ? kFileInUseElsewhere : kFileCreationFailed);
         return false;
     }
+    WriteCompanion(folder, session, Companion());
     const std::uint64_t checksum = ContentChecksum(imageText(imageBuffer(), kSessionFileSize));
     guard = FileLock();
     // Leftovers of earlier saves that were killed halfway: looked for once per
@@ -538,6 +546,7 @@ bool SaveSession() {
 
 void ResetSession() {
     ResetSession(Session());
+    Companion() = {};
 }
 
 void SetSessionMessageReporter(MessageReporter reporter_) {

@@ -5,6 +5,7 @@
 // directory, named after the session reference with ".tvr" appended.
 
 #include "display_text.h"
+#include "session_companion.h"
 #include "session_record.h"
 #include "whole_file.h"
 
@@ -136,9 +137,16 @@ SessionRecord& Session();
 // are compared too while the file's time could hide a save (a file written
 // within the same tick of its clock, or a file server's cached time). A file
 // removed since is simply written again.
+//
+// The session's companion (session_companion.h) goes with it: read when the
+// session is loaded or a student is admitted, written right after the
+// session file under the same lock. A companion that cannot be written
+// leaves the save done: its spectra then only lose their edition tags.
 void LoadSession(const std::string& reference);
 bool SaveSession();
 void ResetSession();
+// The companion of the program-wide session.
+SessionCompanion& Companion();
 
 // Makes `record` the program-wide session, loaded from the file as `read`
 // says (nullptr: a session known only in memory, whose file is missing).

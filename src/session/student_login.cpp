@@ -43,6 +43,7 @@ bool AdmitStudent(StudentLogin&& login, const std::filesystem::path& folder) {
     if (cutSave || login.file.journalLeftOver)
         CompleteCutSave(folder, login.record->SessionReference, login.file);
     AdoptSession(std::move(*login.record), &login.file);
+    ReadCompanion(folder, Session().SessionReference, Companion());
     return cutSave;
 }
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folder_check.h"
 
+#include "session_companion.h"
 #include "session_creation.h"
 #include "session_file.h"
 #include "session_lock.h"
+#include "spectral_library.h"
 #include "supervisor_settings.h"
 #include "text_safety.h"
 #include "whole_file.h"
@@ -56,6 +58,13 @@ void checkSettings(Findings& findings, const fs::path& work, const fs::path& ses
                          "see the message; then run orvane3-supervisor check again");
         break;
     }
+    // A misspelt edition must not pass for the standard one unnoticed.
+    const std::string edition = reading.setting("SpectralEdition");
+    if (SpectralEditionSettingProblem(edition, reading.file.string()).text)
+        findings.problem("SpectralEdition=" + VisibleText(edition) + " in " + reading.file.string() +
+                             " names no spectral edition, so the standard edition is in use",
+                         "set SpectralEdition=standard or SpectralEdition=literature in " +
+                             quoted(reading.file));
     const bool systemWide = reading.file == SystemSupervisorSettingsPath();
     // The working folder's login is for its owner's eyes only: its hash read by
     // the class could be attacked at leisure.
@@ -167,6 +176,20 @@ void checkEntry(Findings& findings, const fs::path& sessions, const std::string&
             return;
         findings.note("the last save of session " + VisibleText(reference) +
                       " was cut short; its student's next login completes it from " + VisibleText(name));
+        return;
+    }
+    if (IsCompanionName(name, &reference)) {
+        if (plantedEntry(findings, path, name, info, "companion"))
+            return;
+        if (ExamineEntry(SessionFilePath(sessions, reference)).kind == EntryKind::Missing) {
+            findings.note("companion " + VisibleText(name) + " belongs to no session", "rm " + quoted(path));
+            return;
+        }
+        SessionCompanion companion;
+        if (ReadCompanion(sessions, reference, companion) == CompanionStatus::Damaged)
+            findings.note(
+                "the companion of session " + VisibleText(reference) +
+                " is damaged: its spectra show \"edition not recorded\" until they are measured again");
         return;
     }
     if (info.kind == EntryKind::Link) {

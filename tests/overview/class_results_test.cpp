@@ -75,6 +75,10 @@ TEST(ClassResults, AFolderIsReadByHeadsAndMeasuredSpectraOnly) {
     measured->AbsorbanceSpectrum[3][4].fill(9.0f);
     measured->AbsorbanceSpectrum[3][5][IndexOfWholeWavelength(600)] = std::numeric_limits<float>::quiet_NaN();
     ASSERT_TRUE(SaveSessionFile(scratch.sessions(), *measured));
+    // Measurement 2 was measured with the literature edition; 5 is not recorded.
+    SessionCompanion companion;
+    TagSpectrum(companion, *measured, 3, 2, "literature");
+    ASSERT_TRUE(WriteCompanion(scratch.sessions(), *measured, companion).ok());
     auto empty = FreshRecord("R2");
     ASSERT_TRUE(SaveSessionFile(scratch.sessions(), *empty));
     testing::WriteText(scratch.sessions() / "notes.tvr", "not a session");
@@ -82,7 +86,11 @@ TEST(ClassResults, AFolderIsReadByHeadsAndMeasuredSpectraOnly) {
     const ClassResults results = CollectClassResults(scratch.sessions());
     auto whole = FreshRecord("NONE");
     ASSERT_EQ(ReadSessionFile(scratch.sessions(), "R1", *whole), LoadStatus::Loaded);
-    EXPECT_EQ(results.csv, ClassResultsCsvHeading() + ClassResultsCsvRows(ClassResultRows(*whole, "R1")));
+    const std::vector<ClassResultRow> rows = ClassResultRows(*whole, "R1", &companion);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].edition, "literature");
+    EXPECT_EQ(rows[1].edition, "");
+    EXPECT_EQ(results.csv, ClassResultsCsvHeading() + ClassResultsCsvRows(rows));
     EXPECT_EQ(results.sessions, 2u);
     EXPECT_EQ(results.spectra, 2u);
     ASSERT_EQ(results.skipped.size(), 1u);
@@ -129,10 +137,10 @@ TEST(ClassResults, CsvRowsAreExactAndLocaleNeutral) {
     EXPECT_EQ(csv,
               "Reference,Student names,Material,Material name,Measurement,Stock weight (mg),Stock flask (ml),"
               "Stock fill (%),Stock concentration (mg/ml),Dilution ratio,Concentration (mol/L),"
-              "Scan start (nm),Scan end (nm),Scan speed,Maximum at (nm),Maximum absorbance\r\n"
+              "Scan start (nm),Scan end (nm),Scan speed,Maximum at (nm),Maximum absorbance,Edition\r\n"
               "R1,Ann Lee,3," +
                   CsvField(Material(3).Name) +
-                  ",2,25.00,25,100.0,1.0000,0.02,1.25e-05,400,700,Medium,520.5,0.2500\r\n");
+                  ",2,25.00,25,100.0,1.0000,0.02,1.25e-05,400,700,Medium,520.5,0.2500,not recorded\r\n");
 }
 
 struct FieldCase {
