@@ -24,8 +24,37 @@
 
 namespace orvane {
 
+namespace {
+ContrastLook contrastLook = ContrastLook::Standard;
+}
+
+std::optional<ContrastLook> ParseContrastLook(const std::string& text) {
+    const QString word = QString::fromStdString(text).trimmed().toLower();
+    if (word == QLatin1String("standard"))
+        return ContrastLook::Standard;
+    if (word == QLatin1String("high"))
+        return ContrastLook::High;
+    return std::nullopt;
+}
+
+void UseContrastLook(ContrastLook look) {
+    contrastLook = look;
+}
+
+ContrastLook ContrastLookInUse() {
+    return contrastLook;
+}
+
 QColor AquaColour() {
-    return QColor(0, 255, 255);
+    return contrastLook == ContrastLook::High ? QColor(Qt::white) : QColor(0, 255, 255);
+}
+
+QColor TitleColour() {
+    return contrastLook == ContrastLook::High ? QColor(128, 0, 0) : QColor(Qt::red);
+}
+
+QColor CurveColour() {
+    return contrastLook == ContrastLook::High ? QColor(0, 100, 0) : QColor(0, 255, 0);
 }
 
 TvrForm::TvrForm(int screenNumber, const QString& caption, bool withFooter)

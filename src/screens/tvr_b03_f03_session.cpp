@@ -315,25 +315,6 @@ void TFRMSC::FormCreate() {
     ComboBoxB1->setCurrentIndex(0);
 }
 
-void TFRMSC::ClearSessionScreen() {
-    for (QWidget* control : {static_cast<QWidget*>(ButtonA1), static_cast<QWidget*>(ButtonA2),
-                             static_cast<QWidget*>(EditA1), static_cast<QWidget*>(EditA2)})
-        control->setEnabled(false);
-    EditA1->clear();
-    EditA2->clear();
-    LabelA4->clear();
-    ComboBoxB1->setCurrentIndex(0);
-    ComboBoxB1->setEnabled(false);
-    CheckBoxB1->setChecked(false);
-    ComboBoxC1->setCurrentIndex(0);
-    ComboBoxC1->setEnabled(false);
-    CheckBoxC1->setChecked(false);
-    CheckBoxC2->setChecked(false);
-    for (QPushButton* control : {ButtonB1G, ButtonB1V, ButtonB1D, ButtonC1G, ButtonC1V, ButtonC1D, ButtonC2G,
-                                 ButtonC2V, ButtonC2D, ButtonM1, ButtonM5, ButtonM2, ButtonM3, ButtonM4})
-        control->setEnabled(false);
-}
-
 void TFRMSC::RefreshSessionScreen() {
     // Disabling the focused control moves the focus away; a list just used keeps it.
     QWidget* focused = focusWidget();
@@ -344,7 +325,9 @@ void TFRMSC::RefreshSessionScreen() {
     // What the screen shows is worked out first and then each control is set
     // once, only where it changes: a control that stays enabled (the list just
     // used) is never disabled on the way, so the focus stays where it is and a
-    // screen reader hears no flurry of changes.
+    // screen reader hears no flurry of changes. It starts from the cleared
+    // screen (ClearSessionScreen): nothing enabled, item 0 of both lists, no
+    // marks, empty edits.
     QList<QWidget*> enabled;
     int material = 0;    // list index
     int measurement = 0; // list index

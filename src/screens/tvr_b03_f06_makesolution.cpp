@@ -132,7 +132,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions P
     title.setBold(true);
     ORVANE_CONTROL(Label1, QLabel, this);
     QPalette red = Label1->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
+    red.setColor(QPalette::WindowText, TitleColour());
     Label1->setGeometry(17, 27, 200, 14);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(title);

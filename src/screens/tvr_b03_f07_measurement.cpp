@@ -31,7 +31,6 @@ namespace {
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
 const QColor kMaroon(128, 0, 0);
-const QColor kLime(0, 255, 0);
 const QColor kGrey(128, 128, 128);
 
 // What an edit shows for a value that is not a whole number.
@@ -169,7 +168,7 @@ void TFRMME::createMainPanel() {
     // Centred in its height, so that it reads on one line with the captions beside it.
     LabelM1->setAlignment(Qt::AlignCenter);
     LabelM1->setFont(bold);
-    LabelM1->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    LabelM1->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(TitleColour().name()));
 
     ORVANE_CONTROL(ButtonT3, QPushButton, this);
     button(ButtonT3, tr("Wavelength Scan"), {406, 8, 100, 25}, &TFRMME::ButtonT3Click);
@@ -237,7 +236,7 @@ void TFRMME::createScanView() {
     Label3->setGeometry(178, 1, 229, 20);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setFont(bold);
-    Label3->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    Label3->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(TitleColour().name()));
 
     ORVANE_CONTROL(GroupBox2, QGroupBox, Panel2);
     QWidget* range = groupClient(GroupBox2, tr("Wavelength Scan Control (nm)"), {8, 4, 167, 94});
@@ -779,7 +778,7 @@ void TFRMME::DrawSpectrumPlot() {
             const PlotPoint& point = frame.curve[static_cast<std::size_t>(i)];
             m_curve[i] = QPoint(point.x, point.y);
         }
-        painter.setPen(kLime);
+        painter.setPen(CurveColour());
         if (m_curve.size() > 1)
             painter.drawPolyline(m_curve.constData(), static_cast<int>(m_curve.size()));
 

@@ -306,9 +306,11 @@ FlaskOverlay stockAt(float percent) {
     return DrawFlask(state, TheFlaskProfile());
 }
 
-// The fill whose surface row is `rows` below the mark (negative: above).
+// A fill whose surface row is `rows` below the mark (negative: above): midway
+// between the volume up to that row and up to the row beneath.
 float fillWithTopRowsBelowMark(int rows) {
-    return TheFlaskProfile()[static_cast<std::size_t>(kGraduationRow + rows)] * 100.0f;
+    const auto row = static_cast<std::size_t>(kGraduationRow + rows);
+    return (TheFlaskProfile()[row] + TheFlaskProfile()[row + 1]) / 2.0f * 100.0f;
 }
 
 struct LevelCase {

@@ -290,6 +290,8 @@ try:
     events.clear()
     typed = "Qz9x"
     type_text(typed)
+    shown = safe(lambda: Atspi.Text.get_text(password, 0, -1)) or ""
+    check(not any(c in shown for c in typed), f"a password's text is read as it is: {shown!r}")
     key("BackSpace", "BackSpace", "BackSpace", "BackSpace")
     pump(0.5)
     changes = [e for e in events if e.type.startswith("object:text-changed") and e.role == "password text"]
