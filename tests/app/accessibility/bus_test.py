@@ -233,12 +233,22 @@ def focus_is(wanted, wanted_role=None, seconds=WAIT):
     return obj
 
 
+def focus_moves():
+    return len([e for e in events if e.type == "object:state-changed:focused" and e.detail1 == 1])
+
+
 def tab_to(wanted, most=40):
+    """Tab on until the focus is on `wanted`; each Tab waits until the bus told
+    where the focus went, so that none goes past it."""
     for _ in range(most):
         obj = focused()
         if obj and spoken_name(obj) == wanted:
             return obj
+        before = focus_moves()
         key("Tab")
+        end = time.monotonic() + 5
+        while focus_moves() == before and time.monotonic() < end:
+            pump()
     return focus_is(wanted, seconds=1)
 
 
@@ -434,6 +444,18 @@ try:
     wait_for("the results cursor told",
              lambda: [e for e in events if e.type.startswith("object:property-change:accessible-value")])
     check(value(plot) == first + 0.5, f"the results cursor moves 0.5 nm: {first} to {value(plot)}")
+
+    # -- Export: a box for every spectrum, named by it ---------------------------------
+    tab_to("Return")
+    key("space")
+    wait_for("back at session control", lambda: (w := active_window()) and "Session Control" in name(w) and w)
+    tab_to("Export")
+    key("space")
+    window = wait_for("the export screen", lambda: (w := active_window()) and "Export" in name(w) and w)
+    if window:
+        controls_speak(window, "export")
+        box = find(window, "Congo red in water, measurement 01", "check box")
+        check(box is not None and has(box, Atspi.StateType.ENABLED), "the new spectrum can be exported")
 finally:
     if program:
         program.terminate()
