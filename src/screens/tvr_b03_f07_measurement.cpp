@@ -436,9 +436,11 @@ void TFRMME::RefreshMeasurementScreen() {
     ResetMeasurement(state);
     Panel1->hide();
     Panel2->hide();
-    // As the instrument resets every main panel button goes off; the step's
-    // table then says which come back.
-    showMainPanelControls(MainPanelControls{});
+    // As the instrument resets every main panel button goes off and the step's
+    // table says which come back: worked out first and set once, so that a
+    // button that stays on (the focused one) is not switched off on the way.
+    if (spectrumStored(m, k) || EnabledControls(state.Step).scanViewShown)
+        showMainPanelControls(MainPanelControls{});
 
     EditT1->setText(QStringLiteral("20"));
     LabelT2->setText(tr("DegC = 20"));

@@ -547,6 +547,41 @@ private slots:
         QCOMPARE(count.changes, 0);
     }
 
+    // Restart from the keyboard: the instrument starts afresh without switching
+    // off on the way the buttons that stay on, the focused Restart among them.
+    void restartKeepsTheFocus() {
+        TFRMME* s = static_cast<TFRMME*>(open(View::MeasurementMain));
+        activate(s);
+        s->CheckBoxL1->setChecked(true);
+        s->CheckBoxL2->setChecked(true);
+        QTest::mouseClick(s->ButtonT2, Qt::LeftButton); // Load Reference: Restart comes on
+        QVERIFY(s->ButtonM1->isEnabled());
+        s->ButtonM1->setFocus(Qt::TabFocusReason);
+        struct Count : QObject {
+            QStringList switched;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::EnabledChange)
+                    switched << watched->objectName();
+                return false;
+            }
+        } count;
+        const QList<QPushButton*> buttons{s->ButtonT1, s->ButtonT2, s->ButtonT3,
+                                          s->ButtonT4, s->ButtonM1, s->ButtonM2};
+        QList<bool> before;
+        for (QPushButton* button : buttons) {
+            before << button->isEnabled();
+            button->installEventFilter(&count);
+        }
+        press(Qt::Key_Space); // Restart
+        for (qsizetype i = 0; i < buttons.size(); ++i)
+            if (before[i] == buttons[i]->isEnabled())
+                QVERIFY2(!count.switched.contains(buttons[i]->objectName()),
+                         qPrintable(count.switched.join(' ')));
+        if (s->ButtonM1->isEnabled())
+            QCOMPARE(focusName(), QStringLiteral("ButtonM1"));
+        GuiFixture::instance().takeMessages();
+    }
+
     void studentLoginLeadsToTheSampleList() {
         GuiFixture::instance().reset();
         orvane::testing::WriteSessionFile(QStringLiteral("CHEM"), QStringLiteral("tulip"));
