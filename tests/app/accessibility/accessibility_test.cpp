@@ -8,6 +8,7 @@
 #include "accessible_controls.h"
 #include "gui_fixture.h"
 #include "instrument.h"
+#include "label_text.h"
 #include "materials.h"
 #include "session_file.h"
 #include "tvr_b03_f01_splash.h"
@@ -515,6 +516,8 @@ private slots:
         QVERIFY(told().endsWith(said.last() + QLatin1Char('.')));
         QTest::mouseClick(bench->ButtonC2, Qt::LeftButton); // Stop: the level is said again
         QCOMPARE(lastNotice(bench), said.last());
+        QTest::mouseClick(bench->ButtonM2, Qt::LeftButton); // Repeat: the step the bench is back at is said
+        QCOMPARE(lastNotice(bench), CaptionWithoutMnemonics(bench->GroupBoxC->title()));
     }
 
     // An arrow in the material list refreshes the screen without taking any
