@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core fonts-liberation2
   xvfb xauth imagemagick xdotool
+  # tests/app/accessibility: the accessibility bus and a client that reads it
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   gnuplot-nox
   # tests/share: a class's folder on a real SMB server, mounted per user through FUSE
   samba smbnetfs fuse

@@ -603,12 +603,12 @@ lassen sich in Tabellenkalkulationen öffnen. Kreuzen Sie Abschnitte an und klic
 <context>
     <name>orvane::TFRMME</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="36"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="38"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="43"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="45"/>
         <source>Load Sample / Load Reference:<byte value="xd"/>
 <byte value="xd"/>
 These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.<byte value="xd"/>
@@ -647,254 +647,259 @@ Hiermit beobachten Sie eine einzelne Wellenlänge und untersuchen Extinktion und
 Mit verschiedenen Integrationszeiten können Sie die Präzision der Messungen verbessern.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="103"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="105"/>
         <source>cyclohexane</source>
         <extracomment>A solvent named in the measurement help&apos;s running text (&quot;… in this experiment is %1.&quot;)</extracomment>
         <translation>Cyclohexan</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="104"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="106"/>
         <source>ethanol</source>
         <translation>Ethanol</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="105"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="107"/>
         <source>toluene</source>
         <translation>Toluol</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="106"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="108"/>
         <source>water</source>
         <translation>Wasser</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="126"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="128"/>
         <source>Tevra - Orvane 3 - Measurement</source>
         <translation>Tevra - Orvane 3 - Messung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="159"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="161"/>
         <source>Load Sample</source>
         <translation>Probe laden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="161"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="163"/>
         <source>Load Reference</source>
         <translation>Referenz laden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="173"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="175"/>
         <source>Wavelength Scan</source>
         <translation>Wellenlängen-Scan</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="175"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="177"/>
         <source>Single Wavelength</source>
         <translation>Einzelwellenlänge</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="192"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="194"/>
         <source>Lamps On/Off</source>
         <translation>Lampen an/aus</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="194"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="196"/>
         <source> Ultraviolet</source>
         <translation> Ultraviolett</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="196"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="198"/>
         <source> Visible</source>
         <translation> Sichtbar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="201"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="203"/>
         <source>Temperature Control</source>
         <translation>Temperaturregelung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="203"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="205"/>
         <source>Target</source>
         <translation>Sollwert</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="217"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="219"/>
         <source>Restart</source>
         <translation>Neustart</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="219"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="310"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="221"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="318"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="240"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="243"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Wellenlängenbereich (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="244"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="247"/>
         <source>nm  to</source>
         <translation>nm  bis</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="248"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="251"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="250"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
         <translation>Möglicher Scanbereich<byte value="xd"/>
 Min = 200,  Max = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="261"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="264"/>
         <source>Scan Speed</source>
         <translation>Scangeschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="263"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="266"/>
         <source>Fast</source>
         <translation>Schnell</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="265"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="268"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="267"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
         <source>Slow</source>
         <translation>Langsam</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="271"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="274"/>
         <source>Measurement Mode</source>
         <translation>Messmodus</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="273"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="786"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="276"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="812"/>
         <source>Absorbance</source>
         <translation>Extinktion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="275"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="786"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="812"/>
         <source>Transmittance</source>
         <translation>Transmission</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="281"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="284"/>
         <source>Cursor (nm)</source>
         <translation>Cursor (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="296"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="304"/>
         <source>Abs = 0.0000</source>
         <translation>Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="298"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="306"/>
         <source>Tra = 0.0000</source>
         <translation>Tra = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="308"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="470"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="316"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="485"/>
         <source>Scan</source>
         <translation>Scan</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="320"/>
         <source>Save and Return</source>
         <translation>Speichern/Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
+        <source>Wavelength scan</source>
+        <translation>Wellenlängen-Scan</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="335"/>
         <source>Target temperature</source>
         <translation>Solltemperatur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="335"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
         <translation>In Grad Celsius, von 10 bis 30; die Eingabetaste übernimmt den Wert.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="326"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="336"/>
         <source>Temperature lamp</source>
         <translation>Temperaturlampe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="327"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="337"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
         <translation>Grün bei Solltemperatur; blinkt rot, während der Küvettenhalter heizt oder kühlt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="338"/>
         <source>Scan start</source>
         <translation>Scan-Anfang</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="339"/>
         <source>Scan end</source>
         <translation>Scan-Ende</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="330"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="340"/>
         <source>Cursor wavelength</source>
         <translation>Cursor-Wellenlänge</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="331"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="342"/>
         <source>Move cursor</source>
         <translation>Cursor verschieben</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="332"/>
-        <source>The left and right arrow keys move the cursor by one point, 0.5 nm.</source>
-        <translation>Die Pfeiltasten links und rechts verschieben den Cursor um einen Punkt, 0,5 nm.</translation>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="816"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="333"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="343"/>
         <source>Spectrum plot</source>
         <translation>Spektrumdiagramm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>Das gemessene Spektrum gegen die Wellenlänge, mit der Cursorlinie.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="368"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="383"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="430"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="445"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="431"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="446"/>
         <source>Min: 10    Max: 30</source>
         <translation>Min: 10    Max: 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="473"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="488"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="476"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="491"/>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="517"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="532"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Referenz nicht gemessen.<byte value="xd"/>
@@ -902,38 +907,54 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="537"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="549"/>
+        <source>Loaded: %1</source>
+        <translation>Eingesetzt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="554"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Mindestens eine Lampe ist aus.<byte value="xd"/>
 Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="546"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="563"/>
         <source>Not available for this experiment</source>
         <translation>Für diesen Versuch nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="561"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="578"/>
         <source>Error in wavelength values.</source>
         <translation>Fehler in den Wellenlängenwerten.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="622"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="639"/>
         <source>DegC: %1</source>
         <translation>°C: %1</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="645"/>
+        <source>Scan complete</source>
+        <translation>Scan abgeschlossen</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="665"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>Messung unterhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="662"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="683"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>Messung oberhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="785"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="706"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="811"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
         <translation>%1 gegen Wellenlänge; Cursor bei %2 nm, %3, %4.</translation>
     </message>
@@ -941,163 +962,193 @@ Möchten Sie wirklich fortfahren?</translation>
 <context>
     <name>orvane::TFRMMS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="42"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="43"/>
         <source>You need to select a flask size.</source>
         <translation>Sie müssen einen Messkolben auswählen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="43"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Sie benötigen mehr als 1,0 mg.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Sie benötigen mehr als 1,0 ml.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
         <source>You need to select a pipette volume.</source>
         <translation>Sie müssen ein Pipettenvolumen auswählen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="56"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="63"/>
+        <source>no liquid in the flask</source>
+        <translation>keine Flüssigkeit im Kolben</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="65"/>
+        <source>liquid at the mark</source>
+        <translation>Flüssigkeit auf der Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="68"/>
+        <source>liquid just below the mark</source>
+        <translation>Flüssigkeit knapp unter der Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="69"/>
+        <source>liquid about %1 mm below the mark</source>
+        <translation>Flüssigkeit etwa %1 mm unter der Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="72"/>
+        <source>liquid just above the mark</source>
+        <translation>Flüssigkeit knapp über der Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="73"/>
+        <source>liquid about %1 mm above the mark</source>
+        <translation>Flüssigkeit etwa %1 mm über der Marke</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="80"/>
         <source>Tevra - Orvane 3 - Solutions Preparation</source>
         <translation>Tevra - Orvane 3 - Herstellung der Lösungen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="120"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="298"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="144"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="320"/>
         <source>Dilution - %1</source>
         <translation>Verdünnung - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="124"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="148"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="183"/>
         <source>Select Flask Size</source>
         <translation>Messkolben wählen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="128"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="143"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="163"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="184"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="152"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="167"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="179"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="187"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="194"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="208"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="131"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
         <source>Weigh Solute (mg)</source>
         <translation>Einwaage (mg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="133"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="157"/>
         <source>Add solute</source>
         <translation>Einwiegen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="174"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="201"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="146"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="173"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="197"/>
         <source>Fill Flask</source>
         <translation>Messkolben auffüllen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="148"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="175"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="172"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="199"/>
         <source>Add solvent</source>
         <translation>Auffüllen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="166"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="190"/>
         <source>Pipette Stock Solution</source>
         <translation>Stammlösung pipettieren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="203"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="227"/>
         <source>Slow</source>
         <translation>Langsam</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="205"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="229"/>
         <source>Fast</source>
         <translation>Schnell</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="209"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
         <source>Restart</source>
         <translation>Neustart</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="211"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
         <source>Repeat</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="213"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="215"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="239"/>
         <source>Save and Return</source>
         <translation>Speichern/Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="227"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="251"/>
         <source>Stock flask size</source>
         <translation>Messkolbengröße Stammlösung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="228"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="252"/>
         <source>Dilution flask size</source>
         <translation>Messkolbengröße Verdünnung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="253"/>
         <source>Pipette volume</source>
         <translation>Pipettenvolumen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="231"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="255"/>
         <source>Speed</source>
         <translation>Geschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="232"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="256"/>
         <source>From %1 to %2; the arrow and page keys change it one step.</source>
         <translation>Von %1 bis %2; Pfeil- und Bildtasten ändern sie um eine Stufe.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="257"/>
         <source>Flask view</source>
         <translation>Ansicht des Messkolbens</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="234"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="56"/>
         <source>The volumetric flask on the bench, with its graduation mark; the liquid rises in it while solvent is added.</source>
         <translation>Der Messkolben auf dem Labortisch mit seinem Eichstrich; die Flüssigkeit steigt darin, während Lösungsmittel zugegeben wird.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="258"/>
         <source>Solute heap</source>
         <translation>Stoffhäufchen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="259"/>
         <source>The solute weighed into the flask; it grows while solute is added.</source>
         <translation>Der in den Messkolben eingewogene Stoff; das Häufchen wächst, während Stoff zugegeben wird.</translation>
     </message>
@@ -1106,8 +1157,8 @@ Möchten Sie wirklich fortfahren?</translation>
     <name>orvane::TFRMRS</name>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="218"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
         <source>A</source>
         <translation>E</translation>
     </message>
@@ -1190,13 +1241,13 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="335"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="605"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="610"/>
         <source>Typed absorbance</source>
         <translation>Eingabewert</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="336"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="604"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="609"/>
         <source>Measurement %1</source>
         <translation>Messung %1</translation>
     </message>
@@ -1247,15 +1298,15 @@ Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="710"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="890"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="715"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="900"/>
         <source>Absorbance</source>
         <translation>Extinktion</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="710"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="890"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="715"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="900"/>
         <source>Transmittance</source>
         <translation>Transmission</translation>
     </message>
@@ -1265,279 +1316,279 @@ Es wurde nichts gespeichert.</translation>
         <translation>nm-Bereich:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="483"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="488"/>
         <source>Wavelength (nm):</source>
         <translation>Wellenlänge (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="487"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="492"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="568"/>
         <source>Use Cursor</source>
         <translation>Vom Cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="489"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
         <source>Peak</source>
         <translation>Maximum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
         <source>No.</source>
         <translation>Nr.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
         <source>c (mol/L)</source>
         <translation>c (mol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
         <source>Residual</source>
         <translation>Residuum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
         <source>Note</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="524"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="529"/>
         <source>Unknown:</source>
         <translation>Unbekannt:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="529"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
         <source>absorbance</source>
         <translation>Extinktion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="533"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="538"/>
         <source>Save Picture</source>
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="535"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="540"/>
         <source>Save Table</source>
         <translation>Tab. speichern</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="537"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="542"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="542"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="547"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="551"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
         <source>Plot shows</source>
         <translation>Diagramm zeigt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="557"/>
         <source>Range start (nm)</source>
         <translation>Bereichsanfang (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="553"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="558"/>
         <source>Range end (nm)</source>
         <translation>Bereichsende (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
         <source>Spectra</source>
         <translation>Spektren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="555"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Gemessene Spektren des Stoffs mit ihren Konzentrationen in mol/L; kreuzen Sie ein Spektrum an, um es anzuzeigen und für die Kalibrierung zu verwenden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="557"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
         <source>Spectra plot</source>
         <translation>Spektrendiagramm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
         <source>Calibration points</source>
         <translation>Kalibrierpunkte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Kreuzen Sie einen Punkt an, um ihn für die Kalibriergerade zu verwenden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
         <source>Calibration plot</source>
         <translation>Kalibrierdiagramm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="567"/>
         <source>Unknown absorbance</source>
         <translation>Extinktion der unbekannten Probe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="568"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Bei der Wellenlänge des Cursors kalibrieren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
         <source>Calibrate at the peak of the most concentrated spectrum</source>
         <translation>Beim Maximum des Spektrums mit der höchsten Konzentration kalibrieren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="571"/>
         <source>Calibration point columns</source>
         <translation>Spalten der Kalibrierpunkte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="568"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="573"/>
         <source>%1 scroll bar</source>
         <translation>%1, Bildlaufleiste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
         <source>%1 sideways scroll bar</source>
         <translation>%1, horizontale Bildlaufleiste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="602"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="607"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="628"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="633"/>
         <source>%1   %2 mol/L</source>
         <translation>%1   %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="634"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="639"/>
         <source>Measurement %1, %2 mol/L</source>
         <translation>Messung %1, %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="683"/>
         <source>ε (L mol⁻¹ cm⁻¹)</source>
         <translation>ε (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="683"/>
         <source>Intercept</source>
         <translation>y-Abschnitt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="683"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="684"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="689"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Es wurde noch kein Spektrum gemessen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="703"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="708"/>
         <source>measurement %1 %2</source>
         <translation>Messung %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="705"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="710"/>
         <source>not scanned</source>
         <translation>nicht gescannt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="706"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="711"/>
         <source>Cursor %1 nm</source>
         <translation>Cursor %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="709"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="714"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 gegen Wellenlänge, %2 bis %3 nm. %4: %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="712"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="717"/>
         <source>no spectrum shown</source>
         <translation>kein Spektrum angezeigt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="713"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="718"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Extinktion gegen Konzentration bei %1 nm, %2 Punkte verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="831"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="841"/>
         <source>PNG picture (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="831"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="841"/>
         <source>SVG drawing (*.svg)</source>
         <translation>SVG-Grafik (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="841"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="851"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="852"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="877"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="956"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="862"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="887"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="966"/>
         <source>Orvane 3 results</source>
         <translation>Orvane 3: Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="886"/>
         <source>Orvane 3 results - %1</source>
         <translation>Orvane 3: Ergebnisse - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="881"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="891"/>
         <source>Session %1</source>
         <translation>Sitzung %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="889"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="899"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 gegen Wellenlänge (nm); gestrichelt: Kalibrierwellenlänge %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="917"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="927"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Kalibrierung bei %1 nm, 1-cm-Küvette</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="926"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="936"/>
         <source>* left out of the fit</source>
         <translation>* nicht in die Kalibriergerade einbezogen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="928"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="938"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε in L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="930"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="940"/>
         <source>%1: ε = %2</source>
         <translation>%1: ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="941"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1: ε = %2, y-Abschnitt %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="949"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Unbekannt (%1, E = %2)</translation>
     </message>
@@ -1545,17 +1596,17 @@ Es wurde nichts gespeichert.</translation>
 <context>
     <name>orvane::TFRMSC</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="31"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="34"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Ungültiger Lehrkraft-Login.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="32"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="35"/>
         <source>Invalid Student Login.</source>
         <translation>Ungültiger Schüler-Login.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="34"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="37"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1564,7 +1615,7 @@ alle mit der Stammlösung durchgeführten Messungen gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="37"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="40"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1573,35 +1624,35 @@ mit der Lösung durchgeführte Messung gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="40"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="43"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Damit werden die Messungen gelöscht<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="42"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="45"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Damit werden alle Daten gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="44"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="47"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Damit wird Ihre Sitzung beendet.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="46"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="49"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Damit wird das Programm beendet.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="48"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="51"/>
         <source>Supervisor logins are refused on this computer:<byte value="xd"/>
 %1.<byte value="xd"/>
 Run &quot;orvane3-supervisor check&quot; in the working folder for help.</source>
@@ -1610,7 +1661,7 @@ Run &quot;orvane3-supervisor check&quot; in the working folder for help.</source
 Hilfe erhalten Sie mit „orvane3-supervisor check“ im Arbeitsordner.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="69"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="72"/>
         <source>Your work in this session was not saved.<byte value="xd"/>
 If you log out now, it is lost.<byte value="xd"/>
 Log out anyway?</source>
@@ -1619,14 +1670,14 @@ Wenn Sie sich jetzt abmelden, geht sie verloren.<byte value="xd"/>
 Trotzdem abmelden?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="73"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="76"/>
         <source>The session file cannot be read.<byte value="xd"/>
 Ask your supervisor to check it.</source>
         <translation>Die Sitzungsdatei kann nicht gelesen werden.<byte value="xd"/>
 Bitten Sie Ihre Lehrkraft, sie zu prüfen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="76"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="79"/>
         <source>Other computers cannot be shown that this session is open here:<byte value="xd"/>
 an old lock file is in the way (%1).<byte value="xd"/>
 Ask your supervisor to remove it.</source>
@@ -1635,14 +1686,14 @@ Eine alte Sperrdatei ist im Weg (%1).<byte value="xd"/>
 Bitten Sie Ihre Lehrkraft, sie zu löschen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="81"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="84"/>
         <source>The last save of this session was cut short.<byte value="xd"/>
 Your work was restored from the complete copy that save kept.</source>
         <translation>Das letzte Speichern dieser Sitzung wurde unterbrochen.<byte value="xd"/>
 Ihre Arbeit wurde aus der vollständigen Kopie wiederhergestellt, die dabei angelegt wurde.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="85"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="88"/>
         <source>This session is already open on %1.<byte value="xd"/>
 If it is open twice, one computer&apos;s work can undo the other&apos;s.<byte value="xd"/>
 Open it here anyway?</source>
@@ -1651,7 +1702,7 @@ Ist sie doppelt geöffnet, kann die Arbeit an einem Computer die am anderen zuni
 Trotzdem hier öffnen?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="96"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="99"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Tevra folder.</source>
@@ -1659,12 +1710,12 @@ START menu in the Tevra folder.</source>
         <translation>Lesen Sie unbedingt die PDF-Datei „Getting Started“, zu finden im START-Menü im Ordner Tevra.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="99"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="102"/>
         <source>ADVICE FOR DEMO</source>
         <translation>HINWEISE ZUR DEMO</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="100"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="103"/>
         <source>To run the demonstration session,
 use &quot;Session Reference&quot; = &quot;DEMO&quot; 
 and leave the &quot;Password&quot; blank (i.e.
@@ -1673,12 +1724,12 @@ no password). To start, press the
         <translation>Für die Demo-Sitzung verwenden Sie „Sitzungskennung“ = „DEMO“ und lassen das „Passwort“ leer (d. h. kein Passwort). Klicken Sie zum Start auf die Schaltfläche &lt;Schüler-Login&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="105"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="108"/>
         <source>ADVICE FOR STUDENTS</source>
         <translation>HINWEISE FÜR SCHÜLER</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="106"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="109"/>
         <source>Your supervisor will have created a
 session file specifically tailored for
 you. To start your measurement
@@ -1689,138 +1740,156 @@ issued to you, then press the
         <translation>Ihre Lehrkraft hat eine Sitzungsdatei eigens für Sie erstellt. Um Ihre Messsitzung zu starten, geben Sie die Ihnen mitgeteilte „Sitzungskennung“ und das „Passwort“ ein und klicken Sie dann auf die Schaltfläche &lt;Schüler-Login&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="113"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="116"/>
         <source>ADVICE FOR SUPERVISORS</source>
         <translation>HINWEISE FÜR LEHRKRÄFTE</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="114"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="117"/>
         <source>When you login as a supervisor, you
 can create session files tailored for
 individual students.</source>
         <translation>Wenn Sie sich als Lehrkraft anmelden, können Sie für einzelne Schüler eigene Sitzungsdateien erstellen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="121"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="124"/>
         <source>Tevra - Orvane 3 - Session Control</source>
         <translation>Tevra - Orvane 3 - Sitzungssteuerung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="177"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="180"/>
         <source>Session reference:</source>
         <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
         <translation>Sitzungskennung:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="179"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="182"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="181"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="184"/>
         <source>Student name:</source>
         <translation>Schülername:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="197"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="200"/>
         <source>Supervisor Login</source>
         <translation>Lehrkraft-Login</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="199"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
         <source>Student Login</source>
         <translation>Schüler-Login</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="205"/>
         <source>Step 1 - Select the sample and prepare a stock solution</source>
         <translation>Schritt 1 - Probe wählen und Stammlösung herstellen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="210"/>
         <source>Stock solution prepared</source>
         <translation>Stammlösung fertig</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="210"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="229"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="237"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="213"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="232"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="240"/>
         <source>Go</source>
         <extracomment>Starts a step of the work plan (a short button).</extracomment>
         <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="213"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="231"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="216"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="234"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="242"/>
         <source>View</source>
         <extracomment>Shows a finished step without changing it (a short button).</extracomment>
         <translation>Zeigen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="215"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="233"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="241"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="236"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="244"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="221"/>
         <source>Step 2 - Prepare and measure an absorption sample</source>
         <translation>Schritt 2 - Probelösung herstellen und messen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="225"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="228"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Messung Nr. (01 bis 10)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="227"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
         <source>Dilution prepared</source>
         <translation>Verdünnung fertig</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="235"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="238"/>
         <source>Spectrum measured</source>
         <translation>Spektrum gemessen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="248"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="251"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="250"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="253"/>
         <source>Results</source>
         <translation>Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="253"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="256"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="256"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="259"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="258"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="261"/>
         <source>Log Out</source>
         <translation>Abmelden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="267"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="270"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="285"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="288"/>
         <source>Sample</source>
         <translation>Probe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="427"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="292"/>
+        <source>%1 — stock solution</source>
+        <extracomment>A button of the work plan, named for a screen reader: %1 is its caption (&quot;Go&quot;, &quot;View&quot;, &quot;Delete&quot;).</extracomment>
+        <translation>%1 — Stammlösung</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="294"/>
+        <source>%1 — dilution</source>
+        <extracomment>A button of the work plan, named for a screen reader: %1 is its caption.</extracomment>
+        <translation>%1 — Verdünnung</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="296"/>
+        <source>%1 — spectrum</source>
+        <extracomment>A button of the work plan, named for a screen reader: %1 is its caption.</extracomment>
+        <translation>%1 — Spektrum</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="463"/>
         <source>another computer</source>
         <translation>einem anderen Computer</translation>
     </message>
@@ -1943,7 +2012,7 @@ It is the file Getting_Started.pdf in the program&apos;s documentation.</source>
 Es ist die Datei Getting_Started.pdf in der Dokumentation des Programms.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_form.cpp" line="50"/>
+        <location filename="../src/app/tvr_form.cpp" line="53"/>
         <source>Footer</source>
         <translation>Fußzeile</translation>
     </message>

@@ -603,12 +603,12 @@ files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Chec
 <context>
     <name>orvane::TFRMME</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="36"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="38"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="43"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="45"/>
         <source>Load Sample / Load Reference:<byte value="xd"/>
 <byte value="xd"/>
 These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.<byte value="xd"/>
@@ -647,254 +647,259 @@ Permite seguir una sola longitud de onda y examinar la absorbancia y la transmit
 Puede elegir distintos tiempos de integración para mejorar la precisión de las medidas.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="103"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="105"/>
         <source>cyclohexane</source>
         <extracomment>A solvent named in the measurement help&apos;s running text (&quot;… in this experiment is %1.&quot;)</extracomment>
         <translation>ciclohexano</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="104"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="106"/>
         <source>ethanol</source>
         <translation>etanol</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="105"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="107"/>
         <source>toluene</source>
         <translation>tolueno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="106"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="108"/>
         <source>water</source>
         <translation>agua</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="126"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="128"/>
         <source>Tevra - Orvane 3 - Measurement</source>
         <translation>Tevra - Orvane 3 - Medida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="159"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="161"/>
         <source>Load Sample</source>
         <translation>Poner muestra</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="161"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="163"/>
         <source>Load Reference</source>
         <translation>Poner referencia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="173"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="175"/>
         <source>Wavelength Scan</source>
         <translation>Barrido espectral</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="175"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="177"/>
         <source>Single Wavelength</source>
         <translation>Medida a λ fija</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="192"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="194"/>
         <source>Lamps On/Off</source>
         <translation>Lámparas</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="194"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="196"/>
         <source> Ultraviolet</source>
         <translation> Ultravioleta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="196"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="198"/>
         <source> Visible</source>
         <translation> Visible</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="201"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="203"/>
         <source>Temperature Control</source>
         <translation>Control de temperatura</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="203"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="205"/>
         <source>Target</source>
         <translation>Objetivo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="217"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="219"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="219"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="310"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="221"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="318"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="240"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="243"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Control del barrido (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="244"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="247"/>
         <source>nm  to</source>
         <translation>nm  a</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="248"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="251"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="250"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
         <translation>Rango del barrido<byte value="xd"/>
 Mín = 200,  Máx = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="261"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="264"/>
         <source>Scan Speed</source>
         <translation>Velocidad de barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="263"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="266"/>
         <source>Fast</source>
         <translation>Rápida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="265"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="268"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="267"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="271"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="274"/>
         <source>Measurement Mode</source>
         <translation>Modo de medida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="273"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="786"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="276"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="812"/>
         <source>Absorbance</source>
         <translation>Absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="275"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="786"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="812"/>
         <source>Transmittance</source>
         <translation>Transmitancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="281"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="284"/>
         <source>Cursor (nm)</source>
         <translation>Cursor (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="296"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="304"/>
         <source>Abs = 0.0000</source>
         <translation>Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="298"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="306"/>
         <source>Tra = 0.0000</source>
         <translation>Tra = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="308"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="470"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="316"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="485"/>
         <source>Scan</source>
         <translation>Iniciar barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="320"/>
         <source>Save and Return</source>
         <translation>Guardar y volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
+        <source>Wavelength scan</source>
+        <translation>Barrido de longitud de onda</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="335"/>
         <source>Target temperature</source>
         <translation>Temperatura objetivo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="335"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
         <translation>En grados Celsius, de 10 a 30; Intro la fija.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="326"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="336"/>
         <source>Temperature lamp</source>
         <translation>Piloto de temperatura</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="327"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="337"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
         <translation>Verde a la temperatura objetivo; parpadea en rojo mientras el portacubetas se calienta o se enfría.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="338"/>
         <source>Scan start</source>
         <translation>Inicio del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="339"/>
         <source>Scan end</source>
         <translation>Fin del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="330"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="340"/>
         <source>Cursor wavelength</source>
         <translation>Longitud de onda del cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="331"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="342"/>
         <source>Move cursor</source>
         <translation>Mover el cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="332"/>
-        <source>The left and right arrow keys move the cursor by one point, 0.5 nm.</source>
-        <translation>Las flechas izquierda y derecha mueven el cursor un punto, 0.5 nm.</translation>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="816"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="333"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="343"/>
         <source>Spectrum plot</source>
         <translation>Gráfico del espectro</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>El espectro medido frente a la longitud de onda, con la línea del cursor.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="368"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="383"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="430"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="445"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="431"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="446"/>
         <source>Min: 10    Max: 30</source>
         <translation>Mín: 10    Máx: 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="473"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="488"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="476"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="491"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="517"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="532"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>No se ha medido la referencia.<byte value="xd"/>
@@ -902,38 +907,54 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="537"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="549"/>
+        <source>Loaded: %1</source>
+        <translation>Cargado: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="554"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Hay alguna lámpara apagada.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="546"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="563"/>
         <source>Not available for this experiment</source>
         <translation>No disponible en este experimento</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="561"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="578"/>
         <source>Error in wavelength values.</source>
         <translation>Error en los valores de longitud de onda.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="622"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="639"/>
         <source>DegC: %1</source>
         <translation>°C: %1</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="645"/>
+        <source>Scan complete</source>
+        <translation>Barrido terminado</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="665"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>No se puede medir por debajo del rango de longitudes de onda de la referencia.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="662"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="683"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>No se puede medir por encima del rango de longitudes de onda de la referencia.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="785"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="706"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="811"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
         <translation>%1 frente a la longitud de onda; cursor en %2 nm, %3, %4.</translation>
     </message>
@@ -941,163 +962,193 @@ Are you sure you want to continue?</source>
 <context>
     <name>orvane::TFRMMS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="42"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="43"/>
         <source>You need to select a flask size.</source>
         <translation>Debe elegir el tamaño del matraz.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="43"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Necesita más de 1.0 mg.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Necesita más de 1.0 ml.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
         <source>You need to select a pipette volume.</source>
         <translation>Debe elegir el volumen de la pipeta.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="56"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="63"/>
+        <source>no liquid in the flask</source>
+        <translation>no hay líquido en el matraz</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="65"/>
+        <source>liquid at the mark</source>
+        <translation>líquido en el aforo</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="68"/>
+        <source>liquid just below the mark</source>
+        <translation>líquido justo por debajo del aforo</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="69"/>
+        <source>liquid about %1 mm below the mark</source>
+        <translation>líquido unos %1 mm por debajo del aforo</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="72"/>
+        <source>liquid just above the mark</source>
+        <translation>líquido justo por encima del aforo</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="73"/>
+        <source>liquid about %1 mm above the mark</source>
+        <translation>líquido unos %1 mm por encima del aforo</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="80"/>
         <source>Tevra - Orvane 3 - Solutions Preparation</source>
         <translation>Tevra - Orvane 3 - Preparación de disoluciones</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="120"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="298"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="144"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="320"/>
         <source>Dilution - %1</source>
         <translation>Dilución - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="124"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="148"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="183"/>
         <source>Select Flask Size</source>
         <translation>Elija el tamaño del matraz</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="128"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="143"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="163"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="184"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="152"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="167"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="179"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="187"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="194"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="208"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="131"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
         <source>Weigh Solute (mg)</source>
         <translation>Pesar el soluto (mg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="133"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="157"/>
         <source>Add solute</source>
         <translation>Añadir soluto</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="174"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="201"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="146"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="173"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="197"/>
         <source>Fill Flask</source>
         <translation>Enrasar el matraz</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="148"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="175"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="172"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="199"/>
         <source>Add solvent</source>
         <translation>Añadir disolv.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="166"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="190"/>
         <source>Pipette Stock Solution</source>
         <translation>Pipetear disolución madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="203"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="227"/>
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="205"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="229"/>
         <source>Fast</source>
         <translation>Rápida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="209"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="211"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
         <source>Repeat</source>
         <translation>Repetir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="213"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="215"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="239"/>
         <source>Save and Return</source>
         <translation>Guardar y volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="227"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="251"/>
         <source>Stock flask size</source>
         <translation>Tamaño del matraz de la disolución madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="228"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="252"/>
         <source>Dilution flask size</source>
         <translation>Tamaño del matraz de la dilución</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="253"/>
         <source>Pipette volume</source>
         <translation>Volumen de la pipeta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="231"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="255"/>
         <source>Speed</source>
         <translation>Velocidad</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="232"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="256"/>
         <source>From %1 to %2; the arrow and page keys change it one step.</source>
         <translation>De %1 a %2; las teclas de flecha y de avance o retroceso de página la cambian un paso.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="257"/>
         <source>Flask view</source>
         <translation>Vista del matraz</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="234"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="56"/>
         <source>The volumetric flask on the bench, with its graduation mark; the liquid rises in it while solvent is added.</source>
         <translation>El matraz aforado sobre la mesa, con su marca de aforo; el líquido sube en él mientras se añade disolvente.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="258"/>
         <source>Solute heap</source>
         <translation>Montón de soluto</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="259"/>
         <source>The solute weighed into the flask; it grows while solute is added.</source>
         <translation>El soluto pesado en el matraz; crece mientras se añade soluto.</translation>
     </message>
@@ -1106,8 +1157,8 @@ Are you sure you want to continue?</source>
     <name>orvane::TFRMRS</name>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="218"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
         <source>A</source>
         <translation>A</translation>
     </message>
@@ -1190,13 +1241,13 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="335"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="605"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="610"/>
         <source>Typed absorbance</source>
         <translation>Absorbancia escrita</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="336"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="604"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="609"/>
         <source>Measurement %1</source>
         <translation>Medida %1</translation>
     </message>
@@ -1247,15 +1298,15 @@ No se guardó nada.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="710"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="890"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="715"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="900"/>
         <source>Absorbance</source>
         <translation>Absorbancia</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="710"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="890"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="715"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="900"/>
         <source>Transmittance</source>
         <translation>Transmitancia</translation>
     </message>
@@ -1265,279 +1316,279 @@ No se guardó nada.</translation>
         <translation>Rango (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="483"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="488"/>
         <source>Wavelength (nm):</source>
         <translation>λ (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="487"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="492"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="568"/>
         <source>Use Cursor</source>
         <translation>Usar cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="489"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
         <source>Peak</source>
         <translation>Máximo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
         <source>No.</source>
         <translation>N.º</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
         <source>c (mol/L)</source>
         <translation>c (mol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
         <source>Residual</source>
         <translation>Residuo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="524"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="529"/>
         <source>Unknown:</source>
         <translation>Problema:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="529"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
         <source>absorbance</source>
         <translation>absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="533"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="538"/>
         <source>Save Picture</source>
         <translation>Guardar imagen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="535"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="540"/>
         <source>Save Table</source>
         <translation>Guardar tabla</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="537"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="542"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="542"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="547"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="551"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
         <source>Plot shows</source>
         <translation>El gráfico muestra</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="557"/>
         <source>Range start (nm)</source>
         <translation>Inicio del rango (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="553"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="558"/>
         <source>Range end (nm)</source>
         <translation>Fin del rango (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
         <source>Spectra</source>
         <translation>Espectros</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="555"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Espectros medidos de la sustancia con sus concentraciones molares; marque un espectro para mostrarlo y usarlo en el calibrado.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="557"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
         <source>Spectra plot</source>
         <translation>Gráfico de espectros</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
         <source>Calibration points</source>
         <translation>Puntos de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Marque un punto para usarlo en el ajuste.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
         <source>Calibration plot</source>
         <translation>Gráfico de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="567"/>
         <source>Unknown absorbance</source>
         <translation>Absorbancia del problema</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="568"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Calibrar a la longitud de onda del cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
         <source>Calibrate at the peak of the most concentrated spectrum</source>
         <translation>Calibrar en el máximo del espectro más concentrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="571"/>
         <source>Calibration point columns</source>
         <translation>Columnas de los puntos de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="568"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="573"/>
         <source>%1 scroll bar</source>
         <translation>Barra de desplazamiento de %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
         <source>%1 sideways scroll bar</source>
         <translation>Barra de desplazamiento horizontal de %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="602"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="607"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="628"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="633"/>
         <source>%1   %2 mol/L</source>
         <translation>%1   %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="634"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="639"/>
         <source>Measurement %1, %2 mol/L</source>
         <translation>Medida %1, %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="683"/>
         <source>ε (L mol⁻¹ cm⁻¹)</source>
         <translation>ε (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="683"/>
         <source>Intercept</source>
         <translation>Ordenada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="683"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="684"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="689"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Aún no se ha medido ningún espectro.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="703"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="708"/>
         <source>measurement %1 %2</source>
         <translation>medida %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="705"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="710"/>
         <source>not scanned</source>
         <translation>fuera del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="706"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="711"/>
         <source>Cursor %1 nm</source>
         <translation>Cursor %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="709"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="714"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 frente a la longitud de onda, de %2 a %3 nm. %4: %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="712"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="717"/>
         <source>no spectrum shown</source>
         <translation>no se muestra ningún espectro</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="713"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="718"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Absorbancia frente a concentración a %1 nm, %2 puntos usados.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="831"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="841"/>
         <source>PNG picture (*.png)</source>
         <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="831"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="841"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="841"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="851"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="852"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="877"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="956"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="862"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="887"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="966"/>
         <source>Orvane 3 results</source>
         <translation>Resultados de Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="886"/>
         <source>Orvane 3 results - %1</source>
         <translation>Resultados de Orvane 3 - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="881"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="891"/>
         <source>Session %1</source>
         <translation>Sesión %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="889"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="899"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 frente a la longitud de onda (nm); línea discontinua: longitud de onda de calibrado %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="917"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="927"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Calibrado a %1 nm, cubeta de 1 cm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="926"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="936"/>
         <source>* left out of the fit</source>
         <translation>* excluido del ajuste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="928"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="938"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε en L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="930"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="940"/>
         <source>%1: ε = %2</source>
         <translation>%1: ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="941"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1: ε = %2, ordenada %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="949"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Problema (%1, A = %2)</translation>
     </message>
@@ -1545,17 +1596,17 @@ No se guardó nada.</translation>
 <context>
     <name>orvane::TFRMSC</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="31"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="34"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Acceso de profesor no válido.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="32"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="35"/>
         <source>Invalid Student Login.</source>
         <translation>Acceso de alumno no válido.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="34"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="37"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1564,7 +1615,7 @@ todas las medidas hechas con la disolución madre.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="37"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="40"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1573,35 +1624,35 @@ cualquier medida hecha con la dilución.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="40"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="43"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Se borrarán las medidas<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="42"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="45"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Se borrarán todos los datos.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="44"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="47"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Se cerrará su sesión.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="46"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="49"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Se cerrará el programa.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="48"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="51"/>
         <source>Supervisor logins are refused on this computer:<byte value="xd"/>
 %1.<byte value="xd"/>
 Run &quot;orvane3-supervisor check&quot; in the working folder for help.</source>
@@ -1610,7 +1661,7 @@ Run &quot;orvane3-supervisor check&quot; in the working folder for help.</source
 Ejecute &quot;orvane3-supervisor check&quot; en la carpeta de trabajo para obtener ayuda.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="69"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="72"/>
         <source>Your work in this session was not saved.<byte value="xd"/>
 If you log out now, it is lost.<byte value="xd"/>
 Log out anyway?</source>
@@ -1619,14 +1670,14 @@ Si cierra la sesión ahora, se perderá.<byte value="xd"/>
 ¿Cerrar la sesión de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="73"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="76"/>
         <source>The session file cannot be read.<byte value="xd"/>
 Ask your supervisor to check it.</source>
         <translation>No se puede leer el archivo de sesión.<byte value="xd"/>
 Pida a su profesor que lo revise.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="76"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="79"/>
         <source>Other computers cannot be shown that this session is open here:<byte value="xd"/>
 an old lock file is in the way (%1).<byte value="xd"/>
 Ask your supervisor to remove it.</source>
@@ -1635,14 +1686,14 @@ un archivo de bloqueo antiguo lo impide (%1).<byte value="xd"/>
 Pida a su profesor que lo borre.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="81"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="84"/>
         <source>The last save of this session was cut short.<byte value="xd"/>
 Your work was restored from the complete copy that save kept.</source>
         <translation>El último guardado de esta sesión se interrumpió.<byte value="xd"/>
 Su trabajo se ha restaurado a partir de la copia completa que guardó.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="85"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="88"/>
         <source>This session is already open on %1.<byte value="xd"/>
 If it is open twice, one computer&apos;s work can undo the other&apos;s.<byte value="xd"/>
 Open it here anyway?</source>
@@ -1651,7 +1702,7 @@ Si está abierta dos veces, el trabajo de un ordenador puede deshacer el del otr
 ¿Abrirla aquí de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="96"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="99"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Tevra folder.</source>
@@ -1659,12 +1710,12 @@ START menu in the Tevra folder.</source>
         <translation>No olvide leer el archivo PDF &quot;Getting Started&quot;, disponible en el menú INICIO, carpeta Tevra.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="99"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="102"/>
         <source>ADVICE FOR DEMO</source>
         <translation>CONSEJOS PARA LA DEMO</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="100"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="103"/>
         <source>To run the demonstration session,
 use &quot;Session Reference&quot; = &quot;DEMO&quot; 
 and leave the &quot;Password&quot; blank (i.e.
@@ -1673,12 +1724,12 @@ no password). To start, press the
         <translation>Para ejecutar la sesión de demostración, escriba &quot;DEMO&quot; en &quot;Código de sesión&quot; y deje vacía la &quot;Contraseña&quot;. Para empezar, pulse el botón &lt;Acceso alumno&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="105"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="108"/>
         <source>ADVICE FOR STUDENTS</source>
         <translation>CONSEJOS PARA ALUMNOS</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="106"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="109"/>
         <source>Your supervisor will have created a
 session file specifically tailored for
 you. To start your measurement
@@ -1689,138 +1740,156 @@ issued to you, then press the
         <translation>Su profesor habrá creado un archivo de sesión preparado especialmente para usted. Para empezar su sesión de medida, introduzca el &quot;Código de sesión&quot; y la &quot;Contraseña&quot; que le hayan dado y pulse el botón &lt;Acceso alumno&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="113"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="116"/>
         <source>ADVICE FOR SUPERVISORS</source>
         <translation>CONSEJOS PARA PROFESORES</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="114"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="117"/>
         <source>When you login as a supervisor, you
 can create session files tailored for
 individual students.</source>
         <translation>Al acceder como profesor, puede crear archivos de sesión adaptados a cada alumno.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="121"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="124"/>
         <source>Tevra - Orvane 3 - Session Control</source>
         <translation>Tevra - Orvane 3 - Control de sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="177"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="180"/>
         <source>Session reference:</source>
         <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
         <translation>Código de sesión:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="179"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="182"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="181"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="184"/>
         <source>Student name:</source>
         <translation>Nombre del alumno:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="197"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="200"/>
         <source>Supervisor Login</source>
         <translation>Acceso profesor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="199"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
         <source>Student Login</source>
         <translation>Acceso alumno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="205"/>
         <source>Step 1 - Select the sample and prepare a stock solution</source>
         <translation>Paso 1 - Elija la muestra y prepare una disolución madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="210"/>
         <source>Stock solution prepared</source>
         <translation>Disolución madre lista</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="210"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="229"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="237"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="213"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="232"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="240"/>
         <source>Go</source>
         <extracomment>Starts a step of the work plan (a short button).</extracomment>
         <translation>Ir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="213"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="231"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="216"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="234"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="242"/>
         <source>View</source>
         <extracomment>Shows a finished step without changing it (a short button).</extracomment>
         <translation>Ver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="215"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="233"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="241"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="236"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="244"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="221"/>
         <source>Step 2 - Prepare and measure an absorption sample</source>
         <translation>Paso 2 - Prepare y mida una muestra de absorción</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="225"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="228"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Número de medida (01 a 10)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="227"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
         <source>Dilution prepared</source>
         <translation>Dilución preparada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="235"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="238"/>
         <source>Spectrum measured</source>
         <translation>Espectro medido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="248"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="251"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="250"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="253"/>
         <source>Results</source>
         <translation>Resultados</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="253"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="256"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="256"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="259"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="258"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="261"/>
         <source>Log Out</source>
         <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="267"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="270"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="285"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="288"/>
         <source>Sample</source>
         <translation>Muestra</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="427"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="292"/>
+        <source>%1 — stock solution</source>
+        <extracomment>A button of the work plan, named for a screen reader: %1 is its caption (&quot;Go&quot;, &quot;View&quot;, &quot;Delete&quot;).</extracomment>
+        <translation>%1 — solución madre</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="294"/>
+        <source>%1 — dilution</source>
+        <extracomment>A button of the work plan, named for a screen reader: %1 is its caption.</extracomment>
+        <translation>%1 — dilución</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="296"/>
+        <source>%1 — spectrum</source>
+        <extracomment>A button of the work plan, named for a screen reader: %1 is its caption.</extracomment>
+        <translation>%1 — espectro</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="463"/>
         <source>another computer</source>
         <translation>otro ordenador</translation>
     </message>
@@ -1943,7 +2012,7 @@ It is the file Getting_Started.pdf in the program&apos;s documentation.</source>
 Es el archivo Getting_Started.pdf de la documentación del programa.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_form.cpp" line="50"/>
+        <location filename="../src/app/tvr_form.cpp" line="53"/>
         <source>Footer</source>
         <translation>Pie de página</translation>
     </message>

@@ -603,12 +603,12 @@ files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Chec
 <context>
     <name>orvane::TFRMME</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="36"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="38"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="43"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="45"/>
         <source>Load Sample / Load Reference:<byte value="xd"/>
 <byte value="xd"/>
 These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.<byte value="xd"/>
@@ -647,254 +647,259 @@ Ce mode suit une seule longueur d&apos;onde pour examiner l&apos;absorbance et l
 Vous pouvez choisir différents temps d&apos;intégration pour améliorer la précision des mesures.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="103"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="105"/>
         <source>cyclohexane</source>
         <extracomment>A solvent named in the measurement help&apos;s running text (&quot;… in this experiment is %1.&quot;)</extracomment>
         <translation>cyclohexane</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="104"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="106"/>
         <source>ethanol</source>
         <translation>éthanol</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="105"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="107"/>
         <source>toluene</source>
         <translation>toluène</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="106"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="108"/>
         <source>water</source>
         <translation>eau</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="126"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="128"/>
         <source>Tevra - Orvane 3 - Measurement</source>
         <translation>Tevra - Orvane 3 - Mesure</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="159"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="161"/>
         <source>Load Sample</source>
         <translation>Échantillon</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="161"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="163"/>
         <source>Load Reference</source>
         <translation>Référence</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="173"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="175"/>
         <source>Wavelength Scan</source>
         <translation>Balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="175"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="177"/>
         <source>Single Wavelength</source>
         <translation>Mesure à λ fixe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="192"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="194"/>
         <source>Lamps On/Off</source>
         <translation>Lampes allumées</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="194"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="196"/>
         <source> Ultraviolet</source>
         <translation> Ultraviolet</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="196"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="198"/>
         <source> Visible</source>
         <translation> Visible</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="201"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="203"/>
         <source>Temperature Control</source>
         <translation>Régulation de température</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="203"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="205"/>
         <source>Target</source>
         <translation>Consigne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="217"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="219"/>
         <source>Restart</source>
         <translation>Tout refaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="219"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="310"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="221"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="318"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="240"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="243"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Plage de balayage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="244"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="247"/>
         <source>nm  to</source>
         <translation>nm  à</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="248"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="251"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="250"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
         <translation>Limites du balayage<byte value="xd"/>
 Min = 200,  Max = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="261"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="264"/>
         <source>Scan Speed</source>
         <translation>Vitesse de balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="263"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="266"/>
         <source>Fast</source>
         <translation>Rapide</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="265"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="268"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="267"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
         <source>Slow</source>
         <translation>Lente</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="271"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="274"/>
         <source>Measurement Mode</source>
         <translation>Mode de mesure</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="273"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="786"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="276"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="812"/>
         <source>Absorbance</source>
         <translation>Absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="275"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="786"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="812"/>
         <source>Transmittance</source>
         <translation>Transmittance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="281"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="284"/>
         <source>Cursor (nm)</source>
         <translation>Curseur (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="296"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="304"/>
         <source>Abs = 0.0000</source>
         <translation>Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="298"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="306"/>
         <source>Tra = 0.0000</source>
         <translation>Tra = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="308"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="470"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="316"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="485"/>
         <source>Scan</source>
         <translation>Balayer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="320"/>
         <source>Save and Return</source>
         <translation>Enreg. et retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
+        <source>Wavelength scan</source>
+        <translation>Balayage en longueur d’onde</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="335"/>
         <source>Target temperature</source>
         <translation>Température de consigne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="335"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
         <translation>En degrés Celsius, de 10 à 30 ; la touche Entrée la valide.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="326"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="336"/>
         <source>Temperature lamp</source>
         <translation>Voyant de température</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="327"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="337"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
         <translation>Vert à la température de consigne ; clignote en rouge pendant que le porte-cuve chauffe ou refroidit.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="338"/>
         <source>Scan start</source>
         <translation>Début du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="339"/>
         <source>Scan end</source>
         <translation>Fin du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="330"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="340"/>
         <source>Cursor wavelength</source>
         <translation>Longueur d&apos;onde du curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="331"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="342"/>
         <source>Move cursor</source>
         <translation>Déplacer le curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="332"/>
-        <source>The left and right arrow keys move the cursor by one point, 0.5 nm.</source>
-        <translation>Les flèches gauche et droite déplacent le curseur d&apos;un point, soit 0.5 nm.</translation>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="816"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="333"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="343"/>
         <source>Spectrum plot</source>
         <translation>Graphique du spectre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>Le spectre mesuré en fonction de la longueur d&apos;onde, avec la ligne du curseur.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="368"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="383"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="430"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="445"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="431"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="446"/>
         <source>Min: 10    Max: 30</source>
         <translation>Min : 10    Max : 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="473"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="488"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="476"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="491"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="517"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="532"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Référence non mesurée.<byte value="xd"/>
@@ -902,38 +907,54 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="537"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="549"/>
+        <source>Loaded: %1</source>
+        <translation>Chargé : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="554"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Au moins une lampe est éteinte.<byte value="xd"/>
 Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="546"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="563"/>
         <source>Not available for this experiment</source>
         <translation>Non disponible pour cette expérience</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="561"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="578"/>
         <source>Error in wavelength values.</source>
         <translation>Erreur dans les valeurs de longueur d&apos;onde.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="622"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="639"/>
         <source>DegC: %1</source>
         <translation>°C : %1</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="645"/>
+        <source>Scan complete</source>
+        <translation>Balayage terminé</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="665"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>Mesure impossible en dessous de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="662"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="683"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>Mesure impossible au-dessus de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="785"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="706"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="811"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
         <translation>%1 en fonction de la longueur d&apos;onde ; curseur à %2 nm, %3, %4.</translation>
     </message>
@@ -941,163 +962,193 @@ Voulez-vous vraiment continuer ?</translation>
 <context>
     <name>orvane::TFRMMS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="42"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="43"/>
         <source>You need to select a flask size.</source>
         <translation>Vous devez choisir la contenance de la fiole.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="43"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Il faut plus de 1.0 mg de soluté.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Il faut plus de 1.0 ml de liquide.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
         <source>You need to select a pipette volume.</source>
         <translation>Vous devez choisir le volume de la pipette.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="56"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="63"/>
+        <source>no liquid in the flask</source>
+        <translation>pas de liquide dans la fiole</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="65"/>
+        <source>liquid at the mark</source>
+        <translation>liquide au trait de jauge</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="68"/>
+        <source>liquid just below the mark</source>
+        <translation>liquide juste sous le trait de jauge</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="69"/>
+        <source>liquid about %1 mm below the mark</source>
+        <translation>liquide environ %1 mm sous le trait de jauge</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="72"/>
+        <source>liquid just above the mark</source>
+        <translation>liquide juste au-dessus du trait de jauge</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="73"/>
+        <source>liquid about %1 mm above the mark</source>
+        <translation>liquide environ %1 mm au-dessus du trait de jauge</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="80"/>
         <source>Tevra - Orvane 3 - Solutions Preparation</source>
         <translation>Tevra - Orvane 3 - Préparation des solutions</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="120"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="298"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="144"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="320"/>
         <source>Dilution - %1</source>
         <translation>Solution fille - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="124"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="148"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="183"/>
         <source>Select Flask Size</source>
         <translation>Choisir la fiole jaugée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="128"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="143"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="163"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="184"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="152"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="167"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="179"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="187"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="194"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="208"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="131"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
         <source>Weigh Solute (mg)</source>
         <translation>Peser le soluté (mg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="133"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="157"/>
         <source>Add solute</source>
         <translation>Ajout soluté</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="135"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="174"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="201"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="146"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="173"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="197"/>
         <source>Fill Flask</source>
         <translation>Compléter la fiole</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="148"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="175"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="172"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="199"/>
         <source>Add solvent</source>
         <translation>Ajout solvant</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="166"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="190"/>
         <source>Pipette Stock Solution</source>
         <translation>Prélever la solution mère</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="203"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="227"/>
         <source>Slow</source>
         <translation>Lent</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="205"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="229"/>
         <source>Fast</source>
         <translation>Rapide</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="209"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
         <source>Restart</source>
         <translation>Tout refaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="211"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
         <source>Repeat</source>
         <translation>Refaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="213"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="215"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="239"/>
         <source>Save and Return</source>
         <translation>Enreg. et retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="227"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="251"/>
         <source>Stock flask size</source>
         <translation>Contenance de la fiole (solution mère)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="228"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="252"/>
         <source>Dilution flask size</source>
         <translation>Contenance de la fiole (solution fille)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="253"/>
         <source>Pipette volume</source>
         <translation>Volume de la pipette</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="231"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="255"/>
         <source>Speed</source>
         <translation>Vitesse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="232"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="256"/>
         <source>From %1 to %2; the arrow and page keys change it one step.</source>
         <translation>De %1 à %2 ; les flèches et les touches Pg préc/Pg suiv la modifient d&apos;un cran.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="257"/>
         <source>Flask view</source>
         <translation>Vue de la fiole</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="234"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="56"/>
         <source>The volumetric flask on the bench, with its graduation mark; the liquid rises in it while solvent is added.</source>
         <translation>La fiole jaugée sur la paillasse, avec son trait de jauge ; le liquide y monte pendant l&apos;ajout de solvant.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="236"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="258"/>
         <source>Solute heap</source>
         <translation>Tas de soluté</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="259"/>
         <source>The solute weighed into the flask; it grows while solute is added.</source>
         <translation>Le soluté pesé dans la fiole ; le tas grossit pendant l&apos;ajout de soluté.</translation>
     </message>
@@ -1106,8 +1157,8 @@ Voulez-vous vraiment continuer ?</translation>
     <name>orvane::TFRMRS</name>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="218"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
         <source>A</source>
         <translation>A</translation>
     </message>
@@ -1190,13 +1241,13 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="335"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="605"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="610"/>
         <source>Typed absorbance</source>
         <translation>Absorbance saisie</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="336"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="604"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="609"/>
         <source>Measurement %1</source>
         <translation>Mesure %1</translation>
     </message>
@@ -1247,15 +1298,15 @@ Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="710"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="890"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="715"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="900"/>
         <source>Absorbance</source>
         <translation>Absorbance</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="710"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="890"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="715"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="900"/>
         <source>Transmittance</source>
         <translation>Transmittance</translation>
     </message>
@@ -1265,279 +1316,279 @@ Rien n&apos;a été enregistré.</translation>
         <translation>Plage (nm) :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="483"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="488"/>
         <source>Wavelength (nm):</source>
         <translation>λ (nm) :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="487"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="492"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="568"/>
         <source>Use Cursor</source>
         <translation>Au curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="489"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
         <source>Peak</source>
         <translation>Au maximum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
         <source>No.</source>
         <translation>N°</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
         <source>c (mol/L)</source>
         <translation>c (mol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
         <source>Residual</source>
         <translation>Résidu</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
         <source>Note</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="524"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="529"/>
         <source>Unknown:</source>
         <translation>Inconnue :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="529"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
         <source>absorbance</source>
         <translation>absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="533"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="538"/>
         <source>Save Picture</source>
         <translation>Enreg. image</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="535"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="540"/>
         <source>Save Table</source>
         <translation>Enreg. tableau</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="537"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="542"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="542"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="547"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="551"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
         <source>Plot shows</source>
         <translation>Grandeur tracée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="557"/>
         <source>Range start (nm)</source>
         <translation>Début de la plage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="553"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="558"/>
         <source>Range end (nm)</source>
         <translation>Fin de la plage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
         <source>Spectra</source>
         <translation>Spectres</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="555"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Spectres mesurés de l&apos;espèce avec leurs concentrations molaires ; cochez un spectre pour l&apos;afficher et l&apos;utiliser dans l&apos;étalonnage.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="557"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
         <source>Spectra plot</source>
         <translation>Graphique des spectres</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
         <source>Calibration points</source>
         <translation>Points d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Cochez un point pour l&apos;utiliser dans la modélisation.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
         <source>Calibration plot</source>
         <translation>Graphique d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="567"/>
         <source>Unknown absorbance</source>
         <translation>Absorbance de l&apos;inconnue</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="568"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Étalonner à la longueur d&apos;onde du curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
         <source>Calibrate at the peak of the most concentrated spectrum</source>
         <translation>Étalonner au maximum du spectre le plus concentré</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="571"/>
         <source>Calibration point columns</source>
         <translation>Colonnes des points d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="568"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="573"/>
         <source>%1 scroll bar</source>
         <translation>%1 - barre de défilement</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
         <source>%1 sideways scroll bar</source>
         <translation>%1 - barre de défilement horizontale</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="602"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="607"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="628"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="633"/>
         <source>%1   %2 mol/L</source>
         <translation>%1   %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="634"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="639"/>
         <source>Measurement %1, %2 mol/L</source>
         <translation>Mesure %1, %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="683"/>
         <source>ε (L mol⁻¹ cm⁻¹)</source>
         <translation>ε (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="683"/>
         <source>Intercept</source>
         <translation>Ord. à l&apos;origine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="683"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="684"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="689"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Aucun spectre n&apos;a encore été mesuré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="703"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="708"/>
         <source>measurement %1 %2</source>
         <translation>mesure %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="705"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="710"/>
         <source>not scanned</source>
         <translation>hors du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="706"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="711"/>
         <source>Cursor %1 nm</source>
         <translation>Curseur %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="709"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="714"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 en fonction de la longueur d&apos;onde, de %2 à %3 nm. %4 : %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="712"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="717"/>
         <source>no spectrum shown</source>
         <translation>aucun spectre affiché</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="713"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="718"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Absorbance en fonction de la concentration à %1 nm, %2 points utilisés.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="831"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="841"/>
         <source>PNG picture (*.png)</source>
         <translation>Image PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="831"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="841"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="841"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="851"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Fichier tableur / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="852"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="877"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="956"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="862"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="887"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="966"/>
         <source>Orvane 3 results</source>
         <translation>Résultats Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="876"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="886"/>
         <source>Orvane 3 results - %1</source>
         <translation>Résultats Orvane 3 - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="881"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="891"/>
         <source>Session %1</source>
         <translation>Session %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="889"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="899"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 en fonction de la longueur d&apos;onde (nm) ; en tirets : longueur d&apos;onde d&apos;étalonnage %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="917"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="927"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Étalonnage à %1 nm, cuve de 1 cm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="926"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="936"/>
         <source>* left out of the fit</source>
         <translation>* exclu de la modélisation</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="928"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="938"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε en L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="930"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="940"/>
         <source>%1: ε = %2</source>
         <translation>%1 : ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="941"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1 : ε = %2, ordonnée à l&apos;origine %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="949"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Inconnue (%1, A = %2)</translation>
     </message>
@@ -1545,17 +1596,17 @@ Rien n&apos;a été enregistré.</translation>
 <context>
     <name>orvane::TFRMSC</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="31"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="34"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Accès enseignant non valide.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="32"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="35"/>
         <source>Invalid Student Login.</source>
         <translation>Accès élève non valide.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="34"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="37"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1564,7 +1615,7 @@ faites avec cette solution mère seront aussi supprimées.<byte value="xd"/>
 Voulez-vous continuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="37"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="40"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1573,35 +1624,35 @@ mesure faite avec cette solution.<byte value="xd"/>
 Voulez-vous continuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="40"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="43"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Les mesures vont être supprimées<byte value="xd"/>
 Voulez-vous continuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="42"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="45"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Toutes les données vont être effacées.<byte value="xd"/>
 Voulez-vous continuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="44"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="47"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Votre session va se terminer.<byte value="xd"/>
 Voulez-vous continuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="46"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="49"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Le programme va se fermer.<byte value="xd"/>
 Voulez-vous continuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="48"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="51"/>
         <source>Supervisor logins are refused on this computer:<byte value="xd"/>
 %1.<byte value="xd"/>
 Run &quot;orvane3-supervisor check&quot; in the working folder for help.</source>
@@ -1610,7 +1661,7 @@ Run &quot;orvane3-supervisor check&quot; in the working folder for help.</source
 Pour obtenir de l&apos;aide, lancez « orvane3-supervisor check » dans le dossier de travail.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="69"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="72"/>
         <source>Your work in this session was not saved.<byte value="xd"/>
 If you log out now, it is lost.<byte value="xd"/>
 Log out anyway?</source>
@@ -1619,14 +1670,14 @@ Si vous vous déconnectez maintenant, il sera perdu.<byte value="xd"/>
 Vous déconnecter quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="73"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="76"/>
         <source>The session file cannot be read.<byte value="xd"/>
 Ask your supervisor to check it.</source>
         <translation>Le fichier de session ne peut pas être lu.<byte value="xd"/>
 Demandez à votre enseignant de le vérifier.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="76"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="79"/>
         <source>Other computers cannot be shown that this session is open here:<byte value="xd"/>
 an old lock file is in the way (%1).<byte value="xd"/>
 Ask your supervisor to remove it.</source>
@@ -1635,14 +1686,14 @@ un ancien fichier de verrou gêne (%1).<byte value="xd"/>
 Demandez à votre enseignant de le supprimer.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="81"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="84"/>
         <source>The last save of this session was cut short.<byte value="xd"/>
 Your work was restored from the complete copy that save kept.</source>
         <translation>Le dernier enregistrement de cette session a été interrompu.<byte value="xd"/>
 Votre travail a été restauré à partir de la copie complète conservée par cet enregistrement.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="85"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="88"/>
         <source>This session is already open on %1.<byte value="xd"/>
 If it is open twice, one computer&apos;s work can undo the other&apos;s.<byte value="xd"/>
 Open it here anyway?</source>
@@ -1651,7 +1702,7 @@ Si elle est ouverte deux fois, le travail d&apos;un ordinateur peut défaire cel
 L&apos;ouvrir ici quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="96"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="99"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Tevra folder.</source>
@@ -1659,12 +1710,12 @@ START menu in the Tevra folder.</source>
         <translation>N&apos;oubliez pas de lire le fichier PDF « Getting Started », disponible dans le menu DÉMARRER, dossier Tevra.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="99"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="102"/>
         <source>ADVICE FOR DEMO</source>
         <translation>CONSEILS POUR LA DÉMO</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="100"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="103"/>
         <source>To run the demonstration session,
 use &quot;Session Reference&quot; = &quot;DEMO&quot; 
 and leave the &quot;Password&quot; blank (i.e.
@@ -1673,12 +1724,12 @@ no password). To start, press the
         <translation>Pour la session de démonstration, tapez « DEMO » comme référence de session, laissez le mot de passe vide (aucun). Pour commencer, cliquez sur &lt;Accès élève&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="105"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="108"/>
         <source>ADVICE FOR STUDENTS</source>
         <translation>CONSEILS POUR LES ÉLÈVES</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="106"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="109"/>
         <source>Your supervisor will have created a
 session file specifically tailored for
 you. To start your measurement
@@ -1689,138 +1740,156 @@ issued to you, then press the
         <translation>Votre enseignant a créé un fichier de session conçu spécialement pour vous. Pour commencer votre séance de mesures, saisissez la référence de session et le mot de passe qu&apos;il vous a remis, puis cliquez sur le bouton &lt;Accès élève&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="113"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="116"/>
         <source>ADVICE FOR SUPERVISORS</source>
         <translation>CONSEILS POUR LES ENSEIGNANTS</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="114"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="117"/>
         <source>When you login as a supervisor, you
 can create session files tailored for
 individual students.</source>
         <translation>Avec l&apos;accès enseignant, vous pouvez créer des fichiers de session adaptés à chaque élève.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="121"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="124"/>
         <source>Tevra - Orvane 3 - Session Control</source>
         <translation>Tevra - Orvane 3 - Gestion de session</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="177"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="180"/>
         <source>Session reference:</source>
         <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
         <translation>Référence de session :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="179"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="182"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="181"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="184"/>
         <source>Student name:</source>
         <translation>Nom de l&apos;élève :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="197"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="200"/>
         <source>Supervisor Login</source>
         <translation>Accès enseignant</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="199"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
         <source>Student Login</source>
         <translation>Accès élève</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="205"/>
         <source>Step 1 - Select the sample and prepare a stock solution</source>
         <translation>Étape 1 - Choisir l&apos;espèce et préparer une solution mère</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="210"/>
         <source>Stock solution prepared</source>
         <translation>Solution mère préparée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="210"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="229"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="237"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="213"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="232"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="240"/>
         <source>Go</source>
         <extracomment>Starts a step of the work plan (a short button).</extracomment>
         <translation>Lancer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="213"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="231"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="216"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="234"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="242"/>
         <source>View</source>
         <extracomment>Shows a finished step without changing it (a short button).</extracomment>
         <translation>Voir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="215"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="233"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="241"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="236"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="244"/>
         <source>Delete</source>
         <translation>Suppr.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="221"/>
         <source>Step 2 - Prepare and measure an absorption sample</source>
         <translation>Étape 2 - Préparer et mesurer un échantillon</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="225"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="228"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Numéro de mesure (01 à 10)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="227"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
         <source>Dilution prepared</source>
         <translation>Solution fille préparée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="235"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="238"/>
         <source>Spectrum measured</source>
         <translation>Spectre mesuré</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="248"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="251"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="250"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="253"/>
         <source>Results</source>
         <translation>Résultats</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="253"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="256"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="256"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="259"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="258"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="261"/>
         <source>Log Out</source>
         <translation>Déconnexion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="267"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="270"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="285"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="288"/>
         <source>Sample</source>
         <translation>Espèce</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="427"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="292"/>
+        <source>%1 — stock solution</source>
+        <extracomment>A button of the work plan, named for a screen reader: %1 is its caption (&quot;Go&quot;, &quot;View&quot;, &quot;Delete&quot;).</extracomment>
+        <translation>%1 — solution mère</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="294"/>
+        <source>%1 — dilution</source>
+        <extracomment>A button of the work plan, named for a screen reader: %1 is its caption.</extracomment>
+        <translation>%1 — dilution</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="296"/>
+        <source>%1 — spectrum</source>
+        <extracomment>A button of the work plan, named for a screen reader: %1 is its caption.</extracomment>
+        <translation>%1 — spectre</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="463"/>
         <source>another computer</source>
         <translation>un autre ordinateur</translation>
     </message>
@@ -1943,7 +2012,7 @@ It is the file Getting_Started.pdf in the program&apos;s documentation.</source>
 C&apos;est le fichier Getting_Started.pdf de la documentation du programme.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_form.cpp" line="50"/>
+        <location filename="../src/app/tvr_form.cpp" line="53"/>
         <source>Footer</source>
         <translation>Pied de page</translation>
     </message>

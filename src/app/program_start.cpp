@@ -10,6 +10,7 @@
 #include "spectral_library.h"
 #include "supervisor_settings.h"
 #include "tvr_b03_f01_splash.h"
+#include "tvr_form.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -41,6 +42,8 @@ int RunSimulator(int argc, char* argv[], const StartupHook& splashShown) {
     const SettingsReading installation = ReadInstallationSettings();
     UseSpectralEdition(
         ParseSpectralEdition(installation.setting("SpectralEdition")).value_or(SpectralEdition::Standard));
+    // A look of high contrast, for students who need it, is an installation setting too.
+    UseContrastLook(ParseContrastLook(installation.setting("Contrast")).value_or(ContrastLook::Standard));
     QApplication application(qtArgc, argv);
     ApplyProgramLook(application);
     // The language the supervisor chose, else the desktop's; the texts are

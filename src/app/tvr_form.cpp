@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tvr_form.h"
 
+#include "accessible_controls.h"
 #include "label_text.h"
 #include "tvr_b03.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -22,14 +24,44 @@
 
 namespace orvane {
 
+namespace {
+ContrastLook contrastLook = ContrastLook::Standard;
+}
+
+std::optional<ContrastLook> ParseContrastLook(const std::string& text) {
+    const QString word = QString::fromStdString(text).trimmed().toLower();
+    if (word == QLatin1String("standard"))
+        return ContrastLook::Standard;
+    if (word == QLatin1String("high"))
+        return ContrastLook::High;
+    return std::nullopt;
+}
+
+void UseContrastLook(ContrastLook look) {
+    contrastLook = look;
+}
+
+ContrastLook ContrastLookInUse() {
+    return contrastLook;
+}
+
 QColor AquaColour() {
-    return QColor(0, 255, 255);
+    return contrastLook == ContrastLook::High ? QColor(Qt::white) : QColor(0, 255, 255);
+}
+
+QColor TitleColour() {
+    return contrastLook == ContrastLook::High ? QColor(128, 0, 0) : QColor(Qt::red);
+}
+
+QColor CurveColour() {
+    return contrastLook == ContrastLook::High ? QColor(0, 100, 0) : QColor(0, 255, 0);
 }
 
 TvrForm::TvrForm(int screenNumber, const QString& caption, bool withFooter)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint) {
+    InstallAccessibility();
     setWindowTitle(caption);
     setFixedSize(kFormWidth, kFormHeight);
     setAutoFillBackground(true);
@@ -102,6 +134,20 @@ void TvrForm::nameForReaders(QWidget* control, const QString& name, const QStrin
     control->setAccessibleName(spokenCaption(name));
     if (!description.isEmpty())
         control->setAccessibleDescription(description);
+    // Qt on Linux names a list to choose from after its current item and
+    // tells its name through the label it is labelled by: a label that is
+    // not seen, beside the list, says the name.
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+        const QString labelName = list->objectName() + QStringLiteral("Name");
+        auto* label = list->parentWidget()->findChild<QLabel*>(labelName, Qt::FindDirectChildrenOnly);
+        if (!label) {
+            label = new QLabel(list->parentWidget());
+            label->setObjectName(labelName);
+            label->hide();
+            label->setBuddy(list);
+        }
+        label->setText(list->accessibleName());
+    }
 }
 
 void TvrForm::fitCaptions() {

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <utility>
 
@@ -98,7 +100,21 @@ protected:
     void nameCaptionedControls();
 };
 
-// Background colours.
+// The screens' colours: the program's own, or with the high-contrast look
+// (the installation setting "Contrast=high") colours that reach WCAG 2.1's
+// contrast on their backgrounds: 4.5:1 for text, 3:1 for the spectrum.
+enum class ContrastLook { Standard, High };
+// "standard" or "high", in any case; nothing for anything else.
+std::optional<ContrastLook> ParseContrastLook(const std::string& text);
+// Chosen once at start-up, before the screens are built.
+void UseContrastLook(ContrastLook look);
+ContrastLook ContrastLookInUse();
+
+// The screens' background: aqua (white with high contrast).
 QColor AquaColour();
+// Titles: red (dark red with high contrast).
+QColor TitleColour();
+// The measured spectrum on the white plot: lime (dark green with high contrast).
+QColor CurveColour();
 
 } // namespace orvane

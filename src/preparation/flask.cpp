@@ -230,4 +230,19 @@ const FlaskPictureAlpha& FlaskPicture() {
     return picture;
 }
 
+LevelAtMark LevelAgainstMark(const FlaskOverlay& overlay) {
+    if (overlay.surfaceRow < 0)
+        return {};
+    // At 100 % the surface row, where the meniscus meets the walls, is the mark's row.
+    const int rowsBelow = overlay.surfaceRow - kGraduationRow;
+    if (rowsBelow == 0)
+        return {MarkPlace::AtMark, 0};
+    const double distance = std::abs(rowsBelow) * kFlaskViewMillimetresPerRow;
+    int millimetres = 0;
+    if (distance >= 1.0)
+        millimetres = distance <= 10.0 ? static_cast<int>(std::lround(distance))
+                                       : 5 * static_cast<int>(std::lround(distance / 5.0));
+    return {rowsBelow > 0 ? MarkPlace::Below : MarkPlace::Above, millimetres};
+}
+
 } // namespace orvane

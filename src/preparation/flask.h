@@ -81,6 +81,21 @@ struct FlaskOverlay {
 FlaskOverlay DrawFlask(const BenchState& state, const FlaskProfile& profile);
 void DrawFlask(const BenchState& state, const FlaskProfile& profile, FlaskOverlay& overlay);
 
+// Where the liquid stands against the mark, as the flask view shows it: the
+// words a student who cannot see the view is given instead of the picture.
+// Never the fill level itself, which the student is to judge.
+enum class MarkPlace { NoLiquid, Below, AtMark, Above };
+struct LevelAtMark {
+    MarkPlace place = MarkPlace::NoLiquid;
+    // About how far from the mark: whole millimetres up to 10, beyond in
+    // steps of 5; 0 for less than a millimetre ("just below").
+    int millimetres = 0;
+    bool operator==(const LevelAtMark&) const = default;
+};
+// The flask view's scale: the picture is of a flask about 195 mm high.
+inline constexpr double kFlaskViewMillimetresPerRow = 0.5;
+LevelAtMark LevelAgainstMark(const FlaskOverlay& overlay);
+
 // The flask picture, 151 × 391 pixels: the alpha of black ink per pixel (0 or
 // 64, that is 25 % opacity), row by row. Built from the wall table, so the
 // drawing's inner edge is the table.

@@ -117,6 +117,9 @@ UpDownControl::UpDownControl(QWidget* parent) : QWidget(parent), m_repeat(new QT
         m_repeat->setInterval(50);
         step();
     });
+    valueForReaders = [this] {
+        return AccessibleRange{double(m_position), double(m_minimum), double(m_maximum), 1.0};
+    };
 }
 
 void UpDownControl::setMinimum(int minimum) {
@@ -142,6 +145,7 @@ void UpDownControl::step() {
 void UpDownControl::stepBy(int direction) {
     setPosition(m_position + direction);
     emit clicked();
+    TellValueChanged(this);
 }
 
 void UpDownControl::keyPressEvent(QKeyEvent* event) {

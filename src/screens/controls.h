@@ -4,6 +4,8 @@
 // solute heap, the holder's status lamp and the spectrometer's up-down; and
 // how texts longer than their fixed places (a translation's) still fit them.
 
+#include "accessible_controls.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -63,7 +65,9 @@ private:
 // right arrow raises it, never past minimum or maximum (no wrap-around). Every
 // press emits `clicked`, after the position has moved. From the keyboard (it is
 // reached with Tab) the left and down arrow keys lower it, right and up raise it.
-class UpDownControl final : public QWidget {
+// A screen reader reads it as a slider: its position, unless the owner says
+// another value (valueForReaders), told at every step.
+class UpDownControl final : public QWidget, public AccessibleValueSource {
     Q_OBJECT
 public:
     explicit UpDownControl(QWidget* parent);
@@ -97,7 +101,9 @@ private:
 // A paint box: shows the picture its owner draws and reports clicks with the
 // mouse column. Every repaint first asks the owner to draw (`onPaint`). Reached
 // with Tab, it reports the arrow keys as steps (−1 left and down, +1 right and up).
-class PaintBox final : public QWidget {
+// With valueForReaders set (before it is named) a screen reader reads it as a
+// slider with that value.
+class PaintBox final : public QWidget, public AccessibleValueSource {
     Q_OBJECT
 public:
     explicit PaintBox(QWidget* parent);

@@ -26,6 +26,9 @@
 #include <QScopeGuard>
 #include <QValidator>
 
+#include <array>
+#include <utility>
+
 namespace orvane {
 namespace {
 
@@ -285,6 +288,18 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, tr("Tevra - Orvane 3 - Session Control
     nameForReaders(EditA2, LabelA2->text());
     nameForReaders(ComboBoxB1, tr("Sample"), LabelB0->text());
     nameForReaders(ComboBoxC1, LabelC1->text(), LabelC0->text());
+    // The three rows of Go, View and Delete: each button says its step.
+    //: A button of the work plan, named for a screen reader: %1 is its caption ("Go", "View", "Delete").
+    const QString stock = tr("%1 — stock solution");
+    //: A button of the work plan, named for a screen reader: %1 is its caption.
+    const QString dilution = tr("%1 — dilution");
+    //: A button of the work plan, named for a screen reader: %1 is its caption.
+    const QString spectrum = tr("%1 — spectrum");
+    for (const auto& [step, row] : {std::pair{stock, std::array{ButtonB1G, ButtonB1V, ButtonB1D}},
+                                    std::pair{dilution, std::array{ButtonC1G, ButtonC1V, ButtonC1D}},
+                                    std::pair{spectrum, std::array{ButtonC2G, ButtonC2V, ButtonC2D}}})
+        for (QPushButton* button : row)
+            nameForReaders(button, step.arg(button->text()));
     nameCaptionedControls();
     // The check boxes only show progress and are never enabled; their captions
     // and marks, and the logged-in reference, must still read clearly on aqua.
@@ -301,25 +316,6 @@ void TFRMSC::FormCreate() {
     ComboBoxB1->setCurrentIndex(0);
 }
 
-void TFRMSC::ClearSessionScreen() {
-    for (QWidget* control : {static_cast<QWidget*>(ButtonA1), static_cast<QWidget*>(ButtonA2),
-                             static_cast<QWidget*>(EditA1), static_cast<QWidget*>(EditA2)})
-        control->setEnabled(false);
-    EditA1->clear();
-    EditA2->clear();
-    LabelA4->clear();
-    ComboBoxB1->setCurrentIndex(0);
-    ComboBoxB1->setEnabled(false);
-    CheckBoxB1->setChecked(false);
-    ComboBoxC1->setCurrentIndex(0);
-    ComboBoxC1->setEnabled(false);
-    CheckBoxC1->setChecked(false);
-    CheckBoxC2->setChecked(false);
-    for (QPushButton* control : {ButtonB1G, ButtonB1V, ButtonB1D, ButtonC1G, ButtonC1V, ButtonC1D, ButtonC2G,
-                                 ButtonC2V, ButtonC2D, ButtonM1, ButtonM5, ButtonM2, ButtonM3, ButtonM4})
-        control->setEnabled(false);
-}
-
 void TFRMSC::RefreshSessionScreen() {
     // Disabling the focused control moves the focus away; a list just used keeps it.
     QWidget* focused = focusWidget();
@@ -327,58 +323,79 @@ void TFRMSC::RefreshSessionScreen() {
         if (LoggedIn && focused && focused != focusWidget() && focused->isEnabled())
             focused->setFocus();
     });
-    ClearSessionScreen();
+    // What the screen shows is worked out first and then each control is set
+    // once, only where it changes: a control that stays enabled (the list just
+    // used) is never disabled on the way, so the focus stays where it is and a
+    // screen reader hears no flurry of changes. It starts from the cleared
+    // screen (ClearSessionScreen): nothing enabled, item 0 of both lists, no
+    // marks, empty edits.
+    QList<QWidget*> enabled;
+    int material = 0;    // list index
+    int measurement = 0; // list index
+    bool marks[3] = {};  // stock, dilution, spectrum
     if (!LoggedIn) {
-        for (QWidget* control :
-             {static_cast<QWidget*>(EditA1), static_cast<QWidget*>(EditA2), static_cast<QWidget*>(ButtonA1),
-              static_cast<QWidget*>(ButtonA2), static_cast<QWidget*>(ButtonM4)})
-            control->setEnabled(true);
-        EditA1->setFocus();
-        return;
-    }
-
-    const SessionRecord& session = Session();
-    EditA1->setText(StoredText(session.SessionReference));
-    // The stored field is a check value, not the password: a session with a
-    // password shows a fixed row of stars, one without shows none.
-    EditA2->setText(session.SessionPassword.empty() ? QString()
-                                                    : QString(kLoggedInPasswordStars, QLatin1Char('*')));
-    LabelA4->setText(StoredText(session.StudentNames));
-    // "Results" is enabled exactly when "Export" is.
-    for (QPushButton* control : {ButtonM1, ButtonM5, ButtonM2, ButtonM3, ButtonM4})
-        control->setEnabled(true);
-
-    int m = 0, j = 0;
-    if (!currentItem(m, j))
-        return; // a loaded session is sanitized, so this does not happen
-    ComboBoxB1->setEnabled(true);
-    ComboBoxB1->setCurrentIndex(m - 1);
-    if (!session.StockPrepared[m]) {
-        CheckBoxB1->setChecked(false);
-        ButtonB1G->setEnabled(true);
-        return;
-    }
-    CheckBoxB1->setChecked(true);
-    ButtonB1V->setEnabled(true);
-    ButtonB1D->setEnabled(true);
-    ComboBoxC1->setEnabled(true);
-    ComboBoxC1->setCurrentIndex(j - 1);
-    if (!session.DilutionPrepared[m][j]) {
-        CheckBoxC1->setChecked(false);
-        ButtonC1G->setEnabled(true);
-        return;
-    }
-    CheckBoxC1->setChecked(true);
-    ButtonC1V->setEnabled(true);
-    ButtonC1D->setEnabled(true);
-    if (!session.SpectrumMeasured[m][j]) {
-        CheckBoxC2->setChecked(false);
-        ButtonC2G->setEnabled(true);
+        enabled = {EditA1, EditA2, ButtonA1, ButtonA2, ButtonM4};
     } else {
-        CheckBoxC2->setChecked(true);
-        ButtonC2V->setEnabled(true);
-        ButtonC2D->setEnabled(true);
+        const SessionRecord& session = Session();
+        // "Results" is enabled exactly when "Export" is.
+        enabled = {ButtonM1, ButtonM5, ButtonM2, ButtonM3, ButtonM4};
+        int m = 0, j = 0;
+        if (currentItem(m, j)) { // a loaded session is sanitized, so this holds
+            enabled << ComboBoxB1;
+            material = m - 1;
+            marks[0] = session.StockPrepared[m];
+            if (!marks[0]) {
+                enabled << ButtonB1G;
+            } else {
+                enabled << ButtonB1V << ButtonB1D << ComboBoxC1;
+                measurement = j - 1;
+                marks[1] = session.DilutionPrepared[m][j];
+                if (!marks[1]) {
+                    enabled << ButtonC1G;
+                } else {
+                    enabled << ButtonC1V << ButtonC1D;
+                    marks[2] = session.SpectrumMeasured[m][j];
+                    if (!marks[2])
+                        enabled << ButtonC2G;
+                    else
+                        enabled << ButtonC2V << ButtonC2D;
+                }
+            }
+        }
     }
+
+    if (LoggedIn) {
+        const SessionRecord& session = Session();
+        EditA1->setText(StoredText(session.SessionReference));
+        // The stored field is a check value, not the password: a session with a
+        // password shows a fixed row of stars, one without shows none.
+        EditA2->setText(session.SessionPassword.empty() ? QString()
+                                                        : QString(kLoggedInPasswordStars, QLatin1Char('*')));
+        LabelA4->setText(StoredText(session.StudentNames));
+    } else {
+        EditA1->clear();
+        EditA2->clear();
+        LabelA4->clear();
+    }
+    for (const auto& [list, index] : {std::pair{ComboBoxB1, material}, std::pair{ComboBoxC1, measurement}})
+        if (list->currentIndex() != index)
+            list->setCurrentIndex(index);
+    const std::array boxes{CheckBoxB1, CheckBoxC1, CheckBoxC2};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i]->isChecked() != marks[i])
+            boxes[i]->setChecked(marks[i]);
+    // Enabled ones first, so that the focus leaving a control that goes off has somewhere to go.
+    const QList<QWidget*> controls{EditA1,    EditA2,    ButtonA1,  ButtonA2,   ComboBoxB1,
+                                   ButtonB1G, ButtonB1V, ButtonB1D, ComboBoxC1, ButtonC1G,
+                                   ButtonC1V, ButtonC1D, ButtonC2G, ButtonC2V,  ButtonC2D,
+                                   ButtonM1,  ButtonM5,  ButtonM2,  ButtonM3,   ButtonM4};
+    for (QWidget* control : enabled)
+        control->setEnabled(true);
+    for (QWidget* control : controls)
+        if (!enabled.contains(control) && control->isEnabled())
+            control->setEnabled(false);
+    if (!LoggedIn)
+        EditA1->setFocus();
 }
 
 void TFRMSC::ButtonA1Click() {
@@ -423,6 +440,8 @@ void TFRMSC::ButtonA2Click() {
     LabelA4->setText(StoredText(Session().StudentNames));
     LoggedIn = true;
     RefreshSessionScreen();
+    // On to the work: the sample list, not the first control that stayed enabled.
+    ComboBoxB1->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFRMSC::ClaimSession(const std::string& reference) {

@@ -109,7 +109,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ClearSessionScreen();
     // Takes the session's lock, asking first when another program holds it.
     bool ClaimSession(const std::string& reference);
 };

@@ -49,7 +49,7 @@ TFRMSU::TFRMSU() : TvrForm(SupervisorScreen, tr("Orvane 3 - Supervisor Screen"))
     title.setBold(true);
     LabelA1->setFont(title);
     QPalette red = LabelA1->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
+    red.setColor(QPalette::WindowText, TitleColour());
     LabelA1->setPalette(red);
     LabelA1->adjustSize();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tvr_b03_f06_makesolution.h"
 
+#include "accessible_controls.h"
 #include "entry_fields.h"
 #include "label_text.h"
 #include "materials.h"
@@ -49,6 +50,29 @@ constexpr const char* kBenchTexts[] = {
 // A text of the bench model in the program's language.
 QString translated(std::string_view english) {
     return TranslatedIfMarked("orvane::TFRMMS", kBenchTexts, english);
+}
+
+QString flaskViewText() {
+    return TFRMMS::tr("The volumetric flask on the bench, with its graduation mark; "
+                      "the liquid rises in it while solvent is added.");
+}
+
+QString levelWords(const LevelAtMark& level) {
+    switch (level.place) {
+    case MarkPlace::NoLiquid:
+        return TFRMMS::tr("no liquid in the flask");
+    case MarkPlace::AtMark:
+        return TFRMMS::tr("liquid at the mark");
+    case MarkPlace::Below:
+        return level.millimetres == 0
+                   ? TFRMMS::tr("liquid just below the mark")
+                   : TFRMMS::tr("liquid about %1 mm below the mark").arg(level.millimetres);
+    case MarkPlace::Above:
+        return level.millimetres == 0
+                   ? TFRMMS::tr("liquid just above the mark")
+                   : TFRMMS::tr("liquid about %1 mm above the mark").arg(level.millimetres);
+    }
+    return {};
 }
 
 } // namespace
@@ -108,7 +132,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions P
     title.setBold(true);
     ORVANE_CONTROL(Label1, QLabel, this);
     QPalette red = Label1->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
+    red.setColor(QPalette::WindowText, TitleColour());
     Label1->setGeometry(17, 27, 200, 14);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(title);
@@ -230,9 +254,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions P
     nameForReaders(
         TrackBar1, tr("Speed"),
         tr("From %1 to %2; the arrow and page keys change it one step.").arg(Label3->text(), Label4->text()));
-    nameForReaders(Image1, tr("Flask view"),
-                   tr("The volumetric flask on the bench, with its graduation mark; "
-                      "the liquid rises in it while solvent is added."));
+    nameForReaders(Image1, tr("Flask view"), flaskViewText());
     nameForReaders(Shape1, tr("Solute heap"),
                    tr("The solute weighed into the flask; it grows while solute is added."));
     nameCaptionedControls();
@@ -365,8 +387,27 @@ void TFRMMS::focusNextStep() {
         ButtonM4->setFocus(Qt::OtherFocusReason);
 }
 
+void TFRMMS::describeLevel(const FlaskOverlay& overlay, bool announce) {
+    const QString words = levelWords(LevelAgainstMark(overlay));
+    if (words == m_levelWords)
+        return;
+    m_levelWords = words;
+    Image1->setAccessibleDescription(QStringLiteral("%1 %2.").arg(flaskViewText(), words));
+    if (announce)
+        Announce(this, words);
+}
+
+void TFRMMS::announceStep() {
+    QGroupBox* const groups[] = {GroupBoxA, GroupBoxB, GroupBoxC, GroupBoxD, GroupBoxE, GroupBoxF};
+    const int active = m_bench.activeGroup();
+    if (active >= 0 && active < 6)
+        Announce(this, CaptionWithoutMnemonics(groups[active]->title()));
+}
+
 void TFRMMS::DrawFlask() {
     const FlaskOverlay overlay = orvane::DrawFlask(m_bench.state, TheFlaskProfile());
+    // Said while solvent runs in (drawn by the timer); otherwise only described.
+    describeLevel(overlay, m_ticking);
     if (overlay.heap == HeapChange::Show) {
         const HeapShape& heap = overlay.heapShape;
         Shape1->setGeometry(Image1->x() + heap.left, Image1->y() + heap.top, heap.width, heap.height);
@@ -415,6 +456,7 @@ void TFRMMS::ButtonC1Click() {
 void TFRMMS::ButtonC2Click() {
     Timer1->stop();
     m_bench.stopStockFill();
+    Announce(this, m_levelWords);
 }
 
 void TFRMMS::ButtonC3Click() {
@@ -438,6 +480,7 @@ void TFRMMS::ButtonF1Click() {
 void TFRMMS::ButtonF2Click() {
     Timer1->stop();
     m_bench.stopDilutionFill();
+    Announce(this, m_levelWords);
 }
 
 void TFRMMS::ButtonF3Click() {
@@ -448,6 +491,7 @@ void TFRMMS::ButtonF3Click() {
 void TFRMMS::ButtonM1Click() {
     Timer1->stop();
     RefreshBench();
+    announceStep();
 }
 
 void TFRMMS::ButtonM2Click() {
@@ -455,6 +499,7 @@ void TFRMMS::ButtonM2Click() {
     m_bench.repeat();
     showBench();
     DrawFlask();
+    announceStep();
 }
 
 void TFRMMS::ButtonM3Click() {
@@ -476,7 +521,9 @@ void TFRMMS::Timer1Timer() {
     SizeToTextWithinParent(LabelB1);
     LabelC1->setText(TranslatedText(m_bench.stockVolumeShown));
     LabelF1->setText(TranslatedText(m_bench.dilutionVolumeShown));
+    m_ticking = true;
     DrawFlask();
+    m_ticking = false;
     Timer1->start();
 }
 

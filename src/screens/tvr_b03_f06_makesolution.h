@@ -116,10 +116,18 @@ private:
     // After a confirmed step the keyboard goes on with the first control of the
     // next step, or with "Save and Return" when the last step is done.
     void focusNextStep();
+    // The liquid against the mark in words, for a student who cannot see the
+    // flask view: the view's description, and said when it changes while
+    // solvent is added (`announce`).
+    void describeLevel(const FlaskOverlay& overlay, bool announce);
+    // Says the step the bench is at now (after Restart or Repeat).
+    void announceStep();
 
     Bench m_bench;
     QImage m_picture;
-    QFont m_titleFont; // red bold title at its full size
+    QFont m_titleFont;      // red bold title at its full size
+    QString m_levelWords;   // the level last described
+    bool m_ticking = false; // the timer is drawing the flask
 };
 
 } // namespace orvane

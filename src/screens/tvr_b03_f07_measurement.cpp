@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tvr_b03_f07_measurement.h"
 
+#include "accessible_controls.h"
 #include "entry_fields.h"
 #include "instrument.h"
 #include "label_text.h"
@@ -9,6 +10,7 @@
 #include "session_file.h"
 #include "spectral_library.h"
 #include "tvr_b03.h"
+#include "wavelength_grid.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -30,7 +32,6 @@ namespace {
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
 const QColor kMaroon(128, 0, 0);
-const QColor kLime(0, 255, 0);
 const QColor kGrey(128, 128, 128);
 
 // What an edit shows for a value that is not a whole number.
@@ -168,7 +169,7 @@ void TFRMME::createMainPanel() {
     // Centred in its height, so that it reads on one line with the captions beside it.
     LabelM1->setAlignment(Qt::AlignCenter);
     LabelM1->setFont(bold);
-    LabelM1->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    LabelM1->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(TitleColour().name()));
 
     ORVANE_CONTROL(ButtonT3, QPushButton, this);
     button(ButtonT3, tr("Wavelength Scan"), {406, 8, 100, 25}, &TFRMME::ButtonT3Click);
@@ -229,7 +230,8 @@ void TFRMME::createMainPanel() {
 }
 
 void TFRMME::createScanView() {
-    ORVANE_CONTROL(Panel2, QFrame, this);
+    // A panel of its own for assistive technology, not a window's frame.
+    ORVANE_CONTROL(Panel2, NamedPanel, this);
     Panel2->setGeometry(0, 0, 620, 480);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setAutoFillBackground(true); // covers every control of the main panel
@@ -241,7 +243,7 @@ void TFRMME::createScanView() {
     Label3->setGeometry(178, 1, 229, 20);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->setFont(bold);
-    Label3->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    Label3->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(TitleColour().name()));
 
     ORVANE_CONTROL(GroupBox2, QGroupBox, Panel2);
     QWidget* range = groupClient(GroupBox2, tr("Wavelength Scan Control (nm)"), {8, 4, 167, 94});
@@ -290,6 +292,11 @@ void TFRMME::createScanView() {
     EditC1->setGeometry(6, 10, 40, 21);
     handCursor(EditC1);
     ORVANE_CONTROL(UpDown1, UpDownControl, cursor);
+    // Read as the cursor's wavelength in nm.
+    UpDown1->valueForReaders = [this] {
+        return AccessibleRange{WavelengthOfIndex(UpDown1->position()), WavelengthOfIndex(UpDown1->minimum()),
+                               WavelengthOfIndex(UpDown1->maximum()), 0.5};
+    };
     UpDown1->setGeometry(50, 10, 38, 21);
     handCursor(UpDown1);
     connect(UpDown1, &UpDownControl::clicked, this, &TFRMME::UpDown1Click);
@@ -319,6 +326,7 @@ void TFRMME::createScanView() {
     button(ButtonS3, tr("Save and Return"), {514, 73, 100, 25}, &TFRMME::ButtonS3Click);
 
     ORVANE_CONTROL(PaintBox1, PaintBox, Panel2);
+    PaintBox1->valueForReaders = UpDown1->valueForReaders; // its arrow keys move the cursor too
     PaintBox1->setGeometry(3, 101, kPlotWidth, kPlotHeight);
     PaintBox1->setCursor(Qt::CrossCursor);
     PaintBox1->onPaint = [this] { PaintBox1Paint(); };
@@ -329,14 +337,15 @@ void TFRMME::createScanView() {
 }
 
 void TFRMME::nameControls() {
+    nameForReaders(Panel2, tr("Wavelength scan"));
     nameForReaders(EditT1, tr("Target temperature"), tr("In degrees Celsius, from 10 to 30; Enter sets it."));
     nameForReaders(ShapeT1, tr("Temperature lamp"),
                    tr("Green at the target temperature; blinks red while the holder heats or cools."));
     nameForReaders(EditW1, tr("Scan start"), GroupBox2->title());
     nameForReaders(EditW2, tr("Scan end"), GroupBox2->title());
     nameForReaders(EditC1, tr("Cursor wavelength"), GroupBox3->title());
-    nameForReaders(UpDown1, tr("Move cursor"),
-                   tr("The left and right arrow keys move the cursor by one point, 0.5 nm."));
+    // Its value is the cursor's wavelength; the description, set with the plot, the readouts there.
+    nameForReaders(UpDown1, tr("Move cursor"));
     nameForReaders(PaintBox1, tr("Spectrum plot"),
                    tr("The measured spectrum against wavelength, with the cursor line."));
     nameCaptionedControls();
@@ -360,10 +369,15 @@ void TFRMME::setScanCaption(const QString& caption) {
 
 void TFRMME::followCoveringPanel() {
     const bool covered = Panel2->isVisibleTo(this);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             ButtonT1, ButtonT2, ButtonT3, ButtonT4, CheckBoxL1, CheckBoxL2, EditT1, ButtonM1, ButtonM2})
-        control->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
+    // Covered, the main panel's controls are hidden: Tab passes them by, and
+    // assistive technology does not offer them.
     QWidget* focused = focusWidget();
+    if (covered && focused && !Panel2->isAncestorOf(focused))
+        (ButtonS1->isEnabled() ? ButtonS1 : ButtonS2)->setFocus(Qt::OtherFocusReason);
+    for (QWidget* control : std::initializer_list<QWidget*>{ButtonT1, ButtonT2, LabelM1, ButtonT3, ButtonT4,
+                                                            CheckGroup1, GroupBox1, ButtonM1, ButtonM2})
+        control->setVisible(!covered);
+    focused = focusWidget();
     if (covered && focused && !Panel2->isAncestorOf(focused))
         (ButtonS1->isEnabled() ? ButtonS1 : ButtonS2)->setFocus(Qt::OtherFocusReason);
 }
@@ -429,9 +443,11 @@ void TFRMME::RefreshMeasurementScreen() {
     ResetMeasurement(state);
     Panel1->hide();
     Panel2->hide();
-    // As the instrument resets every main panel button goes off; the step's
-    // table then says which come back.
-    showMainPanelControls(MainPanelControls{});
+    // As the instrument resets every main panel button goes off and the step's
+    // table says which come back: worked out first and set once, so that a
+    // button that stays on (the focused one) is not switched off on the way.
+    if (spectrumStored(m, k) || EnabledControls(state.Step).scanViewShown)
+        showMainPanelControls(MainPanelControls{});
 
     EditT1->setText(QStringLiteral("20"));
     LabelT2->setText(tr("DegC = 20"));
@@ -526,6 +542,7 @@ void TFRMME::ButtonT1Click() {
     const int m = validMaterialOrZero();
     LoadSampleCuvette(state, Session(), m, currentMeasurement(m));
     showStep();
+    Announce(this, tr("Loaded: %1").arg(SampleCaption()));
     ButtonT3->setFocus(Qt::OtherFocusReason); // the next step, for the keyboard
 }
 
@@ -537,6 +554,7 @@ void TFRMME::ButtonT2Click() {
     const QString caption = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
     LabelM1->setText(caption);
     Label3->setText(caption);
+    Announce(this, tr("Loaded: %1").arg(caption));
 }
 
 void TFRMME::ButtonT3Click() {
@@ -630,8 +648,10 @@ void TFRMME::Timer1Timer() {
     }
 
     const ScanTick scan = AdvanceScan(state);
-    if (scan == ScanTick::Completed)
+    if (scan == ScanTick::Completed) {
         showStep();
+        Announce(this, tr("Scan complete"));
+    }
     if (scan != ScanTick::Idle)
         DrawSpectrumPlot();
 
@@ -645,6 +665,7 @@ void TFRMME::EditW1Exit() {
     const RangeEdit edit = SetScanStart(state, EditW1->text().toStdString());
     if (edit.outcome == RangeOutcome::NotANumber) {
         EditW1->setText(tr(kErrorText));
+        announceError(EditW1);
         return;
     }
     if (edit.outcome == RangeOutcome::BelowReference) {
@@ -662,6 +683,7 @@ void TFRMME::EditW2Exit() {
     const RangeEdit edit = SetScanEnd(state, EditW2->text().toStdString());
     if (edit.outcome == RangeOutcome::NotANumber) {
         EditW2->setText(tr(kErrorText));
+        announceError(EditW2);
         return;
     }
     if (edit.outcome == RangeOutcome::AboveReference) {
@@ -681,10 +703,15 @@ void TFRMME::EditC1Exit() {
 
 void TFRMME::EditT1Exit() {
     const TargetEdit edit = SetTargetTemperature(Measurement(), EditT1->text().toStdString());
-    if (!edit.number)
+    if (!edit.number) {
         EditT1->setText(tr(kErrorText));
-    else if (edit.limited)
+        announceError(EditT1);
+    } else if (edit.limited)
         EditT1->setText(integerText(edit.degrees));
+}
+
+void TFRMME::announceError(QLineEdit* edit) {
+    Announce(this, tr("%1: %2").arg(edit->accessibleName(), edit->text()));
 }
 
 void TFRMME::EditW1KeyPress(char key) {
@@ -760,7 +787,7 @@ void TFRMME::DrawSpectrumPlot() {
             const PlotPoint& point = frame.curve[static_cast<std::size_t>(i)];
             m_curve[i] = QPoint(point.x, point.y);
         }
-        painter.setPen(kLime);
+        painter.setPen(CurveColour());
         if (m_curve.size() > 1)
             painter.drawPolyline(m_curve.constData(), static_cast<int>(m_curve.size()));
 
@@ -792,8 +819,14 @@ void TFRMME::DrawSpectrumPlot() {
         tr("%1 against wavelength; cursor at %2 nm, %3, %4.")
             .arg(checkedMode() == DisplayMode::Absorbance ? tr("Absorbance") : tr("Transmittance"),
                  EditC1->text(), absorbance, transmittance);
-    if (PaintBox1->accessibleDescription() != description)
+    if (PaintBox1->accessibleDescription() != description) {
         PaintBox1->setAccessibleDescription(description);
+        UpDown1->setAccessibleDescription(tr("%1, %2").arg(absorbance, transmittance));
+    }
+    if (Measurement().CursorIndex != m_toldCursor) {
+        m_toldCursor = Measurement().CursorIndex;
+        TellValueChanged(PaintBox1);
+    }
     PaintBox1->copyPicture(picture);
 }
 

@@ -139,11 +139,14 @@ private:
     void showScanViewControls(const ScanViewControls& enabled);
     // The range edits and the up-down's bounds and position from the instrument.
     void showScanRange();
+    // Says that `edit` shows "Error", once the focus has left it.
+    void announceError(QLineEdit* edit);
     ScanSpeed checkedSpeed() const;
     DisplayMode checkedMode() const;
 
     std::unique_ptr<PlotFrame> m_frame;
     QVector<QPoint> m_curve;
+    int m_toldCursor = -1; // the cursor assistive technology was last told of
 };
 
 } // namespace orvane

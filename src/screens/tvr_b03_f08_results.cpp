@@ -468,6 +468,11 @@ TFRMRS::TFRMRS()
     connect(ListA1, &QListWidget::itemChanged, this, &TFRMRS::ListA1Change);
 
     ORVANE_CONTROL(PaintBoxA1, ResultsPlot, this);
+    // Its arrow keys move the cursor: read as the cursor's wavelength in nm.
+    PaintBoxA1->valueForReaders = [this] {
+        return AccessibleRange{WavelengthOfIndex(m_model.cursorIndex()), double(m_model.rangeStartNm()),
+                               double(m_model.rangeEndNm()), 0.5};
+    };
     PaintBoxA1->setGeometry(206, 40, 402, 196);
     PaintBoxA1->setFocusPolicy(Qt::StrongFocus);
     PaintBoxA1->setCursor(Qt::CrossCursor);
@@ -725,6 +730,10 @@ void TFRMRS::showCalibration() {
                  readings.isEmpty() ? tr("no spectrum shown") : readings.join(QStringLiteral(", "))));
     PaintBoxB1->setAccessibleDescription(tr("Absorbance against concentration at %1 nm, %2 points used.")
                                              .arg(EditB1->text(), QString::number(used)));
+    if (m_model.cursorIndex() != m_toldCursor) {
+        m_toldCursor = m_model.cursorIndex();
+        TellValueChanged(PaintBoxA1);
+    }
     PaintBoxA1->update();
     PaintBoxB1->update();
 }
@@ -760,6 +769,7 @@ void TFRMRS::ListA1Change(QListWidgetItem* item) {
     if (m_filling || !item)
         return;
     m_model.setShown(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
+    TellListItemChecked(ListA1, ListA1->row(item));
     showCalibration();
 }
 

@@ -5,6 +5,7 @@
 // absorptivity, an unknown read back from the line, and the picture, table and
 // print-out to keep. It only reads the session record.
 
+#include "accessible_controls.h"
 #include "results_model.h"
 #include "tvr_form.h"
 
@@ -34,8 +35,10 @@ void DrawResultsSpectra(QPainter& painter, const QRect& area, const ResultsModel
                         const SessionRecord& record, int calibrationIndex);
 
 // A plot area: repaints through its owner, reports clicks with the mouse
-// column and the arrow keys (Left/Right one step, Page Up/Down twenty).
-class ResultsPlot final : public QWidget {
+// column and the arrow keys (Left/Right one step, Page Up/Down twenty). With
+// valueForReaders set (before it is named) a screen reader reads it as a
+// slider with that value.
+class ResultsPlot final : public QWidget, public AccessibleValueSource {
     Q_OBJECT
 public:
     explicit ResultsPlot(QWidget* parent);
@@ -148,6 +151,7 @@ private:
     void writeFile(const QString& path, const QByteArray& bytes);
 
     ResultsModel m_model;
+    int m_toldCursor = -1; // the cursor assistive technology was last told of
     ResultsCalibration m_calibration;
     bool m_feedbackShown = true;
     bool m_filling = false; // lists being filled: their change signals are not the user's

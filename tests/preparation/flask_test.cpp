@@ -296,5 +296,71 @@ TEST(FlaskPicture, MarkWithArrowsOutsideTheNeckAndAFlatBottom) {
         EXPECT_TRUE(inked(75, r)) << "bottom row " << r;
 }
 
+// --- The level against the mark, in words --------------------------------
+
+// The flask view of a stock flask filled to `percent`.
+FlaskOverlay stockAt(float percent) {
+    BenchState state;
+    state.BenchStep = FillStockFlaskStep;
+    state.StockLevel = percent;
+    return DrawFlask(state, TheFlaskProfile());
+}
+
+// A fill whose surface row is `rows` below the mark (negative: above): midway
+// between the volume up to that row and up to the row beneath.
+float fillWithTopRowsBelowMark(int rows) {
+    const auto row = static_cast<std::size_t>(kGraduationRow + rows);
+    return (TheFlaskProfile()[row] + TheFlaskProfile()[row + 1]) / 2.0f * 100.0f;
+}
+
+struct LevelCase {
+    int rowsBelowMark;
+    LevelAtMark expected;
+};
+
+class LevelAgainstTheMark : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(LevelAgainstTheMark, SaysWhatTheViewShows) {
+    const LevelCase c = GetParam();
+    const FlaskOverlay view = stockAt(fillWithTopRowsBelowMark(c.rowsBelowMark));
+    ASSERT_EQ(view.surfaceRow, kGraduationRow + c.rowsBelowMark); // the case is what is drawn
+    EXPECT_EQ(LevelAgainstMark(view), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LevelAgainstTheMark,
+    ::testing::Values(LevelCase{0, {MarkPlace::AtMark, 0}}, LevelCase{1, {MarkPlace::Below, 0}},
+                      LevelCase{2, {MarkPlace::Below, 1}}, LevelCase{4, {MarkPlace::Below, 2}},
+                      LevelCase{5, {MarkPlace::Below, 3}}, LevelCase{20, {MarkPlace::Below, 10}},
+                      LevelCase{24, {MarkPlace::Below, 10}}, LevelCase{26, {MarkPlace::Below, 15}},
+                      LevelCase{200, {MarkPlace::Below, 100}}, LevelCase{-1, {MarkPlace::Above, 0}},
+                      LevelCase{-6, {MarkPlace::Above, 3}}, LevelCase{-40, {MarkPlace::Above, 20}}));
+
+TEST(LevelAgainstTheMark, NoLiquidBeforeSolventIsAdded) {
+    EXPECT_EQ(LevelAgainstMark(stockAt(0.0f)).place, MarkPlace::NoLiquid);
+    BenchState weighing;
+    weighing.BenchStep = WeighSoluteStep;
+    weighing.SoluteWeight = 40.0f;
+    EXPECT_EQ(LevelAgainstMark(DrawFlask(weighing, TheFlaskProfile())).place, MarkPlace::NoLiquid);
+}
+
+TEST(LevelAgainstTheMark, RisingLiquidComesToTheMarkAndPassesIt) {
+    // From half full to 110 %: below with the distance never growing, then at, then above.
+    int lastBelow = 1000;
+    int order = 0; // 0 below, 1 at, 2 above
+    for (float percent = 50.0f; percent <= 110.0f; percent += 0.01f) {
+        const LevelAtMark level = LevelAgainstMark(stockAt(percent));
+        const int now = level.place == MarkPlace::Below ? 0 : level.place == MarkPlace::AtMark ? 1 : 2;
+        ASSERT_NE(level.place, MarkPlace::NoLiquid);
+        ASSERT_GE(now, order) << percent;
+        if (now == 0) {
+            ASSERT_LE(level.millimetres, lastBelow) << percent;
+            lastBelow = level.millimetres;
+        }
+        order = now;
+    }
+    EXPECT_EQ(order, 2);
+}
+
 } // namespace
 } // namespace orvane

@@ -5,8 +5,10 @@
 // The program runs at the display scale QT_SCALE_FACTOR sets (ctest runs it at
 // 100 % and at 200 %); the layout stays 620 × 500 in logical pixels.
 
+#include "accessible_controls.h"
 #include "gui_fixture.h"
 #include "instrument.h"
+#include "label_text.h"
 #include "materials.h"
 #include "session_file.h"
 #include "tvr_b03_f01_splash.h"
@@ -18,6 +20,8 @@
 #include "tvr_b03_f08_results.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -181,10 +185,28 @@ void addViewRows() {
     QTest::newRow("results") << View::Results;
 }
 
-// Everything but layout helpers, frames and labels, which speak for themselves.
+// Everything but layout helpers, frames, labels, which speak for themselves,
+// and the notice a screen speaks through.
 bool isControl(const QWidget* widget) {
     const QByteArray kind = widget->metaObject()->className();
-    return kind != "QWidget" && kind != "QFrame" && kind != "QLabel" && kind != "QGroupBox";
+    return kind != "QWidget" && kind != "QFrame" && kind != "QLabel" && kind != "QGroupBox" &&
+           kind != "orvane::NamedPanel" && kind != "orvane::StatusNotice";
+}
+
+// What the screen last said through its notice (empty when it said nothing).
+QString lastNotice(QWidget* form) {
+    auto* notice = form->findChild<StatusNotice*>(QStringLiteral("Notice"));
+    return notice ? notice->accessibleName() : QString();
+}
+
+QAccessibleInterface* readerView(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control);
+}
+
+// The value a screen reader reads for `control`; NaN without one.
+double readerValue(QWidget* control) {
+    QAccessibleValueInterface* value = readerView(control)->valueInterface();
+    return value ? value->currentValue().toDouble() : std::nan("");
 }
 
 // Painted pictures, which need a description besides their name.
@@ -298,9 +320,11 @@ private slots:
         for (QWidget* control : controls) {
             const QString what = control->objectName();
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(what));
-            // A button says its caption, also after the caption changed.
+            // A button says its caption (and, where the caption repeats, its step),
+            // also after the caption changed.
             if (auto* button = qobject_cast<QAbstractButton*>(control); button && !button->text().isEmpty())
-                QCOMPARE(control->accessibleName(), spoken(button->text()));
+                QVERIFY2(control->accessibleName().startsWith(spoken(button->text())),
+                         qPrintable(what + QStringLiteral(": ") + control->accessibleName()));
             if (isPicture(control))
                 QVERIFY2(!control->accessibleDescription().isEmpty(), qPrintable(what));
         }
@@ -360,6 +384,14 @@ private slots:
                                       << "Spectra plot";
         QTest::newRow("unknown") << View::Results << "ComboBoxB2"
                                  << "Unknown";
+        QTest::newRow("stock delete") << View::SessionAtStep2 << "ButtonB1D"
+                                      << "Delete — stock solution";
+        QTest::newRow("dilution go") << View::SessionAtStep2 << "ButtonC1G"
+                                     << "Go — dilution";
+        QTest::newRow("spectrum view") << View::SessionAtStep2 << "ButtonC2V"
+                                       << "View — spectrum";
+        QTest::newRow("scan view") << View::MeasurementScanned << "Panel2"
+                                   << "Wavelength scan";
     }
     void controlsAreNamedByTheirLabels() {
         QFETCH(View, view);
@@ -368,6 +400,245 @@ private slots:
         QWidget* widget = open(view)->findChild<QWidget*>(control);
         QVERIFY2(widget, qPrintable(control));
         QCOMPARE(widget->accessibleName(), name);
+    }
+
+    // Qt on Linux gives a list the name of its current item: the name a reader
+    // says comes through the label the list is labelled by.
+    void listsAreLabelledByTheirNames_data() { addViewRows(); }
+    void listsAreLabelledByTheirNames() {
+        QFETCH(View, view);
+        TvrForm* form = open(view);
+        for (QComboBox* list : form->findChildren<QComboBox*>()) {
+            if (!list->isVisibleTo(form))
+                continue;
+            QStringList labels;
+            for (const auto& [label, relation] : readerView(list)->relations(QAccessible::Label))
+                labels << label->text(QAccessible::Name);
+            QVERIFY2(labels.contains(list->accessibleName()),
+                     qPrintable(list->objectName() + QStringLiteral(": ") + labels.join(", ")));
+        }
+    }
+
+    void scanViewIsANamedPanelOverAPanelReadersDoNotSee() {
+        TFRMME* s = static_cast<TFRMME*>(open(View::MeasurementScanned));
+        QAccessibleInterface* panel = readerView(s->Panel2);
+        QCOMPARE(panel->role(), QAccessible::Grouping);
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Wavelength scan"));
+        for (QWidget* covered :
+             std::initializer_list<QWidget*>{s->ButtonT1, s->ButtonT2, s->ButtonT3, s->ButtonT4,
+                                             s->CheckBoxL1, s->EditT1, s->ButtonM1, s->ButtonM2})
+            QVERIFY2(readerView(covered)->state().invisible, qPrintable(covered->objectName()));
+        // Back on the main panel, its controls are offered again.
+        GuiFixture::instance().answer(true);
+        QTest::mouseClick(s->ButtonS2, Qt::LeftButton); // Return: start afresh
+        for (QWidget* control : std::initializer_list<QWidget*>{s->ButtonT2, s->CheckBoxL1, s->ButtonM2})
+            QVERIFY2(!readerView(control)->state().invisible, qPrintable(control->objectName()));
+        GuiFixture::instance().takeMessages();
+    }
+
+    // "Move cursor" and both plots read as sliders whose value is the cursor's wavelength.
+    void cursorControlsReadTheWavelength_data() {
+        QTest::addColumn<View>("view");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("move cursor") << View::MeasurementScanned << "UpDown1";
+        QTest::newRow("spectrum plot") << View::MeasurementScanned << "PaintBox1";
+        QTest::newRow("results plot") << View::Results << "PaintBoxA1";
+    }
+    void cursorControlsReadTheWavelength() {
+        QFETCH(View, view);
+        QFETCH(QString, control);
+        TvrForm* form = open(view);
+        activate(form);
+        QWidget* widget = form->findChild<QWidget*>(control);
+        QCOMPARE(readerView(widget)->role(), QAccessible::Slider);
+        const auto shown = [&] { // the wavelength the screen shows for the cursor
+            if (auto* s = qobject_cast<TFRMME*>(form))
+                return s->EditC1->text().toDouble();
+            return form->findChild<QLabel*>(QStringLiteral("LabelA3"))
+                ->text()
+                .section(QLatin1Char(' '), 1, 1)
+                .toDouble();
+        };
+        const double first = readerValue(widget);
+        QCOMPARE(first, shown());
+        QCOMPARE(readerView(widget)->valueInterface()->minimumStepSize().toDouble(), 0.5);
+        widget->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        QCOMPARE(readerValue(widget), first + 1.0);
+        QCOMPARE(readerValue(widget), shown());
+    }
+
+    void statusChangesAreSaid() {
+        TFRMME* s = static_cast<TFRMME*>(open(View::MeasurementScanned));
+        QCOMPARE(lastNotice(s), QStringLiteral("Scan complete"));
+        activate(s);
+        QTest::mouseClick(s->ButtonS1, Qt::LeftButton); // Clear
+        s->EditW1->setFocus(Qt::TabFocusReason);
+        s->EditW1->setText(QStringLiteral("abc"));
+        press(Qt::Key_Tab);
+        QCOMPARE(lastNotice(s), QStringLiteral("Scan start: Error"));
+
+        open(View::MeasurementMain);
+        s->CheckBoxL1->setChecked(true);
+        s->CheckBoxL2->setChecked(true);
+        QTest::mouseClick(s->ButtonT2, Qt::LeftButton); // Load Reference
+        QCOMPARE(lastNotice(s), QStringLiteral("Loaded: %1").arg(s->LabelM1->text()));
+    }
+
+    // The flask's level in the words a sighted student would use, never the percentage.
+    void fillLevelIsToldAgainstTheMark() {
+        TFRMMS* bench = static_cast<TFRMMS*>(open(View::BenchStock));
+        bench->ComboBoxA1->setCurrentIndex(3);
+        QTest::mouseClick(bench->ButtonA1, Qt::LeftButton);
+        QTest::mouseClick(bench->ButtonB1, Qt::LeftButton);
+        for (int tick = 0; tick < 2000 && bench->BenchModel().state.SoluteWeight < 5.0f; ++tick)
+            bench->Timer1Timer();
+        QTest::mouseClick(bench->ButtonB3, Qt::LeftButton);
+        QTest::mouseClick(bench->ButtonC1, Qt::LeftButton); // Add solvent
+        bench->TrackBar1->setValue(bench->TrackBar1->maximum());
+        const auto level = [&] { return bench->BenchModel().state.StockLevel; };
+        const auto told = [&] { return bench->Image1->accessibleDescription(); };
+        QStringList said;
+        for (int tick = 0; tick < 20000 && level() < 101.0f; ++tick) {
+            bench->Timer1Timer();
+            if (said.isEmpty() || said.last() != lastNotice(bench))
+                said << lastNotice(bench);
+            if (level() > 70.0f)
+                bench->TrackBar1->setValue(0); // slowly on to the mark, as a student would
+            QVERIFY2(!told().contains(QLatin1Char('%')) && !told().contains(QString::number(level(), 'f', 1)),
+                     qPrintable(told()));
+        }
+        QVERIFY2(said.size() >= 5, qPrintable(said.join(" | ")));
+        QVERIFY2(said.first().contains(QStringLiteral("mm below the mark")), qPrintable(said.join(" | ")));
+        QVERIFY2(said.contains(QStringLiteral("liquid at the mark")), qPrintable(said.join(" | ")));
+        QVERIFY2(said.last().contains(QStringLiteral("above the mark")), qPrintable(said.join(" | ")));
+        QVERIFY(told().endsWith(said.last() + QLatin1Char('.')));
+        QTest::mouseClick(bench->ButtonC2, Qt::LeftButton); // Stop: the level is said again
+        QCOMPARE(lastNotice(bench), said.last());
+        QTest::mouseClick(bench->ButtonM2, Qt::LeftButton); // Repeat: the step the bench is back at is said
+        QCOMPARE(lastNotice(bench), CaptionWithoutMnemonics(bench->GroupBoxC->title()));
+    }
+
+    // An arrow in the material list refreshes the screen without taking any
+    // control's state away and back, so the focus stays in the list.
+    void materialListKeepsTheFocus() {
+        TFRMSC* s = static_cast<TFRMSC*>(open(View::SessionAtStep2));
+        activate(s);
+        s->ComboBoxB1->setFocus(Qt::TabFocusReason);
+        struct Count : QObject {
+            int changes = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                changes += event->type() == QEvent::EnabledChange;
+                return false;
+            }
+        } count;
+        for (QWidget* control : s->findChildren<QWidget*>())
+            control->installEventFilter(&count);
+        const int before = Session().CurrentMaterial;
+        press(Qt::Key_Up);
+        QCOMPARE(Session().CurrentMaterial, before - 1);
+        QCOMPARE(focusName(), QStringLiteral("ComboBoxB1"));
+        press(Qt::Key_Down);
+        QCOMPARE(Session().CurrentMaterial, before);
+        QCOMPARE(focusName(), QStringLiteral("ComboBoxB1"));
+        prepareWork(before - 1, kMeasurementNumber, false);
+        Session().CurrentMaterial = before;
+        count.changes = 0;
+        press(Qt::Key_Up); // between two materials at the same step nothing changes state
+        QCOMPARE(Session().CurrentMaterial, before - 1);
+        QCOMPARE(count.changes, 0);
+    }
+
+    // Restart from the keyboard: the instrument starts afresh without switching
+    // off on the way the buttons that stay on, the focused Restart among them.
+    void restartKeepsTheFocus() {
+        TFRMME* s = static_cast<TFRMME*>(open(View::MeasurementMain));
+        activate(s);
+        s->CheckBoxL1->setChecked(true);
+        s->CheckBoxL2->setChecked(true);
+        QTest::mouseClick(s->ButtonT2, Qt::LeftButton); // Load Reference: Restart comes on
+        QVERIFY(s->ButtonM1->isEnabled());
+        s->ButtonM1->setFocus(Qt::TabFocusReason);
+        struct Count : QObject {
+            QStringList switched;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::EnabledChange)
+                    switched << watched->objectName();
+                return false;
+            }
+        } count;
+        const QList<QPushButton*> buttons{s->ButtonT1, s->ButtonT2, s->ButtonT3,
+                                          s->ButtonT4, s->ButtonM1, s->ButtonM2};
+        QList<bool> before;
+        for (QPushButton* button : buttons) {
+            before << button->isEnabled();
+            button->installEventFilter(&count);
+        }
+        press(Qt::Key_Space); // Restart
+        for (qsizetype i = 0; i < buttons.size(); ++i)
+            if (before[i] == buttons[i]->isEnabled())
+                QVERIFY2(!count.switched.contains(buttons[i]->objectName()),
+                         qPrintable(count.switched.join(' ')));
+        if (s->ButtonM1->isEnabled())
+            QCOMPARE(focusName(), QStringLiteral("ButtonM1"));
+        GuiFixture::instance().takeMessages();
+    }
+
+    void studentLoginLeadsToTheSampleList() {
+        GuiFixture::instance().reset();
+        orvane::testing::WriteSessionFile(QStringLiteral("CHEM"), QStringLiteral("tulip"));
+        ShowScreen(SessionScreen);
+        TFRMSC* s = screens().FRMSC;
+        activate(s);
+        QTest::keyClicks(s->EditA1, QStringLiteral("chem"));
+        QTest::keyClicks(s->EditA2, QStringLiteral("tulip"));
+        s->ButtonA2->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        QVERIFY(LoggedIn);
+        QCOMPARE(focusName(), QStringLiteral("ComboBoxB1"));
+    }
+
+    // Qt tells what is typed into a password edit; what leaves the program is
+    // stars. (The bus test watches the whole way out.)
+    void passwordCharactersNeverLeaveTheProgram_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("told"); // empty: the event goes out as it is
+        QTest::newRow("typed") << "EditA2" << int(QAccessible::TextInserted) << "*****";
+        QTest::newRow("removed") << "EditA2" << int(QAccessible::TextRemoved) << "*****";
+        QTest::newRow("replaced") << "EditA2" << int(QAccessible::TextUpdated) << "*****";
+        QTest::newRow("reference typed") << "EditA1" << int(QAccessible::TextInserted) << "";
+    }
+    void passwordCharactersNeverLeaveTheProgram() {
+        QFETCH(QString, edit);
+        QFETCH(int, kind);
+        QFETCH(QString, told);
+        auto* control = open(View::SessionLoggedOut)->findChild<QLineEdit*>(edit);
+        const QString secret = QStringLiteral("tulip");
+        std::unique_ptr<QAccessibleEvent> event;
+        if (kind == QAccessible::TextInserted)
+            event = std::make_unique<QAccessibleTextInsertEvent>(control, 0, secret);
+        else if (kind == QAccessible::TextRemoved)
+            event = std::make_unique<QAccessibleTextRemoveEvent>(control, 0, secret);
+        else
+            event = std::make_unique<QAccessibleTextUpdateEvent>(control, 0, secret, secret);
+        const std::unique_ptr<QAccessibleEvent> sent = MaskedForReaders(event.get());
+        if (told.isEmpty()) {
+            QVERIFY(!sent);
+            return;
+        }
+        QVERIFY(sent);
+        QCOMPARE(sent->object(), control);
+        QCOMPARE(sent->type(), event->type());
+        if (kind == QAccessible::TextInserted)
+            QCOMPARE(static_cast<QAccessibleTextInsertEvent*>(sent.get())->textInserted(), told);
+        else if (kind == QAccessible::TextRemoved)
+            QCOMPARE(static_cast<QAccessibleTextRemoveEvent*>(sent.get())->textRemoved(), told);
+        else {
+            QCOMPARE(static_cast<QAccessibleTextUpdateEvent*>(sent.get())->textInserted(), told);
+            QCOMPARE(static_cast<QAccessibleTextUpdateEvent*>(sent.get())->textRemoved(), told);
+        }
     }
 
     void exportBoxesNameTheirSpectrum() {
