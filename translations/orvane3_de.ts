@@ -14,12 +14,12 @@
         <translation>Sitzungsdatei erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/session/session_file.h" line="160"/>
+        <location filename="../src/session/session_file.h" line="168"/>
         <source>File creation failed.</source>
         <translation>Die Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/session/session_file.h" line="162"/>
+        <location filename="../src/session/session_file.h" line="170"/>
         <source>File creation failed: the session file is in use on another computer. Your work is still here; save again in a moment.</source>
         <translation>Die Datei konnte nicht erstellt werden: Die Sitzungsdatei ist auf einem anderen Computer in Gebrauch. Ihre Arbeit ist noch da; speichern Sie in einem Moment erneut.</translation>
     </message>
@@ -149,6 +149,31 @@ Drücken Sie in jedem Fenster F1, um die Anleitung „Getting Started“ zu öff
         <location filename="../src/preparation/bench.cpp" line="108"/>
         <source>Volume = %1 %</source>
         <translation>Volumen = %1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/data/spectral_library.cpp" line="132"/>
+        <source>SpectralEdition=%1 in %2 names no spectral edition, so the standard edition is in use. Set SpectralEdition=standard or SpectralEdition=literature there.</source>
+        <translation>SpectralEdition=%1 in %2 nennt keine Ausgabe der Spektren, daher wird die Standardausgabe verwendet. Setzen Sie dort SpectralEdition=standard oder SpectralEdition=literature.</translation>
+    </message>
+    <message>
+        <location filename="../src/data/spectral_library.cpp" line="140"/>
+        <source>edition not recorded</source>
+        <translation>Ausgabe nicht vermerkt</translation>
+    </message>
+    <message>
+        <location filename="../src/data/spectral_library.cpp" line="142"/>
+        <source>standard edition</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <location filename="../src/data/spectral_library.cpp" line="144"/>
+        <source>literature edition</source>
+        <translation>Literaturausgabe</translation>
+    </message>
+    <message>
+        <location filename="../src/data/spectral_library.cpp" line="145"/>
+        <source>%1 edition</source>
+        <translation>Ausgabe %1</translation>
     </message>
 </context>
 <context>
@@ -724,237 +749,242 @@ Mit verschiedenen Integrationszeiten können Sie die Präzision der Messungen ve
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="221"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="318"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="324"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="243"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="226"/>
+        <source>Spectral library: %1</source>
+        <translation>Spektrenbibliothek: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="249"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Wellenlängenbereich (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="247"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
         <source>nm  to</source>
         <translation>nm  bis</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="251"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="257"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="259"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
         <translation>Möglicher Scanbereich<byte value="xd"/>
 Min = 200,  Max = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="264"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
         <source>Scan Speed</source>
         <translation>Scangeschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="266"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="272"/>
         <source>Fast</source>
         <translation>Schnell</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="268"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="274"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="276"/>
         <source>Slow</source>
         <translation>Langsam</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="274"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="280"/>
         <source>Measurement Mode</source>
         <translation>Messmodus</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="276"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="812"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="282"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="820"/>
         <source>Absorbance</source>
         <translation>Extinktion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="812"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="284"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="820"/>
         <source>Transmittance</source>
         <translation>Transmission</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="284"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="290"/>
         <source>Cursor (nm)</source>
         <translation>Cursor (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="304"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="310"/>
         <source>Abs = 0.0000</source>
         <translation>Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="306"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
         <source>Tra = 0.0000</source>
         <translation>Tra = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="316"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="485"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="322"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="493"/>
         <source>Scan</source>
         <translation>Scan</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="320"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="326"/>
         <source>Save and Return</source>
         <translation>Speichern/Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="340"/>
         <source>Wavelength scan</source>
         <translation>Wellenlängen-Scan</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="335"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="341"/>
         <source>Target temperature</source>
         <translation>Solltemperatur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="335"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="341"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
         <translation>In Grad Celsius, von 10 bis 30; die Eingabetaste übernimmt den Wert.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="336"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="342"/>
         <source>Temperature lamp</source>
         <translation>Temperaturlampe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="337"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="343"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
         <translation>Grün bei Solltemperatur; blinkt rot, während der Küvettenhalter heizt oder kühlt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="338"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
         <source>Scan start</source>
         <translation>Scan-Anfang</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="339"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="345"/>
         <source>Scan end</source>
         <translation>Scan-Ende</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="340"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="346"/>
         <source>Cursor wavelength</source>
         <translation>Cursor-Wellenlänge</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="342"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="348"/>
         <source>Move cursor</source>
         <translation>Cursor verschieben</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="816"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="824"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="343"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="349"/>
         <source>Spectrum plot</source>
         <translation>Spektrumdiagramm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="350"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>Das gemessene Spektrum gegen die Wellenlänge, mit der Cursorlinie.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="383"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="389"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="445"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="453"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="446"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="454"/>
         <source>Min: 10    Max: 30</source>
         <translation>Min: 10    Max: 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="488"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="496"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="491"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="499"/>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="532"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="540"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Referenz nicht gemessen.<byte value="xd"/>
 Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="537"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="549"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="545"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="557"/>
         <source>Loaded: %1</source>
         <translation>Eingesetzt: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="554"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="562"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Mindestens eine Lampe ist aus.<byte value="xd"/>
 Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="563"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="571"/>
         <source>Not available for this experiment</source>
         <translation>Für diesen Versuch nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="578"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="586"/>
         <source>Error in wavelength values.</source>
         <translation>Fehler in den Wellenlängenwerten.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="639"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="647"/>
         <source>DegC: %1</source>
         <translation>°C: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="645"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="653"/>
         <source>Scan complete</source>
         <translation>Scan abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="665"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="673"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>Messung unterhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="683"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="691"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>Messung oberhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="706"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="714"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="811"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="819"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
         <translation>%1 gegen Wellenlänge; Cursor bei %2 nm, %3, %4.</translation>
     </message>
@@ -1156,120 +1186,120 @@ Möchten Sie wirklich fortfahren?</translation>
 <context>
     <name>orvane::TFRMRS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="218"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="944"/>
         <source>A</source>
         <translation>E</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="222"/>
         <source>c (µmol/L)</source>
         <translation>c (µmol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="263"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="306"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="265"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="308"/>
         <source>With intercept</source>
         <translation>Mit y-Abschnitt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="264"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="307"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="266"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="309"/>
         <source>Through origin</source>
         <translation>Durch Ursprung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="267"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="269"/>
         <source>no spread in c</source>
         <translation>alle c gleich</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="267"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="269"/>
         <source>too few points</source>
         <translation>zu wenige Punkte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="283"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="285"/>
         <source>Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
         <translation>Literaturwert ε bei %1 nm: %2 L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="286"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="288"/>
         <source>with intercept</source>
         <translation>mit y-Abschnitt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="287"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="289"/>
         <source>through origin</source>
         <translation>durch Ursprung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="292"/>
         <source>%1 % %2</source>
         <translation>%1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="293"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="295"/>
         <source>Fit differs by %1</source>
         <translation>Abweichung: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="309"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="311"/>
         <source>%1: c = %2 ± %3 mol/L</source>
         <translation>%1: c = %2 ± %3 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="312"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="314"/>
         <source>%1: no line</source>
         <translation>%1: keine Gerade</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="320"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="322"/>
         <source>Not scanned here</source>
         <translation>Hier nicht gescannt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="321"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="323"/>
         <source>Absorbance above 1.5</source>
         <translation>Extinktion über 1,5</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="322"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="324"/>
         <source>Near the noise floor</source>
         <translation>Nahe der Rauschgrenze</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="335"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="610"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="337"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="623"/>
         <source>Typed absorbance</source>
         <translation>Eingabewert</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="336"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="609"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="622"/>
         <source>Measurement %1</source>
         <translation>Messung %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="403"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="405"/>
         <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
 at least 10 nm wide.</source>
         <translation>Geben Sie einen Bereich in ganzen Nanometern von 200 bis 800 ein,<byte value="xd"/>
 mindestens 10 nm breit.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="406"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="408"/>
         <source>Enter a wavelength from 200 to 800 nm.</source>
         <translation>Geben Sie eine Wellenlänge von 200 bis 800 nm ein.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="409"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="411"/>
         <source>Enter the unknown&apos;s absorbance as a number.</source>
         <translation>Geben Sie die Extinktion der unbekannten Probe als Zahl ein.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="412"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="414"/>
         <source>The file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
@@ -1278,7 +1308,7 @@ Check that the folder exists and that you may write to it.</source>
 Prüfen Sie, ob der Ordner existiert und ob Sie darin schreiben dürfen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="416"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="418"/>
         <source>The file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 Nothing was saved.</source>
@@ -1287,308 +1317,313 @@ Nothing was saved.</source>
 Es wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="420"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="422"/>
         <source>Tevra - Orvane 3 - Results</source>
         <translation>Tevra - Orvane 3 - Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="450"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="452"/>
         <source>Material:</source>
         <translation>Stoff:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="715"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="900"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="728"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="913"/>
         <source>Absorbance</source>
         <translation>Extinktion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="715"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="900"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="728"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="913"/>
         <source>Transmittance</source>
         <translation>Transmission</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="457"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="459"/>
         <source>Range (nm):</source>
         <translation>nm-Bereich:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="488"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="493"/>
         <source>Wavelength (nm):</source>
         <translation>Wellenlänge (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="492"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="568"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="497"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="573"/>
         <source>Use Cursor</source>
         <translation>Vom Cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="494"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
         <source>Peak</source>
         <translation>Maximum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="944"/>
         <source>No.</source>
         <translation>Nr.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="944"/>
         <source>c (mol/L)</source>
         <translation>c (mol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
         <source>Residual</source>
         <translation>Residuum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="931"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="944"/>
         <source>Note</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="529"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
         <source>Unknown:</source>
         <translation>Unbekannt:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="539"/>
         <source>absorbance</source>
         <translation>Extinktion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="538"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="543"/>
         <source>Save Picture</source>
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="540"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="545"/>
         <source>Save Table</source>
         <translation>Tab. speichern</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="542"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="547"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="547"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
         <source>Plot shows</source>
         <translation>Diagramm zeigt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="557"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
         <source>Range start (nm)</source>
         <translation>Bereichsanfang (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="558"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
         <source>Range end (nm)</source>
         <translation>Bereichsende (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="559"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
         <source>Spectra</source>
         <translation>Spektren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Gemessene Spektren des Stoffs mit ihren Konzentrationen in mol/L; kreuzen Sie ein Spektrum an, um es anzuzeigen und für die Kalibrierung zu verwenden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="567"/>
         <source>Spectra plot</source>
         <translation>Spektrendiagramm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
         <source>Calibration points</source>
         <translation>Kalibrierpunkte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Kreuzen Sie einen Punkt an, um ihn für die Kalibriergerade zu verwenden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="570"/>
         <source>Calibration plot</source>
         <translation>Kalibrierdiagramm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="567"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="572"/>
         <source>Unknown absorbance</source>
         <translation>Extinktion der unbekannten Probe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="568"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="573"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Bei der Wellenlänge des Cursors kalibrieren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
         <source>Calibrate at the peak of the most concentrated spectrum</source>
         <translation>Beim Maximum des Spektrums mit der höchsten Konzentration kalibrieren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="571"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="576"/>
         <source>Calibration point columns</source>
         <translation>Spalten der Kalibrierpunkte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="573"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="578"/>
         <source>%1 scroll bar</source>
         <translation>%1, Bildlaufleiste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="579"/>
         <source>%1 sideways scroll bar</source>
         <translation>%1, horizontale Bildlaufleiste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="607"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="605"/>
+        <source>Spectra: %1</source>
+        <translation>Spektren: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="620"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="633"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="646"/>
         <source>%1   %2 mol/L</source>
         <translation>%1   %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="639"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="652"/>
         <source>Measurement %1, %2 mol/L</source>
         <translation>Messung %1, %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="683"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
         <source>ε (L mol⁻¹ cm⁻¹)</source>
         <translation>ε (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="683"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
         <source>Intercept</source>
         <translation>y-Abschnitt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="683"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="689"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="702"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Es wurde noch kein Spektrum gemessen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="708"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="721"/>
         <source>measurement %1 %2</source>
         <translation>Messung %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="710"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="723"/>
         <source>not scanned</source>
         <translation>nicht gescannt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="711"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="724"/>
         <source>Cursor %1 nm</source>
         <translation>Cursor %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="714"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="727"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 gegen Wellenlänge, %2 bis %3 nm. %4: %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="717"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="730"/>
         <source>no spectrum shown</source>
         <translation>kein Spektrum angezeigt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="718"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Extinktion gegen Konzentration bei %1 nm, %2 Punkte verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="841"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="854"/>
         <source>PNG picture (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="841"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="854"/>
         <source>SVG drawing (*.svg)</source>
         <translation>SVG-Grafik (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="851"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="864"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="862"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="887"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="966"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="875"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="900"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="979"/>
         <source>Orvane 3 results</source>
         <translation>Orvane 3: Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="886"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="899"/>
         <source>Orvane 3 results - %1</source>
         <translation>Orvane 3: Ergebnisse - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="891"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="904"/>
         <source>Session %1</source>
         <translation>Sitzung %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="899"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="912"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 gegen Wellenlänge (nm); gestrichelt: Kalibrierwellenlänge %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="927"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="940"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Kalibrierung bei %1 nm, 1-cm-Küvette</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="936"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="949"/>
         <source>* left out of the fit</source>
         <translation>* nicht in die Kalibriergerade einbezogen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="938"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="951"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε in L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="940"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="953"/>
         <source>%1: ε = %2</source>
         <translation>%1: ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="941"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="954"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1: ε = %2, y-Abschnitt %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="949"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="962"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Unbekannt (%1, E = %2)</translation>
     </message>
@@ -1596,17 +1631,17 @@ Es wurde nichts gespeichert.</translation>
 <context>
     <name>orvane::TFRMSC</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="34"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="35"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Ungültiger Lehrkraft-Login.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="35"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="36"/>
         <source>Invalid Student Login.</source>
         <translation>Ungültiger Schüler-Login.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="37"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="38"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1615,7 +1650,7 @@ alle mit der Stammlösung durchgeführten Messungen gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="40"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="41"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1624,35 +1659,35 @@ mit der Lösung durchgeführte Messung gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="43"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="44"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Damit werden die Messungen gelöscht<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="45"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="46"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Damit werden alle Daten gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="47"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="48"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Damit wird Ihre Sitzung beendet.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="49"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="50"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Damit wird das Programm beendet.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="51"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="52"/>
         <source>Supervisor logins are refused on this computer:<byte value="xd"/>
 %1.<byte value="xd"/>
 Run &quot;orvane3-supervisor check&quot; in the working folder for help.</source>
@@ -1661,7 +1696,7 @@ Run &quot;orvane3-supervisor check&quot; in the working folder for help.</source
 Hilfe erhalten Sie mit „orvane3-supervisor check“ im Arbeitsordner.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="72"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="73"/>
         <source>Your work in this session was not saved.<byte value="xd"/>
 If you log out now, it is lost.<byte value="xd"/>
 Log out anyway?</source>
@@ -1670,14 +1705,14 @@ Wenn Sie sich jetzt abmelden, geht sie verloren.<byte value="xd"/>
 Trotzdem abmelden?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="76"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="77"/>
         <source>The session file cannot be read.<byte value="xd"/>
 Ask your supervisor to check it.</source>
         <translation>Die Sitzungsdatei kann nicht gelesen werden.<byte value="xd"/>
 Bitten Sie Ihre Lehrkraft, sie zu prüfen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="79"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="80"/>
         <source>Other computers cannot be shown that this session is open here:<byte value="xd"/>
 an old lock file is in the way (%1).<byte value="xd"/>
 Ask your supervisor to remove it.</source>
@@ -1686,14 +1721,14 @@ Eine alte Sperrdatei ist im Weg (%1).<byte value="xd"/>
 Bitten Sie Ihre Lehrkraft, sie zu löschen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="84"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="85"/>
         <source>The last save of this session was cut short.<byte value="xd"/>
 Your work was restored from the complete copy that save kept.</source>
         <translation>Das letzte Speichern dieser Sitzung wurde unterbrochen.<byte value="xd"/>
 Ihre Arbeit wurde aus der vollständigen Kopie wiederhergestellt, die dabei angelegt wurde.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="88"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="89"/>
         <source>This session is already open on %1.<byte value="xd"/>
 If it is open twice, one computer&apos;s work can undo the other&apos;s.<byte value="xd"/>
 Open it here anyway?</source>
@@ -1702,7 +1737,7 @@ Ist sie doppelt geöffnet, kann die Arbeit an einem Computer die am anderen zuni
 Trotzdem hier öffnen?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="99"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="100"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Tevra folder.</source>
@@ -1710,12 +1745,12 @@ START menu in the Tevra folder.</source>
         <translation>Lesen Sie unbedingt die PDF-Datei „Getting Started“, zu finden im START-Menü im Ordner Tevra.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="102"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="103"/>
         <source>ADVICE FOR DEMO</source>
         <translation>HINWEISE ZUR DEMO</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="103"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104"/>
         <source>To run the demonstration session,
 use &quot;Session Reference&quot; = &quot;DEMO&quot; 
 and leave the &quot;Password&quot; blank (i.e.
@@ -1724,12 +1759,12 @@ no password). To start, press the
         <translation>Für die Demo-Sitzung verwenden Sie „Sitzungskennung“ = „DEMO“ und lassen das „Passwort“ leer (d. h. kein Passwort). Klicken Sie zum Start auf die Schaltfläche &lt;Schüler-Login&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="108"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="109"/>
         <source>ADVICE FOR STUDENTS</source>
         <translation>HINWEISE FÜR SCHÜLER</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="109"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="110"/>
         <source>Your supervisor will have created a
 session file specifically tailored for
 you. To start your measurement
@@ -1740,158 +1775,163 @@ issued to you, then press the
         <translation>Ihre Lehrkraft hat eine Sitzungsdatei eigens für Sie erstellt. Um Ihre Messsitzung zu starten, geben Sie die Ihnen mitgeteilte „Sitzungskennung“ und das „Passwort“ ein und klicken Sie dann auf die Schaltfläche &lt;Schüler-Login&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="116"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="117"/>
         <source>ADVICE FOR SUPERVISORS</source>
         <translation>HINWEISE FÜR LEHRKRÄFTE</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="117"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="118"/>
         <source>When you login as a supervisor, you
 can create session files tailored for
 individual students.</source>
         <translation>Wenn Sie sich als Lehrkraft anmelden, können Sie für einzelne Schüler eigene Sitzungsdateien erstellen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="124"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="125"/>
         <source>Tevra - Orvane 3 - Session Control</source>
         <translation>Tevra - Orvane 3 - Sitzungssteuerung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="180"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="181"/>
         <source>Session reference:</source>
         <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
         <translation>Sitzungskennung:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="182"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="183"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="184"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="185"/>
         <source>Student name:</source>
         <translation>Schülername:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="200"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="201"/>
         <source>Supervisor Login</source>
         <translation>Lehrkraft-Login</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="203"/>
         <source>Student Login</source>
         <translation>Schüler-Login</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="205"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="206"/>
         <source>Step 1 - Select the sample and prepare a stock solution</source>
         <translation>Schritt 1 - Probe wählen und Stammlösung herstellen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="210"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="211"/>
         <source>Stock solution prepared</source>
         <translation>Stammlösung fertig</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="213"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="232"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="240"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="214"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="233"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="241"/>
         <source>Go</source>
         <extracomment>Starts a step of the work plan (a short button).</extracomment>
         <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="216"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="234"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="242"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="217"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="235"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="243"/>
         <source>View</source>
         <extracomment>Shows a finished step without changing it (a short button).</extracomment>
         <translation>Zeigen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="236"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="244"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="219"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="237"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="245"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="221"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="222"/>
         <source>Step 2 - Prepare and measure an absorption sample</source>
         <translation>Schritt 2 - Probelösung herstellen und messen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="228"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="229"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Messung Nr. (01 bis 10)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="231"/>
         <source>Dilution prepared</source>
         <translation>Verdünnung fertig</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="238"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="239"/>
         <source>Spectrum measured</source>
         <translation>Spektrum gemessen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="251"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="252"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="253"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="254"/>
         <source>Results</source>
         <translation>Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="256"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="257"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="259"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="260"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="261"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="262"/>
         <source>Log Out</source>
         <translation>Abmelden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="270"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="271"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="288"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="289"/>
         <source>Sample</source>
         <translation>Probe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="292"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="293"/>
         <source>%1 — stock solution</source>
         <extracomment>A button of the work plan, named for a screen reader: %1 is its caption (&quot;Go&quot;, &quot;View&quot;, &quot;Delete&quot;).</extracomment>
         <translation>%1 — Stammlösung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="294"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="295"/>
         <source>%1 — dilution</source>
         <extracomment>A button of the work plan, named for a screen reader: %1 is its caption.</extracomment>
         <translation>%1 — Verdünnung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="296"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="297"/>
         <source>%1 — spectrum</source>
         <extracomment>A button of the work plan, named for a screen reader: %1 is its caption.</extracomment>
         <translation>%1 — Spektrum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="463"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="453"/>
         <source>another computer</source>
         <translation>einem anderen Computer</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="558"/>
+        <source>Spectral library: %1.</source>
+        <translation>Spektrenbibliothek: %1.</translation>
     </message>
 </context>
 <context>
@@ -2012,7 +2052,7 @@ It is the file Getting_Started.pdf in the program&apos;s documentation.</source>
 Es ist die Datei Getting_Started.pdf in der Dokumentation des Programms.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_form.cpp" line="53"/>
+        <location filename="../src/app/tvr_form.cpp" line="82"/>
         <source>Footer</source>
         <translation>Fußzeile</translation>
     </message>

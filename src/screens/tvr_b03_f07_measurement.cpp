@@ -222,7 +222,10 @@ void TFRMME::createMainPanel() {
 
     // The library new spectra are measured with, as the installation chose it.
     ORVANE_CONTROL(LabelEdition, QLabel, this);
-    LabelEdition->setGeometry(330, 452, 196, 16);
+    // Two lines for a longer translation, ending level with "Return".
+    LabelEdition->setGeometry(330, 436, 196, 34);
+    LabelEdition->setWordWrap(true);
+    LabelEdition->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     LabelEdition->setText(tr("Spectral library: %1")
                               .arg(TranslatedText(EditionText(SpectralEditionName(SpectralEditionInUse())))));
 

@@ -608,6 +608,9 @@ QString TFRMRS::EditionNote(const SessionRecord& record, int material) {
 void TFRMRS::showResults() {
     m_filling = true;
     LabelA4->setText(EditionNote(Session(), m_model.material()));
+    LabelA4->setFont(font());
+    LabelA4->adjustSize();
+    fitLabel(LabelA4, PaintBoxA1->x() - 4);
     ComboBoxA1->clear();
     for (int m : m_model.materials())
         ComboBoxA1->addItem(materialName(m), m);

@@ -95,9 +95,8 @@ CompanionStatus ParseCompanion(std::string_view text, const std::string& referen
 CompanionStatus ReadCompanion(const std::filesystem::path& folder, const std::string& reference,
                               SessionCompanion& companion);
 
-// Writes folder/REF.tvc for `record` whole. A companion with nothing to keep
-// (no tag, no other line) is written all the same, so that a companion of an
-// earlier measurement never outlives it.
+// Writes folder/REF.tvc for `record` whole (SaveSession writes it once there
+// is something to keep, and from then on at every save).
 ReplaceOutcome WriteCompanion(const std::filesystem::path& folder, const SessionRecord& record,
                               const SessionCompanion& companion);
 

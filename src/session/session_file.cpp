@@ -532,14 +532,20 @@ bool SaveSession() {
         report(outcome.busy ? kFileInUseElsewhere : kFileCreationFailed);
         return false;
     }
-    WriteCompanion(folder, session, Companion());
+    // A companion is made once there is something to keep, and kept up to date from then on.
+    const SessionCompanion& companion = Companion();
+    if (!companion.spectra.empty() || !companion.otherLines.empty() ||
+        ExamineEntry(CompanionPath(folder, session.SessionReference)).kind != EntryKind::Missing)
+        WriteCompanion(folder, session, companion);
     const std::uint64_t checksum = ContentChecksum(imageText(imageBuffer(), kSessionFileSize));
     guard = FileLock();
     // Leftovers of earlier saves that were killed halfway: looked for once per
     // opened session, as this program's own saves leave none.
-    if (!(sameSession && known.swept))
+    if (!(sameSession && known.swept)) {
         RemoveLeftoverTemporaries(folder, SessionTemporaryStem(session.SessionReference),
                                   kLeftoverTemporaryAge);
+        RemoveLeftoverTemporaries(folder, CompanionName(session.SessionReference), kLeftoverTemporaryAge);
+    }
     diskState() = {session.SessionReference, outcome.stamp, checksum, nowSeconds(), true};
     return true;
 }

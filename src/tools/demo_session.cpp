@@ -3,6 +3,10 @@
 
 #include "bench.h"
 #include "instrument.h"
+#include "spectral_library.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <memory>
 
@@ -28,13 +32,26 @@ void Prepare(SessionRecord& record, int m, float weight_mg, int stockFlask, floa
     record.DilutionRatio[m][1] = static_cast<float>(DilutionRatio(pipette, dilutionFlask, dilutionFill));
 }
 
+float strongestBand(int m, SpectralEdition edition) {
+    const float* row = MolarAbsorptivityRow(m, edition);
+    return *std::max_element(row + IndexOfWholeWavelength(300), row + IndexOfWholeWavelength(800) + 1);
+}
+
 } // namespace
 
-void FillDemoSession(SessionRecord& record) {
+float WeightForEditionInUse(int m, float standardWeight_mg) {
+    const float standard = strongestBand(m, SpectralEdition::Standard);
+    const float inUse = strongestBand(m, SpectralEditionInUse());
+    if (!(standard > 0.0f && inUse > 0.0f))
+        return standardWeight_mg;
+    return std::round(standardWeight_mg * standard / inUse * 100.0f) / 100.0f;
+}
+
+void FillDemoSession(SessionRecord& record, SessionCompanion& companion) {
     // 500 mg in 25 ml, 100 µl of it in 5 ml: about 0.0025 mol/L, A ≈ 0.6 at 566 nm.
-    Prepare(record, kPermanganate, 500.12f, 3, 99.98f, 4, 1, 100.01f);
+    Prepare(record, kPermanganate, WeightForEditionInUse(kPermanganate, 500.12f), 3, 99.98f, 4, 1, 100.01f);
     // 10 mg in 100 ml, 100 µl of it in 5 ml: A ≈ 0.8 at 496 nm.
-    Prepare(record, kCongoRed, 10.03f, 5, 100.0f, 4, 1, 99.99f);
+    Prepare(record, kCongoRed, WeightForEditionInUse(kCongoRed, 10.03f), 5, 100.0f, 4, 1, 99.99f);
 
     auto state = std::make_unique<MeasurementState>();
     ResetMeasurement(*state);
@@ -44,6 +61,8 @@ void FillDemoSession(SessionRecord& record) {
     LoadSample(*state, record, kPermanganate, 1);
     ComputeScan(*state, true, true, ScanSpeed::Slow);
     StoreSample(*state, record, kPermanganate, 1, ScanSpeed::Slow, DisplayMode::Absorbance);
+    TagSpectrum(companion, record, kPermanganate, 1,
+                std::string(SpectralEditionName(SpectralEditionInUse())));
 
     record.CurrentMaterial = kCongoRed;
 }

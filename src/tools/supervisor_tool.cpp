@@ -11,6 +11,7 @@
 #include "session_file.h"
 #include "session_lock.h"
 #include "session_progress.h"
+#include "spectral_library.h"
 #include "supervisor_settings.h"
 #include "text_safety.h"
 #include "whole_file.h"
@@ -474,12 +475,21 @@ int Tool::demo(const CommandLine& line) {
     const NewSessionHeader header = StoredSessionHeader("DEMO", "", "Demonstration");
     if (SessionFileExists(SessionsFolder(), header.SessionReference) && !line.has("--replace"))
         return fail("the demo session already exists; add --replace to start it afresh");
+    // Measured as the program would measure it here.
+    const SettingsReading settings = ReadInstallationSettings();
+    const std::string edition = settings.setting("SpectralEdition");
+    if (const DisplayText problem = SpectralEditionSettingProblem(edition, settings.file.string());
+        problem.text)
+        m_io.err << "Note: " << FilledText(problem) << "\n";
+    UseSpectralEdition(ParseSpectralEdition(edition).value_or(SpectralEdition::Standard));
     auto record = std::make_unique<SessionRecord>();
     ResetSession(*record);
     ApplySessionHeader(*record, header);
-    FillDemoSession(*record);
+    SessionCompanion companion;
+    FillDemoSession(*record, companion);
     if (!SaveSessionFile(SessionsFolder(), *record))
         return fail(std::string(kFileCreationFailed) + " (Sessions/DEMO.tvr)");
+    WriteCompanion(SessionsFolder(), *record, companion);
     m_io.out << "Created " << SessionFilePath(SessionsFolder(), header.SessionReference).string()
              << " (reference DEMO, no password).\n";
     return kToolDone;

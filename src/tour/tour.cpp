@@ -528,8 +528,10 @@ private:
         auto record = std::make_unique<SessionRecord>();
         ResetSession(*record);
         ApplySessionHeader(*record, StoredSessionHeader("DEMO", "", "Demonstration"));
-        FillDemoSession(*record);
-        if (!SaveSessionFile(SessionsFolder(), *record))
+        SessionCompanion companion;
+        FillDemoSession(*record, companion);
+        if (!SaveSessionFile(SessionsFolder(), *record) ||
+            !WriteCompanion(SessionsFolder(), *record, companion).ok())
             problem(QStringLiteral("cannot write the demonstration session's work"));
         type(session, "EditA1", QStringLiteral("demo"), true);
         click(session, "ButtonA2");

@@ -204,7 +204,8 @@ TEST(SessionCompanionSaves, ACutAnywhereNeverTagsASpectrumWrongly) {
 }
 
 // A session made earlier, or by another program, has no companion: it loads
-// and saves as ever, its spectra untagged, and its first save makes one.
+// and saves as ever, its spectra untagged; a companion appears with the first
+// spectrum measured.
 TEST(SessionCompanionSaves, ASessionWithoutACompanionKeepsWorking) {
     testing::WorkingFolder folder;
     ASSERT_TRUE(SaveSessionFile(SessionsFolder(), *Measured("OLD", 0.5f)));
@@ -213,8 +214,15 @@ TEST(SessionCompanionSaves, ASessionWithoutACompanionKeepsWorking) {
     EXPECT_EQ(EditionsOfSession(Companion(), Session()), std::vector<std::string>{""});
     ASSERT_TRUE(SaveSession());
     SessionCompanion written;
-    EXPECT_EQ(ReadCompanion(SessionsFolder(), "OLD", written), CompanionStatus::Read);
-    EXPECT_TRUE(written.spectra.empty());
+    EXPECT_EQ(ReadCompanion(SessionsFolder(), "OLD", written), CompanionStatus::Missing);
+    Session().AbsorbanceSpectrum[3][1].fill(0.25f);
+    TagSpectrum(Companion(), Session(), 3, 1, "standard");
+    ASSERT_TRUE(SaveSession());
+    ASSERT_EQ(ReadCompanion(SessionsFolder(), "OLD", written), CompanionStatus::Read);
+    EXPECT_EQ(EditionsOfSession(written, Session()), (std::vector<std::string>{"standard", ""}));
+    EXPECT_EQ(EditionsOfSession(written, Session(), 3), (std::vector<std::string>{"standard", ""}));
+    EXPECT_EQ(EditionsOfSession(written, Session(), 7), std::vector<std::string>{""});
+    EXPECT_TRUE(EditionsOfSession(written, Session(), 5).empty());
     ResetSession();
     ForgetSessionFile();
 }

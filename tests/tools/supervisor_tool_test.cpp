@@ -14,6 +14,7 @@
 #include "supervisor_tool.h"
 #include "text_safety.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
@@ -268,6 +269,48 @@ TEST_F(SupervisorTool, LoginOnATerminalAsksTwiceAndKeepsTheOldLoginOnAMismatch) 
     EXPECT_NE(err.str().find("the two passwords differ"), std::string::npos) << err.str();
     EXPECT_TRUE(SupervisorLoginValid(LoadSupervisorSettings(SupervisorSettingsPath()), "SMITH", "one"));
 }
+
+// The demo is measured with the installation's edition, and reads below
+// A = 1 in each (the literature edition's permanganate is ten times stronger).
+struct DemoEditionCase {
+    const char* name;
+    const char* setting;
+    SpectralEdition measuredWith;
+    bool noted; // a misspelt setting is said, not taken silently
+};
+
+void PrintTo(const DemoEditionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DemoEdition : public SupervisorTool, public ::testing::WithParamInterface<DemoEditionCase> {
+protected:
+    ~DemoEdition() override { UseSpectralEdition(SpectralEdition::Standard); }
+};
+
+TEST_P(DemoEdition, IsMeasuredWithTheEditionSetAndStaysBelowOne) {
+    const DemoEditionCase& c = GetParam();
+    std::filesystem::create_directories(folder.path() / "etc");
+    WriteText(folder.path() / "etc" / "supervisor.ini",
+              std::string("[Supervisor]\nSpectralEdition=") + c.setting + "\n");
+    ASSERT_EQ(run({"demo"}), kToolDone);
+    EXPECT_EQ(err.str().find("names no spectral edition") != std::string::npos, c.noted) << err.str();
+    const auto demo = load("DEMO");
+    const GridArray& spectrum = demo->AbsorbanceSpectrum[20][1];
+    const float peak = *std::max_element(spectrum.begin() + IndexOfWholeWavelength(300), spectrum.end());
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_LT(peak, 1.0f);
+    SessionCompanion companion;
+    ASSERT_EQ(ReadCompanion(SessionsFolder(), "DEMO", companion), CompanionStatus::Read);
+    EXPECT_EQ(SpectrumEdition(companion, *demo, 20, 1), std::string(SpectralEditionName(c.measuredWith)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DemoEdition,
+    ::testing::Values(DemoEditionCase{"Standard", "standard", SpectralEdition::Standard, false},
+                      DemoEditionCase{"Literature", "literature", SpectralEdition::Literature, false},
+                      DemoEditionCase{"Misspelt", "literatur", SpectralEdition::Standard, true}),
+    [](const ::testing::TestParamInfo<DemoEditionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SupervisorTool, LoginRefusesAnEmptyPasswordOrAnUntypableName) {
     EXPECT_EQ(run({"login", "SMITH"}, "\n"), kToolFailed);

@@ -188,11 +188,11 @@ private slots:
             }
         }
         scanned.sort();
-        QCOMPARE(scanned, QStringList({"Sessions/DEMO.tvr", "Sessions/GIVEN.tvr", "Sessions/GIVEN.txt",
-                                       "Sessions/MADE.tvr", "Sessions/MADE.txt", "Sessions/QUIET.tvr",
-                                       "Sessions/SCREEN.tvr", "Sessions/SCREEN.txt", "Sessions/TOOL.tvr",
-                                       "Sessions/TOOL.txt", "Sessions/UNICODE.tvr", "Sessions/UNICODE.txt",
-                                       "report.csv", "supervisor.ini"}));
+        QCOMPARE(scanned, QStringList({"Sessions/DEMO.tvc", "Sessions/DEMO.tvr", "Sessions/GIVEN.tvr",
+                                       "Sessions/GIVEN.txt", "Sessions/MADE.tvr", "Sessions/MADE.txt",
+                                       "Sessions/QUIET.tvr", "Sessions/SCREEN.tvr", "Sessions/SCREEN.txt",
+                                       "Sessions/TOOL.tvr", "Sessions/TOOL.txt", "Sessions/UNICODE.tvr",
+                                       "Sessions/UNICODE.txt", "report.csv", "supervisor.ini"}));
     }
 };
 

@@ -528,7 +528,7 @@ private slots:
         const QList<QByteArray> lines = file.readAll().split('\n');
         QCOMPARE(lines.size(), 1 + 7 + 1); // heading, rows, nothing after the last "\r\n"
         QVERIFY(lines[1].startsWith("BIO-07,Cy Dee,20,"));
-        QVERIFY(lines[1].endsWith(",525.0,0.5000\r"));
+        QVERIFY(lines[1].endsWith(",525.0,0.5000,not recorded\r"));
 
         // Cancelled: nothing written, nothing said.
         QVERIFY(QFile::remove(target));
