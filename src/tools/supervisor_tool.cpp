@@ -171,18 +171,21 @@ int Tool::run(const std::vector<std::string>& args) {
         m_io.out << VersionText(kProgram);
         return kToolDone;
     }
+    // "-" alone is a word (standard output for results); "-x" and "--x" are options.
     CommandLine line;
     for (const std::string& arg : args) {
-        if (arg.size() > 2 && arg.rfind("--", 0) == 0)
+        if (arg.size() > 1 && arg.front() == '-')
             line.options.push_back(arg);
         else
             line.words.push_back(arg);
     }
+    if (line.has("--help") || line.has("-h")) {
+        m_io.out << SupervisorToolUsage();
+        return kToolDone;
+    }
     if (line.words.empty()) {
-        if (line.has("--help")) {
-            m_io.out << SupervisorToolUsage();
-            return kToolDone;
-        }
+        if (!line.options.empty())
+            return usage("unknown option " + line.options.front());
         return usage("no command given");
     }
     const std::string command = line.words.front();
