@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program_look.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
@@ -84,8 +85,13 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         QProxyStyle::drawControl(element, option, painter, widget);
-        if (element == CE_PushButton && (option->state & State_HasFocus))
+        if (!(option->state & State_HasFocus))
+            return;
+        if (element == CE_PushButton)
             drawFocusMark(painter, option->rect, option->palette.color(QPalette::Button));
+        // A list or table is marked as a whole, beside the mark of its current row.
+        else if (element == CE_ShapedFrame && qobject_cast<const QAbstractItemView*>(widget))
+            drawFocusMark(painter, option->rect, option->palette.color(QPalette::Base));
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,

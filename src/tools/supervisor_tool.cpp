@@ -171,15 +171,16 @@ int Tool::run(const std::vector<std::string>& args) {
         m_io.out << VersionText(kProgram);
         return kToolDone;
     }
-    // "-" alone is a word (standard output for results); "-x" and "--x" are options.
+    // Options start with "--"; anything else is a word, as student names
+    // and file names may start with "-" ("results -" writes to standard output).
     CommandLine line;
     for (const std::string& arg : args) {
-        if (arg.size() > 1 && arg.front() == '-')
+        if (arg.size() > 2 && arg.rfind("--", 0) == 0)
             line.options.push_back(arg);
         else
             line.words.push_back(arg);
     }
-    if (line.has("--help") || line.has("-h")) {
+    if (line.has("--help")) {
         m_io.out << SupervisorToolUsage();
         return kToolDone;
     }

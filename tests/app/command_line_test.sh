@@ -46,7 +46,7 @@ orvane3-supervisor | -h                | 0 | ^Usage: orvane3-supervisor COMMAND 
 orvane3-supervisor | help              | 0 | ^Usage: orvane3-supervisor COMMAND               | -
 orvane3-supervisor | --version         | 0 | ^orvane3-supervisor \(Orvane 3\) [0-9]+\.[0-9]+$ | -
 orvane3-supervisor | --verison         | 2 | -                                                | ^orvane3-supervisor: unknown option --verison$
-orvane3-supervisor | -x                | 2 | -                                                | ^orvane3-supervisor: unknown option -x$
+orvane3-supervisor | -x                | 2 | -                                                | ^orvane3-supervisor: unknown command -x$
 orvane3-supervisor | frobnicate        | 2 | -                                                | ^orvane3-supervisor: unknown command frobnicate$
 orvane3-launcher   | --help            | 0 | ^Usage: orvane3-launcher \[                      | -
 orvane3-launcher   | -h                | 0 | ^Usage: orvane3-launcher \[                      | -
