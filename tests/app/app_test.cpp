@@ -166,6 +166,10 @@ private slots:
             QVERIFY(!form->EditFooter->isEnabled());
             QCOMPARE(form->EditFooter->focusPolicy(), Qt::NoFocus);
         }
+        // The program's icon for the task bar, in the sizes the menu has.
+        const QList<QSize> sizes = form->windowIcon().availableSizes();
+        for (int side : {16, 32, 48, 256})
+            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     }
 
     void closingAnyScreenEndsTheProgramWithoutAQuestion_data() {
