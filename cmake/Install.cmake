@@ -105,8 +105,11 @@ else()
       "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6printsupport6 (>= 6.4), libsodium23, libxlsxwriter4, libstdc++6, libc6, qt6-qpa-plugins")
 endif()
 # Tahoma from the Wine fonts is the screens' font, Liberation Sans their "Arial";
-# xdg-open opens the guide.
+# xdg-open opens the guide in a PDF viewer (any that provides pdf-viewer; a
+# desktop usually has one, a bare installation gets Evince; without one, F1
+# says where the guide is).
 # Qt's own translations give the message boxes' buttons and the save dialog
 # the program's language (the program's own translations are built into it).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation2, fonts-dejavu-core, xdg-utils, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-wine, fonts-liberation2, fonts-dejavu-core, xdg-utils, evince | pdf-viewer, qt6-translations-l10n")
 include(CPack)

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs every Debian package the build, the program and the tests need.
-# Idempotent and quiet when everything is already there. Run as root.
+# Installs every Debian package the build, the program and the tests need;
+# with --run, only what building and running the program needs (what
+# scripts/run.sh uses). Idempotent and quiet when everything is already
+# there. Run as root.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config git python3
+# Building the program and the supervisor's tool, and what the program shows
+# its screens with (fonts) and opens its guide with.
+run_packages=(
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libsodium-dev libxlsxwriter-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+  fonts-wine fonts-dejavu-core fonts-liberation2 xdg-utils
+)
+packages=("${run_packages[@]}"
+  git python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wine fonts-dejavu-core fonts-liberation2
   xvfb xauth imagemagick xdotool
   # tests/app/accessibility: the accessibility bus and a client that reads it
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
@@ -22,6 +29,15 @@ packages=(
   dpkg-dev lintian appstream man-db poppler-utils
   libreoffice-calc-nogui
 )
+
+case "${1:-}" in
+  --run) packages=("${run_packages[@]}") ;;
+  "") ;;
+  *)
+    echo "usage: $0 [--run]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

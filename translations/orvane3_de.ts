@@ -24,7 +24,7 @@
         <translation>Die Datei konnte nicht erstellt werden: Die Sitzungsdatei ist auf einem anderen Computer in Gebrauch. Ihre Arbeit ist noch da; speichern Sie in einem Moment erneut.</translation>
     </message>
     <message>
-        <location filename="../src/core/program_identity.h" line="42"/>
+        <location filename="../src/core/program_identity.h" line="54"/>
         <source>Orvane 3, version %1
 A teaching simulator for ultraviolet-visible absorption spectroscopy.
 
@@ -2045,14 +2045,25 @@ und klicken Sie dann auf die Schaltfläche &lt;Sitzungsdatei erstellen&gt;.</tra
 <context>
     <name>orvane::TvrForm</name>
     <message>
-        <location filename="../src/app/tvr_b03.cpp" line="245"/>
+        <location filename="../src/app/tvr_b03.cpp" line="242"/>
         <source>The &quot;Getting Started&quot; guide could not be opened.<byte value="xd"/>
 It is the file Getting_Started.pdf in the program&apos;s documentation.</source>
         <translation>Die Anleitung „Getting Started“ konnte nicht geöffnet werden.<byte value="xd"/>
 Es ist die Datei Getting_Started.pdf in der Dokumentation des Programms.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_form.cpp" line="82"/>
+        <location filename="../src/app/tvr_b03.cpp" line="252"/>
+        <source>No PDF viewer could open the &quot;Getting Started&quot; guide.<byte value="xd"/>
+The guide is the file<byte value="xd"/>
+%1<byte value="xd"/>
+Open it from a file manager with any PDF viewer, or ask the administrator to install one (such as Evince or Okular).</source>
+        <translation>Kein PDF-Betrachter konnte die Anleitung „Getting Started“ öffnen.<byte value="xd"/>
+Die Anleitung ist die Datei<byte value="xd"/>
+%1<byte value="xd"/>
+Öffnen Sie sie im Dateimanager mit einem beliebigen PDF-Betrachter, oder bitten Sie die Administration, einen zu installieren (etwa Evince oder Okular).</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tvr_form.cpp" line="50"/>
         <source>Footer</source>
         <translation>Fußzeile</translation>
     </message>

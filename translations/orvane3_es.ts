@@ -24,7 +24,7 @@
         <translation>No se pudo crear el archivo: el archivo de sesión está en uso en otro ordenador. Su trabajo sigue aquí; vuelva a guardar en un momento.</translation>
     </message>
     <message>
-        <location filename="../src/core/program_identity.h" line="42"/>
+        <location filename="../src/core/program_identity.h" line="54"/>
         <source>Orvane 3, version %1
 A teaching simulator for ultraviolet-visible absorption spectroscopy.
 
@@ -2045,14 +2045,25 @@ y pulse el botón &lt;Generar archivo de sesión&gt;.</translation>
 <context>
     <name>orvane::TvrForm</name>
     <message>
-        <location filename="../src/app/tvr_b03.cpp" line="245"/>
+        <location filename="../src/app/tvr_b03.cpp" line="242"/>
         <source>The &quot;Getting Started&quot; guide could not be opened.<byte value="xd"/>
 It is the file Getting_Started.pdf in the program&apos;s documentation.</source>
         <translation>No se pudo abrir la guía &quot;Getting Started&quot;.<byte value="xd"/>
 Es el archivo Getting_Started.pdf de la documentación del programa.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_form.cpp" line="82"/>
+        <location filename="../src/app/tvr_b03.cpp" line="252"/>
+        <source>No PDF viewer could open the &quot;Getting Started&quot; guide.<byte value="xd"/>
+The guide is the file<byte value="xd"/>
+%1<byte value="xd"/>
+Open it from a file manager with any PDF viewer, or ask the administrator to install one (such as Evince or Okular).</source>
+        <translation>Ningún visor de PDF pudo abrir la guía &quot;Getting Started&quot;.<byte value="xd"/>
+La guía es el archivo<byte value="xd"/>
+%1<byte value="xd"/>
+Ábrala desde el gestor de archivos con cualquier visor de PDF, o pida al administrador que instale uno (por ejemplo, Evince u Okular).</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tvr_form.cpp" line="50"/>
         <source>Footer</source>
         <translation>Pie de página</translation>
     </message>

@@ -24,7 +24,7 @@
         <translation>Échec de la création du fichier : le fichier de session est utilisé sur un autre ordinateur. Votre travail est toujours là ; enregistrez de nouveau dans un instant.</translation>
     </message>
     <message>
-        <location filename="../src/core/program_identity.h" line="42"/>
+        <location filename="../src/core/program_identity.h" line="54"/>
         <source>Orvane 3, version %1
 A teaching simulator for ultraviolet-visible absorption spectroscopy.
 
@@ -2045,14 +2045,25 @@ ci-dessous, puis cliquez sur le bouton &lt;Créer le fichier de session&gt;.</tr
 <context>
     <name>orvane::TvrForm</name>
     <message>
-        <location filename="../src/app/tvr_b03.cpp" line="245"/>
+        <location filename="../src/app/tvr_b03.cpp" line="242"/>
         <source>The &quot;Getting Started&quot; guide could not be opened.<byte value="xd"/>
 It is the file Getting_Started.pdf in the program&apos;s documentation.</source>
         <translation>Le guide « Getting Started » n&apos;a pas pu être ouvert.<byte value="xd"/>
 C&apos;est le fichier Getting_Started.pdf de la documentation du programme.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_form.cpp" line="82"/>
+        <location filename="../src/app/tvr_b03.cpp" line="252"/>
+        <source>No PDF viewer could open the &quot;Getting Started&quot; guide.<byte value="xd"/>
+The guide is the file<byte value="xd"/>
+%1<byte value="xd"/>
+Open it from a file manager with any PDF viewer, or ask the administrator to install one (such as Evince or Okular).</source>
+        <translation>Aucune visionneuse PDF n&apos;a pu ouvrir le guide « Getting Started ».<byte value="xd"/>
+Le guide est le fichier<byte value="xd"/>
+%1<byte value="xd"/>
+Ouvrez-le depuis le gestionnaire de fichiers avec n&apos;importe quelle visionneuse PDF, ou demandez à l&apos;administrateur d&apos;en installer une (par exemple Evince ou Okular).</translation>
+    </message>
+    <message>
+        <location filename="../src/app/tvr_form.cpp" line="50"/>
         <source>Footer</source>
         <translation>Pied de page</translation>
     </message>

@@ -22,15 +22,20 @@
 namespace orvane {
 
 int RunSimulator(int argc, char* argv[], const StartupHook& splashShown) {
-    // --help and --version answer before any display is needed; every other
-    // argument, Qt's own options included, is ignored.
-    switch (ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc))) {
+    // --help and --version answer before any display is needed; the program
+    // takes no other argument (Qt's own options included) and says so, with
+    // the exit status of wrong use, before it needs a display.
+    const CommandLineReading line = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.request) {
     case CommandLineRequest::Help:
         std::fputs(SimulatorHelpText().c_str(), stdout);
         return 0;
     case CommandLineRequest::Version:
         std::fputs(VersionText("orvane3").c_str(), stdout);
         return 0;
+    case CommandLineRequest::Mistake:
+        std::fputs(CommandLineMistakeText("orvane3", line.mistake).c_str(), stderr);
+        return kCommandLineMistakeStatus;
     case CommandLineRequest::Run:
         break;
     }

@@ -6,7 +6,6 @@
 #include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,12 +13,14 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTreeView>
-#include <QUrl>
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <utility>
 
 namespace orvane {
 
@@ -236,16 +237,52 @@ QString GuideLocation() {
     return {};
 }
 
+void OpenGuideWith(const QString& opener, const QString& guide) {
+    if (guide.isEmpty()) {
+        InfoBox(QCoreApplication::translate(
+            "orvane::TvrForm", "The \"Getting Started\" guide could not be opened.\r\n"
+                               "It is the file Getting_Started.pdf in the program's documentation."));
+        return;
+    }
+    // The box once, whether the opener failed to start, failed or crashed.
+    auto told = std::make_shared<bool>(false);
+    const auto tell = [told, guide] {
+        if (std::exchange(*told, true))
+            return;
+        InfoBox(QCoreApplication::translate("orvane::TvrForm",
+                                            "No PDF viewer could open the \"Getting Started\" guide.\r\n"
+                                            "The guide is the file\r\n"
+                                            "%1\r\n"
+                                            "Open it from a file manager with any PDF viewer, or ask the "
+                                            "administrator to install one (such as Evince or Okular).")
+                    .arg(QDir::toNativeSeparators(guide)));
+    };
+    // Owned by the application: it outlives the screen that asked, and goes
+    // once the opener has ended.
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({guide});
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, tell](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             tell();
+                             process->deleteLater();
+                         }
+                     });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, tell](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             tell();
+                         process->deleteLater();
+                     });
+    process->start();
+}
+
 namespace {
 
 OpenGuideFunction& openGuide() {
-    static OpenGuideFunction function = [] {
-        const QString guide = GuideLocation();
-        if (guide.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(guide)))
-            InfoBox(QCoreApplication::translate(
-                "orvane::TvrForm", "The \"Getting Started\" guide could not be opened.\r\n"
-                                   "It is the file Getting_Started.pdf in the program's documentation."));
-    };
+    static OpenGuideFunction function = [] { OpenGuideWith(QStringLiteral("xdg-open"), GuideLocation()); };
     return function;
 }
 

@@ -74,10 +74,16 @@ QString DesktopSaveDialog(QWidget* parent, const SaveDialogRequest& request);
 QString SuffixOfFilter(const QString& filter);
 
 // Opens the "Getting Started" guide (F1 on every screen) in the desktop's PDF
-// viewer; tells the user when it cannot.
+// viewer: OpenGuideWith("xdg-open", GuideLocation()) unless replaced (tests).
 void OpenGuide();
 using OpenGuideFunction = std::function<void()>;
 OpenGuideFunction SetOpenGuide(OpenGuideFunction function);
+// Runs `opener` with the guide's path and returns at once; its end is awaited
+// in the event loop. When it cannot be started, ends with a failure or
+// crashes (xdg-open with no PDF viewer installed), an information box gives
+// the guide's full path and how to open it. An empty `guide` (not installed,
+// not built) gets a box saying so.
+void OpenGuideWith(const QString& opener, const QString& guide);
 // Where the guide is: installed beside the program (share/doc/orvane3) or in
 // its build folder; empty when neither exists.
 QString GuideLocation();

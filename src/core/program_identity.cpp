@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program_identity.h"
 
+#include "text_safety.h"
+
 #ifndef ORVANE_VERSION
 #error "ORVANE_VERSION is set by the build from the project version"
 #endif
@@ -27,14 +29,24 @@ std::string VersionText(std::string_view program) {
     return text;
 }
 
-CommandLineRequest ReadCommandLine(const std::vector<std::string>& args) {
+CommandLineReading ReadCommandLine(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h")
-            return CommandLineRequest::Help;
+            return {CommandLineRequest::Help, {}};
         if (arg == "--version")
-            return CommandLineRequest::Version;
+            return {CommandLineRequest::Version, {}};
     }
-    return CommandLineRequest::Run;
+    if (!args.empty())
+        return {CommandLineRequest::Mistake, args.front()};
+    return {};
+}
+
+std::string CommandLineMistakeText(std::string_view program, std::string_view argument) {
+    std::string text(program);
+    text += argument.size() > 1 && argument.front() == '-' ? ": unknown option " : ": unexpected argument ";
+    text += "'" + VisibleText(argument) + "'\n";
+    text += "Try '" + std::string(program) + " --help' for more information.\n";
+    return text;
 }
 
 std::string AboutText() {
@@ -56,7 +68,7 @@ std::string SimulatorHelpText() {
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and licence and exit\n"
            "\n"
-           "Any other argument is ignored.\n";
+           "Any other argument is refused: the program says so and exits with status 2.\n";
 }
 
 } // namespace orvane

@@ -27,11 +27,23 @@ inline constexpr std::string_view kProgramLicenceUrl = "https://www.gnu.org/lice
 // copyright, licence, and the no-warranty line.
 std::string VersionText(std::string_view program);
 
-// What a command line asks for. Only the first of --help, -h or --version
-// counts; every other argument is ignored, so nothing else on the command
-// line changes what the program does.
-enum class CommandLineRequest { Run, Help, Version };
-CommandLineRequest ReadCommandLine(const std::vector<std::string>& args);
+// What a command line asks for. The first of --help, -h or --version
+// wins wherever it stands; otherwise any argument at all is a mistake (the
+// program takes none), reported with the first one given.
+enum class CommandLineRequest { Run, Help, Version, Mistake };
+struct CommandLineReading {
+    CommandLineRequest request = CommandLineRequest::Run;
+    std::string mistake; // the first argument the program does not take
+    bool operator==(const CommandLineReading&) const = default;
+};
+CommandLineReading ReadCommandLine(const std::vector<std::string>& args);
+// The exit status after such a mistake: wrong use, as every program of the package.
+inline constexpr int kCommandLineMistakeStatus = 2;
+
+// What `program` says on standard error about an argument it does not take:
+// "orvane3: unknown option --verison" and where help is, the argument
+// shown as text (control characters made visible).
+std::string CommandLineMistakeText(std::string_view program, std::string_view argument);
 
 // The About box: name, version, what it is, copyright, licence and
 // credits, lines separated by "\n": kAboutText with %1 the version, %2 the

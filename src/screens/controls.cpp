@@ -59,12 +59,12 @@ int arrowKeyDirection(int key) {
     }
 }
 
-// The style's focus frame inside `area`, drawn whenever the control has the
-// focus: the custom controls get it from the keyboard only.
+// The style's focus frame along the edge of `area`, drawn whenever the
+// control has the focus: the custom controls get it from the keyboard only.
 void drawFocusFrame(QPainter& painter, const QWidget* control, const QRect& area) {
     QStyleOptionFocusRect frame;
     frame.initFrom(control);
-    frame.rect = area.adjusted(1, 1, -2, -2);
+    frame.rect = area;
     frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
     control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, control);
 }

@@ -172,6 +172,8 @@ int Tool::run(const std::vector<std::string>& args) {
         m_io.out << VersionText(kProgram);
         return kToolDone;
     }
+    // Options start with "--"; anything else is a word, as student names
+    // and file names may start with "-" ("results -" writes to standard output).
     CommandLine line;
     for (const std::string& arg : args) {
         if (arg.size() > 2 && arg.rfind("--", 0) == 0)
@@ -179,11 +181,13 @@ int Tool::run(const std::vector<std::string>& args) {
         else
             line.words.push_back(arg);
     }
+    if (line.has("--help")) {
+        m_io.out << SupervisorToolUsage();
+        return kToolDone;
+    }
     if (line.words.empty()) {
-        if (line.has("--help")) {
-            m_io.out << SupervisorToolUsage();
-            return kToolDone;
-        }
+        if (!line.options.empty())
+            return usage("unknown option " + line.options.front());
         return usage("no command given");
     }
     const std::string command = line.words.front();

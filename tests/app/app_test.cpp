@@ -11,6 +11,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -18,8 +20,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -162,6 +166,10 @@ private slots:
             QVERIFY(!form->EditFooter->isEnabled());
             QCOMPARE(form->EditFooter->focusPolicy(), Qt::NoFocus);
         }
+        // The program's icon for the task bar, in the sizes the menu has.
+        const QList<QSize> sizes = form->windowIcon().availableSizes();
+        for (int side : {16, 32, 48, 256})
+            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     }
 
     void closingAnyScreenEndsTheProgramWithoutAQuestion_data() {
@@ -292,6 +300,66 @@ private slots:
                  qPrintable(QString("%1 < %2 + 12").arg(dateWidth).arg(dateTextWidth)));
         QVERIFY(nameWidth > 100);
         QVERIFY2(columnsWidth <= viewWidth, qPrintable(QString("%1 > %2").arg(columnsWidth).arg(viewWidth)));
+    }
+
+    // F1 runs the desktop's opener on the guide; when that fails the student
+    // is told where the guide is. Openers stand in for xdg-open: a script
+    // that succeeds only when handed the guide as one argument, one that
+    // fails as xdg-open does with no PDF viewer, one that crashes, and one
+    // that is not installed.
+    void f1TellsWhereTheGuideIsWhenTheOpenerFails_data() {
+        QTest::addColumn<QString>("openerScript"); // body of a shell script; empty: no such program
+        QTest::addColumn<bool>("guideThere");
+        QTest::addColumn<bool>("toldWhere");
+        QTest::newRow("viewer opens it")
+            << QStringLiteral("[ \"$#\" = 1 ] && [ -f \"$1\" ]") << true << false;
+        QTest::newRow("no PDF viewer") << QStringLiteral("exit 3") << true << true;
+        QTest::newRow("opener crashes") << QStringLiteral("kill -SEGV $$") << true << true;
+        QTest::newRow("no xdg-open") << QString() << true << true;
+        QTest::newRow("guide not installed") << QStringLiteral("exit 0") << false << false;
+    }
+    void f1TellsWhereTheGuideIsWhenTheOpenerFails() {
+        QFETCH(QString, openerScript);
+        QFETCH(bool, guideThere);
+        QFETCH(bool, toldWhere);
+        QTemporaryDir folder;
+        const QString opener = folder.filePath(QStringLiteral("opener"));
+        if (!openerScript.isEmpty()) {
+            QFile script(opener);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\n" + openerScript.toUtf8() + "\n");
+            script.close();
+            QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        // A path with a space, handed over as one argument.
+        const QString guide = folder.filePath(QStringLiteral("doc folder/Getting_Started.pdf"));
+        QVERIFY(QDir().mkpath(QFileInfo(guide).path()));
+        QFile pdf(guide);
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.close();
+        auto fixtureGuide = SetOpenGuide([&] { OpenGuideWith(opener, guideThere ? guide : QString()); });
+
+        TvrForm* form = ScreenAt(SessionScreen);
+        ShowScreen(SessionScreen);
+        form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_F1);
+        // The opener has ended and been cleaned up.
+        QTRY_VERIFY(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
+        SetOpenGuide(std::move(fixtureGuide));
+
+        const QStringList messages = GuiFixture::instance().takeMessages();
+        if (!guideThere) {
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].contains(QStringLiteral("Getting_Started.pdf")), qPrintable(messages[0]));
+        } else if (toldWhere) {
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].contains(QStringLiteral("\r\n") + guide + QStringLiteral("\r\n")),
+                     qPrintable(messages[0]));
+            QVERIFY2(messages[0].contains(QStringLiteral("PDF viewer")), qPrintable(messages[0]));
+        } else {
+            QCOMPARE(messages, QStringList());
+        }
     }
 
     void desktopInfoBoxHasOneOkButtonAndTheInformationIcon() {

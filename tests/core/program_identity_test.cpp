@@ -12,31 +12,61 @@ namespace {
 struct CommandLineCase {
     const char* name;
     std::vector<std::string> args;
-    CommandLineRequest request;
+    CommandLineReading reading;
 };
 
 class ReadingTheCommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 
-TEST_P(ReadingTheCommandLine, AnswersOnlyHelpAndVersion) {
-    EXPECT_EQ(ReadCommandLine(GetParam().args), GetParam().request);
+TEST_P(ReadingTheCommandLine, AnswersHelpAndVersionAndRefusesEverythingElse) {
+    EXPECT_EQ(ReadCommandLine(GetParam().args), GetParam().reading);
+}
+
+constexpr auto kRun = CommandLineRequest::Run;
+constexpr auto kHelp = CommandLineRequest::Help;
+constexpr auto kVersion = CommandLineRequest::Version;
+constexpr auto kMistake = CommandLineRequest::Mistake;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadingTheCommandLine,
+    ::testing::Values(CommandLineCase{"Nothing",          {},                      {kRun, ""}},
+                      CommandLineCase{"Help",             {"--help"},              {kHelp, ""}},
+                      CommandLineCase{"ShortHelp",        {"-h"},                  {kHelp, ""}},
+                      CommandLineCase{"Version",          {"--version"},           {kVersion, ""}},
+                      CommandLineCase{"FirstOfTwoWins",   {"--version", "--help"}, {kVersion, ""}},
+                      CommandLineCase{"HelpAfterMistake", {"--verison", "--help"}, {kHelp, ""}},
+                      // Everything else is refused, the first argument named.
+                      CommandLineCase{"Misspelt",         {"--verison"},           {kMistake, "--verison"}},
+                      CommandLineCase{"QtStyleOption",    {"-style", "fusion"},    {kMistake, "-style"}},
+                      CommandLineCase{"PrefixOnly",       {"--vers"},              {kMistake, "--vers"}},
+                      CommandLineCase{"UpperCase",        {"--HELP"},              {kMistake, "--HELP"}},
+                      CommandLineCase{"AWord",            {"DEMO"},                {kMistake, "DEMO"}},
+                      CommandLineCase{"Dash",             {"-"},                   {kMistake, "-"}},
+                      CommandLineCase{"Empty",            {""},                    {kMistake, ""}}),
+    [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+struct MistakeCase {
+    const char* name;
+    std::string argument;
+    std::string firstLine;
+};
+
+class TellingTheMistake : public ::testing::TestWithParam<MistakeCase> {};
+
+TEST_P(TellingTheMistake, NamesTheArgumentVisiblyAndWhereHelpIs) {
+    const std::string text = CommandLineMistakeText("orvane3", GetParam().argument);
+    EXPECT_EQ(text.substr(0, text.find('\n')), GetParam().firstLine);
+    EXPECT_NE(text.find("\nTry 'orvane3 --help' for more information.\n"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadingTheCommandLine,
-    ::testing::Values(CommandLineCase{"Nothing", {}, CommandLineRequest::Run},
-                      CommandLineCase{"Help", {"--help"}, CommandLineRequest::Help},
-                      CommandLineCase{"ShortHelp", {"-h"}, CommandLineRequest::Help},
-                      CommandLineCase{"Version", {"--version"}, CommandLineRequest::Version},
-                      CommandLineCase{"FirstOfTwoWins", {"--version", "--help"}, CommandLineRequest::Version},
-                      CommandLineCase{"AfterOtherWords", {"DEMO", "--help"}, CommandLineRequest::Help},
-                      // Qt's own options and anything else change nothing.
-                      CommandLineCase{"QtStyleOption", {"-style", "fusion"}, CommandLineRequest::Run},
-                      CommandLineCase{"QtReverse", {"-reverse"}, CommandLineRequest::Run},
-                      CommandLineCase{"UnknownOption", {"--verbose"}, CommandLineRequest::Run},
-                      CommandLineCase{"PrefixOnly", {"--vers"}, CommandLineRequest::Run},
-                      CommandLineCase{"UpperCase", {"--HELP"}, CommandLineRequest::Run},
-                      CommandLineCase{"Empty", {""}, CommandLineRequest::Run}),
-    [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
+    Cases, TellingTheMistake,
+    ::testing::Values(MistakeCase{"Option", "--verison", "orvane3: unknown option '--verison'"},
+                      MistakeCase{"Word", "DEMO", "orvane3: unexpected argument 'DEMO'"},
+                      // A terminal's escape sequence is shown, never sent.
+                      MistakeCase{"Escape", "--\x1b[2J", "orvane3: unknown option '--\\x1b[2J'"}),
+    [](const ::testing::TestParamInfo<MistakeCase>& info) { return std::string(info.param.name); });
 
 TEST(VersionText, NamesProgramReleaseCopyrightAndLicence) {
     const std::string text = VersionText("orvane3");

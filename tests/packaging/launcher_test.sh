@@ -51,5 +51,43 @@ printf 'WorkFolder=~/Orvane3-%%u\n' >"$scratch/system.conf"
 got=$(where ann)
 [ "$got" = "$scratch/home/Orvane3-ann" ] || fail "~ gave '$got'"
 
+# --guide as the "Getting Started" menu entry runs it, installed beside its
+# guide: the desktop's opener opens it, or the user learns where it is.
+# Openers stand in for xdg-open: one that opens the guide, one that fails as
+# xdg-open does with no PDF viewer installed, and none at all.
+mkdir -p "$scratch/usr/bin" "$scratch/usr/share/doc/orvane3" "$scratch/openers/ok" "$scratch/openers/fails" \
+  "$scratch/openers/none"
+cp "$launcher" "$scratch/usr/bin/orvane3-launcher"
+guide="$scratch/usr/share/doc/orvane3/Getting_Started.pdf"
+: >"$guide"
+printf '#!/bin/sh\n[ "$1" = "%s" ]\n' "$guide" >"$scratch/openers/ok/xdg-open"
+printf '#!/bin/sh\necho "xdg-open: no method available for opening" >&2\nexit 3\n' >"$scratch/openers/fails/xdg-open"
+chmod +x "$scratch/openers/ok/xdg-open" "$scratch/openers/fails/xdg-open"
+# opener | exit status | tells where the guide is
+while read -r opener status tells; do
+  # Only the opener's folder and the basic tools: no xdg-open of the machine.
+  tools="$scratch/openers/$opener/tools"
+  mkdir -p "$tools"
+  for t in dirname readlink sed cut tail getent id printf cat; do
+    command -v "$t" >/dev/null 2>&1 && ln -sf "$(command -v "$t")" "$tools/$t"
+  done
+  got=$(env -i PATH="$scratch/openers/$opener:$tools" HOME="$scratch/home" ORVANE3_WORK_DIR="$scratch/work" \
+    "$(command -v sh)" "$scratch/usr/bin/orvane3-launcher" --guide 2>&1)
+  code=$?
+  [ "$code" = "$status" ] || fail "--guide with opener '$opener' exits with $code: $got"
+  if [ "$tells" = yes ]; then
+    case "$got" in
+      *"The guide is the file $guide"*"PDF viewer"*) ;;
+      *) fail "--guide with opener '$opener' does not say where the guide is: $got" ;;
+    esac
+  else
+    [ -z "$got" ] || fail "--guide with opener '$opener' says: $got"
+  fi
+done <<'TABLE'
+ok    0 no
+fails 1 yes
+none  1 yes
+TABLE
+
 [ "$failures" = 0 ] && echo "all launcher checks passed"
 exit "$failures"

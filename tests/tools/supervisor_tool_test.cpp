@@ -482,26 +482,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostileNames,
 struct UsageCase {
     const char* name;
     std::vector<std::string> args;
+    const char* firstLine; // of standard error
 };
 
 class WrongUse : public SupervisorTool, public ::testing::WithParamInterface<UsageCase> {};
 
-TEST_P(WrongUse, ShowsTheUsageAndExitsWithTwo) {
+TEST_P(WrongUse, SaysWhatIsWrongShowsTheUsageAndExitsWithTwo) {
     EXPECT_EQ(run(GetParam().args), kToolUsage);
+    EXPECT_EQ(err.str().substr(0, err.str().find('\n')), GetParam().firstLine);
     EXPECT_NE(err.str().find("Usage: orvane3-supervisor"), std::string::npos);
+    EXPECT_EQ(out.str(), "");
     EXPECT_TRUE(std::filesystem::is_empty(SessionsFolder()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WrongUse,
-                         ::testing::Values(UsageCase{"Nothing", {}}, UsageCase{"UnknownCommand", {"make"}},
-                                           UsageCase{"UnknownOption", {"demo", "--force"}},
-                                           UsageCase{"TooManyWords", {"create", "A", "B", "C"}},
-                                           UsageCase{"LoginWithoutName", {"login"}},
-                                           UsageCase{"ResultsWithoutFile", {"results"}},
-                                           UsageCase{"CsvForAnotherCommand", {"demo", "--csv"}}),
-                         [](const ::testing::TestParamInfo<UsageCase>& info) {
-                             return std::string(info.param.name);
-                         });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrongUse,
+    ::testing::Values(
+        UsageCase{"Nothing",              {},                     "orvane3-supervisor: no command given"},
+        UsageCase{"UnknownCommand",       {"make"},               "orvane3-supervisor: unknown command make"},
+        UsageCase{"UnknownOption",        {"demo", "--force"},    "orvane3-supervisor: unknown option --force for demo"},
+        UsageCase{"MisspeltVersion",      {"--verison"},          "orvane3-supervisor: unknown option --verison"},
+        UsageCase{"UnknownShortOption",   {"-x"},                 "orvane3-supervisor: unknown command -x"},
+        UsageCase{"TooManyWords",         {"create", "A", "B", "C"}, "orvane3-supervisor: wrong number of arguments for create"},
+        UsageCase{"LoginWithoutName",     {"login"},              "orvane3-supervisor: wrong number of arguments for login"},
+        UsageCase{"ResultsWithoutFile",   {"results"},            "orvane3-supervisor: wrong number of arguments for results"},
+        UsageCase{"CsvForAnotherCommand", {"demo", "--csv"},      "orvane3-supervisor: unknown option --csv for demo"}),
+    [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // --- A class on one shared folder ------------------------------------------------
 
@@ -781,6 +789,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConventionCase{"Help", {"--help"}, "Usage: orvane3-supervisor COMMAND [ARGUMENTS]"},
         ConventionCase{"ShortHelp", {"-h"}, "Usage: orvane3-supervisor COMMAND [ARGUMENTS]"},
         ConventionCase{"HelpCommand", {"help"}, "Usage: orvane3-supervisor COMMAND [ARGUMENTS]"},
+        ConventionCase{
+            "HelpAfterCommand", {"create", "--help"}, "Usage: orvane3-supervisor COMMAND [ARGUMENTS]"},
         ConventionCase{"Version", {"--version"}, "orvane3-supervisor (Orvane 3) " ORVANE_VERSION}),
     [](const ::testing::TestParamInfo<ConventionCase>& info) { return std::string(info.param.name); });
 

@@ -878,7 +878,34 @@ private slots:
         const QImage without = widget->grab().toImage();
         widget->setFocus(Qt::TabFocusReason);
         QVERIFY(widget->hasFocus());
-        QVERIFY2(widget->grab().toImage() != without, "no focus mark");
+        const QImage with = widget->grab().toImage();
+        QCOMPARE(with.size(), without.size());
+        // WCAG 2.2's focus appearance: the pixels the mark changes change by
+        // at least 3:1, and they are at least as many as a 2-pixel line
+        // around the control would cover (for a check box or radio button:
+        // around its caption, where the mark goes).
+        int marked = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (contrast(with.pixelColor(x, y), without.pixelColor(x, y)) >= 3.0)
+                    ++marked;
+        QRect around = widget->rect();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget);
+            button && !qobject_cast<QPushButton*>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const bool radio = qobject_cast<QRadioButton*>(widget) != nullptr;
+            around = widget->style()->subElementRect(
+                radio ? QStyle::SE_RadioButtonFocusRect : QStyle::SE_CheckBoxFocusRect, &option, widget);
+        }
+        const int perimeterArea = 2 * 2 * (around.width() + around.height()) - 16;
+        QVERIFY2(marked >= perimeterArea * 9 / 10,
+                 qPrintable(QStringLiteral("%1 pixels marked at 3:1, a 2-pixel line around %2x%3 needs %4")
+                                .arg(marked)
+                                .arg(around.width())
+                                .arg(around.height())
+                                .arg(perimeterArea)));
     }
 
     void plotPictureHasNoFocusMark() {
