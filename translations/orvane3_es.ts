@@ -749,242 +749,242 @@ Puede elegir distintos tiempos de integración para mejorar la precisión de las
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="221"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="324"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="327"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="226"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="229"/>
         <source>Spectral library: %1</source>
         <translation>Biblioteca de espectros: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="249"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="252"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Control del barrido (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="256"/>
         <source>nm  to</source>
         <translation>nm  a</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="257"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="260"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="259"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="262"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
         <translation>Rango del barrido<byte value="xd"/>
 Mín = 200,  Máx = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="273"/>
         <source>Scan Speed</source>
         <translation>Velocidad de barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="272"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="275"/>
         <source>Fast</source>
         <translation>Rápida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="274"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="277"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="276"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="279"/>
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="280"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="283"/>
         <source>Measurement Mode</source>
         <translation>Modo de medida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="282"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="820"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="285"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="823"/>
         <source>Absorbance</source>
         <translation>Absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="284"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="820"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="287"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="823"/>
         <source>Transmittance</source>
         <translation>Transmitancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="290"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="293"/>
         <source>Cursor (nm)</source>
         <translation>Cursor (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="310"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313"/>
         <source>Abs = 0.0000</source>
         <translation>Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
         <source>Tra = 0.0000</source>
         <translation>Tra = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="322"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="493"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="496"/>
         <source>Scan</source>
         <translation>Iniciar barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="326"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329"/>
         <source>Save and Return</source>
         <translation>Guardar y volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="340"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="343"/>
         <source>Wavelength scan</source>
         <translation>Barrido de longitud de onda</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="341"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
         <source>Target temperature</source>
         <translation>Temperatura objetivo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="341"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
         <translation>En grados Celsius, de 10 a 30; Intro la fija.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="342"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="345"/>
         <source>Temperature lamp</source>
         <translation>Piloto de temperatura</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="343"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="346"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
         <translation>Verde a la temperatura objetivo; parpadea en rojo mientras el portacubetas se calienta o se enfría.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="347"/>
         <source>Scan start</source>
         <translation>Inicio del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="345"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="348"/>
         <source>Scan end</source>
         <translation>Fin del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="346"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="349"/>
         <source>Cursor wavelength</source>
         <translation>Longitud de onda del cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="348"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="351"/>
         <source>Move cursor</source>
         <translation>Mover el cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="824"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="827"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="349"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="352"/>
         <source>Spectrum plot</source>
         <translation>Gráfico del espectro</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="350"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="353"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>El espectro medido frente a la longitud de onda, con la línea del cursor.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="389"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="392"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="453"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="456"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="454"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="457"/>
         <source>Min: 10    Max: 30</source>
         <translation>Mín: 10    Máx: 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="496"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="499"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="502"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="540"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="543"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>No se ha medido la referencia.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="545"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="557"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="548"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="560"/>
         <source>Loaded: %1</source>
         <translation>Cargado: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="562"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="565"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Hay alguna lámpara apagada.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="571"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="574"/>
         <source>Not available for this experiment</source>
         <translation>No disponible en este experimento</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="586"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="589"/>
         <source>Error in wavelength values.</source>
         <translation>Error en los valores de longitud de onda.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="647"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="650"/>
         <source>DegC: %1</source>
         <translation>°C: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="653"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="656"/>
         <source>Scan complete</source>
         <translation>Barrido terminado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="673"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="676"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>No se puede medir por debajo del rango de longitudes de onda de la referencia.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="691"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="694"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>No se puede medir por encima del rango de longitudes de onda de la referencia.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="714"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="717"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="819"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="822"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
         <translation>%1 frente a la longitud de onda; cursor en %2 nm, %3, %4.</translation>
     </message>
@@ -1188,7 +1188,7 @@ Are you sure you want to continue?</source>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="220"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="944"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
         <source>A</source>
         <translation>A</translation>
     </message>
@@ -1271,13 +1271,13 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="337"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="623"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="626"/>
         <source>Typed absorbance</source>
         <translation>Absorbancia escrita</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="622"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="625"/>
         <source>Measurement %1</source>
         <translation>Medida %1</translation>
     </message>
@@ -1328,15 +1328,15 @@ No se guardó nada.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="728"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="913"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
         <source>Absorbance</source>
         <translation>Absorbancia</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="728"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="913"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
         <source>Transmittance</source>
         <translation>Transmitancia</translation>
     </message>
@@ -1364,13 +1364,13 @@ No se guardó nada.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="944"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
         <source>No.</source>
         <translation>N.º</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="944"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
         <source>c (mol/L)</source>
         <translation>c (mol/L)</translation>
     </message>
@@ -1381,7 +1381,7 @@ No se guardó nada.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="944"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
@@ -1496,134 +1496,134 @@ No se guardó nada.</translation>
         <translation>Espectros: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="620"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="623"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="646"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="649"/>
         <source>%1   %2 mol/L</source>
         <translation>%1   %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="652"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="655"/>
         <source>Measurement %1, %2 mol/L</source>
         <translation>Medida %1, %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
         <source>ε (L mol⁻¹ cm⁻¹)</source>
         <translation>ε (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
         <source>Intercept</source>
         <translation>Ordenada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="702"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="705"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Aún no se ha medido ningún espectro.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="721"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="724"/>
         <source>measurement %1 %2</source>
         <translation>medida %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="723"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="726"/>
         <source>not scanned</source>
         <translation>fuera del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="724"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="727"/>
         <source>Cursor %1 nm</source>
         <translation>Cursor %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="727"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="730"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 frente a la longitud de onda, de %2 a %3 nm. %4: %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="730"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="733"/>
         <source>no spectrum shown</source>
         <translation>no se muestra ningún espectro</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="734"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Absorbancia frente a concentración a %1 nm, %2 puntos usados.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="854"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
         <source>PNG picture (*.png)</source>
         <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="854"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="864"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="875"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="900"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="979"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="878"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="903"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="982"/>
         <source>Orvane 3 results</source>
         <translation>Resultados de Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="899"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="902"/>
         <source>Orvane 3 results - %1</source>
         <translation>Resultados de Orvane 3 - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="904"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
         <source>Session %1</source>
         <translation>Sesión %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="912"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="915"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 frente a la longitud de onda (nm); línea discontinua: longitud de onda de calibrado %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="940"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="943"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Calibrado a %1 nm, cubeta de 1 cm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="949"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="952"/>
         <source>* left out of the fit</source>
         <translation>* excluido del ajuste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="951"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="954"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε en L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="953"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="956"/>
         <source>%1: ε = %2</source>
         <translation>%1: ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="954"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="957"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1: ε = %2, ordenada %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="962"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="965"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Problema (%1, A = %2)</translation>
     </message>
@@ -2063,7 +2063,7 @@ La guía es el archivo<byte value="xd"/>
 Ábrala desde el gestor de archivos con cualquier visor de PDF, o pida al administrador que instale uno (por ejemplo, Evince u Okular).</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_form.cpp" line="50"/>
+        <location filename="../src/app/tvr_form.cpp" line="82"/>
         <source>Footer</source>
         <translation>Pie de página</translation>
     </message>

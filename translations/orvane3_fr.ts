@@ -749,242 +749,242 @@ Vous pouvez choisir différents temps d&apos;intégration pour améliorer la pr�
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="221"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="324"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="327"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="226"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="229"/>
         <source>Spectral library: %1</source>
         <translation>Bibliothèque de spectres : %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="249"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="252"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Plage de balayage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="253"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="256"/>
         <source>nm  to</source>
         <translation>nm  à</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="257"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="260"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="259"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="262"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
         <translation>Limites du balayage<byte value="xd"/>
 Min = 200,  Max = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="270"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="273"/>
         <source>Scan Speed</source>
         <translation>Vitesse de balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="272"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="275"/>
         <source>Fast</source>
         <translation>Rapide</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="274"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="277"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="276"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="279"/>
         <source>Slow</source>
         <translation>Lente</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="280"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="283"/>
         <source>Measurement Mode</source>
         <translation>Mode de mesure</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="282"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="820"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="285"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="823"/>
         <source>Absorbance</source>
         <translation>Absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="284"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="820"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="287"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="823"/>
         <source>Transmittance</source>
         <translation>Transmittance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="290"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="293"/>
         <source>Cursor (nm)</source>
         <translation>Curseur (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="310"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313"/>
         <source>Abs = 0.0000</source>
         <translation>Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
         <source>Tra = 0.0000</source>
         <translation>Tra = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="322"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="493"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="496"/>
         <source>Scan</source>
         <translation>Balayer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="326"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329"/>
         <source>Save and Return</source>
         <translation>Enreg. et retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="340"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="343"/>
         <source>Wavelength scan</source>
         <translation>Balayage en longueur d’onde</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="341"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
         <source>Target temperature</source>
         <translation>Température de consigne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="341"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
         <translation>En degrés Celsius, de 10 à 30 ; la touche Entrée la valide.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="342"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="345"/>
         <source>Temperature lamp</source>
         <translation>Voyant de température</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="343"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="346"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
         <translation>Vert à la température de consigne ; clignote en rouge pendant que le porte-cuve chauffe ou refroidit.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="347"/>
         <source>Scan start</source>
         <translation>Début du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="345"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="348"/>
         <source>Scan end</source>
         <translation>Fin du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="346"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="349"/>
         <source>Cursor wavelength</source>
         <translation>Longueur d&apos;onde du curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="348"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="351"/>
         <source>Move cursor</source>
         <translation>Déplacer le curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="824"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="827"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="349"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="352"/>
         <source>Spectrum plot</source>
         <translation>Graphique du spectre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="350"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="353"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>Le spectre mesuré en fonction de la longueur d&apos;onde, avec la ligne du curseur.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="389"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="392"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="453"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="456"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="454"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="457"/>
         <source>Min: 10    Max: 30</source>
         <translation>Min : 10    Max : 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="496"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="499"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="502"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="540"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="543"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Référence non mesurée.<byte value="xd"/>
 Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="545"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="557"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="548"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="560"/>
         <source>Loaded: %1</source>
         <translation>Chargé : %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="562"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="565"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Au moins une lampe est éteinte.<byte value="xd"/>
 Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="571"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="574"/>
         <source>Not available for this experiment</source>
         <translation>Non disponible pour cette expérience</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="586"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="589"/>
         <source>Error in wavelength values.</source>
         <translation>Erreur dans les valeurs de longueur d&apos;onde.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="647"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="650"/>
         <source>DegC: %1</source>
         <translation>°C : %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="653"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="656"/>
         <source>Scan complete</source>
         <translation>Balayage terminé</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="673"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="676"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>Mesure impossible en dessous de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="691"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="694"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>Mesure impossible au-dessus de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="714"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="717"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="819"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="822"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
         <translation>%1 en fonction de la longueur d&apos;onde ; curseur à %2 nm, %3, %4.</translation>
     </message>
@@ -1188,7 +1188,7 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="220"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="944"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
         <source>A</source>
         <translation>A</translation>
     </message>
@@ -1271,13 +1271,13 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="337"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="623"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="626"/>
         <source>Typed absorbance</source>
         <translation>Absorbance saisie</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="622"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="625"/>
         <source>Measurement %1</source>
         <translation>Mesure %1</translation>
     </message>
@@ -1328,15 +1328,15 @@ Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="728"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="913"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
         <source>Absorbance</source>
         <translation>Absorbance</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="728"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="913"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
         <source>Transmittance</source>
         <translation>Transmittance</translation>
     </message>
@@ -1364,13 +1364,13 @@ Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="944"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
         <source>No.</source>
         <translation>N°</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="944"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
         <source>c (mol/L)</source>
         <translation>c (mol/L)</translation>
     </message>
@@ -1381,7 +1381,7 @@ Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="944"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
         <source>Note</source>
         <translation>Remarque</translation>
     </message>
@@ -1496,134 +1496,134 @@ Rien n&apos;a été enregistré.</translation>
         <translation>Spectres : %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="620"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="623"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="646"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="649"/>
         <source>%1   %2 mol/L</source>
         <translation>%1   %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="652"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="655"/>
         <source>Measurement %1, %2 mol/L</source>
         <translation>Mesure %1, %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
         <source>ε (L mol⁻¹ cm⁻¹)</source>
         <translation>ε (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
         <source>Intercept</source>
         <translation>Ord. à l&apos;origine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="696"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="702"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="705"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Aucun spectre n&apos;a encore été mesuré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="721"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="724"/>
         <source>measurement %1 %2</source>
         <translation>mesure %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="723"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="726"/>
         <source>not scanned</source>
         <translation>hors du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="724"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="727"/>
         <source>Cursor %1 nm</source>
         <translation>Curseur %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="727"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="730"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 en fonction de la longueur d&apos;onde, de %2 à %3 nm. %4 : %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="730"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="733"/>
         <source>no spectrum shown</source>
         <translation>aucun spectre affiché</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="734"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Absorbance en fonction de la concentration à %1 nm, %2 points utilisés.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="854"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
         <source>PNG picture (*.png)</source>
         <translation>Image PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="854"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="864"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Fichier tableur / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="875"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="900"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="979"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="878"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="903"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="982"/>
         <source>Orvane 3 results</source>
         <translation>Résultats Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="899"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="902"/>
         <source>Orvane 3 results - %1</source>
         <translation>Résultats Orvane 3 - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="904"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
         <source>Session %1</source>
         <translation>Session %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="912"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="915"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 en fonction de la longueur d&apos;onde (nm) ; en tirets : longueur d&apos;onde d&apos;étalonnage %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="940"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="943"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Étalonnage à %1 nm, cuve de 1 cm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="949"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="952"/>
         <source>* left out of the fit</source>
         <translation>* exclu de la modélisation</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="951"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="954"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε en L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="953"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="956"/>
         <source>%1: ε = %2</source>
         <translation>%1 : ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="954"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="957"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1 : ε = %2, ordonnée à l&apos;origine %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="962"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="965"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Inconnue (%1, A = %2)</translation>
     </message>
@@ -2063,7 +2063,7 @@ Le guide est le fichier<byte value="xd"/>
 Ouvrez-le depuis le gestionnaire de fichiers avec n&apos;importe quelle visionneuse PDF, ou demandez à l&apos;administrateur d&apos;en installer une (par exemple Evince ou Okular).</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_form.cpp" line="50"/>
+        <location filename="../src/app/tvr_form.cpp" line="82"/>
         <source>Footer</source>
         <translation>Pied de page</translation>
     </message>
