@@ -4,6 +4,7 @@
 #include "numbertext.h"
 #include "password.h"
 #include "session_creation.h"
+#include "spectral_library.h"
 #include "text_safety.h"
 
 namespace orvane {
@@ -46,7 +47,7 @@ std::string count(int n, const char* one, const char* many) {
 } // namespace
 
 std::string DescribeSession(const SessionRecord& s, const std::string& fileName,
-                            const std::string& fileReference) {
+                            const std::string& fileReference, const SessionCompanion* companion) {
     std::string text;
     text += "Session " + printable(s.SessionReference) + " (" + VisibleText(fileName) + ")\n";
     if (s.SessionReference != fileReference)
@@ -92,7 +93,11 @@ std::string DescribeSession(const SessionRecord& s, const std::string& fileName,
             if (s.SpectrumMeasured[m][j]) {
                 ++spectra;
                 details += "spectrum " + std::to_string(s.ScanStart[m][j]) + "-" +
-                           std::to_string(s.ScanEnd[m][j]) + " nm\n";
+                           std::to_string(s.ScanEnd[m][j]) + " nm";
+                if (companion)
+                    details +=
+                        ", " + FilledText(EditionText(SpectrumEdition(*companion, s, m, j).value_or("")));
+                details += "\n";
             } else {
                 details += "no spectrum\n";
             }

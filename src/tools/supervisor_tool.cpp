@@ -431,7 +431,9 @@ int Tool::showOne(const fs::path& file, bool& anyBad) {
         anyBad = true;
         return kToolFailed;
     }
-    m_io.out << DescribeSession(*record, file.string(), reference);
+    SessionCompanion companion;
+    ReadCompanion(file.parent_path(), reference, companion);
+    m_io.out << DescribeSession(*record, file.string(), reference, &companion);
     return kToolDone;
 }
 

@@ -148,12 +148,18 @@ TEST_F(SupervisorTool, ShowListsHeaderAndProgress) {
         "  Done          : 1 stock solution, 2 dilutions, 1 spectrum\n"
         "  3 Anthracene in cyclohexane\n"
         "      stock solution: 12.50 mg in the 25 ml flask, filled to 100.0 %, 0.5000 mg/ml\n"
-        "      01 dilution: 100 \xC2\xB5l into the 10 ml flask, filled to 100.0 %; spectrum 250-700 nm\n"
+        "      01 dilution: 100 \xC2\xB5l into the 10 ml flask, filled to 100.0 %; spectrum 250-700 nm, edition not recorded\n"
         "      02 dilution: 50 \xC2\xB5l into the 10 ml flask, filled to 98.5 %; no spectrum\n";
     ASSERT_EQ(run({"show", "chem-01"}), kToolDone) << err.str();
     EXPECT_EQ(out.str(), expected);
     ASSERT_EQ(run({"show", "Sessions/CHEM-01.tvr"}), kToolDone) << err.str();
     EXPECT_EQ(out.str(), expected);
+    // Its companion tells the spectrum's edition.
+    SessionCompanion companion;
+    TagSpectrum(companion, *record, 3, 1, "literature");
+    ASSERT_TRUE(WriteCompanion(SessionsFolder(), *record, companion).ok());
+    ASSERT_EQ(run({"show", "CHEM-01"}), kToolDone) << err.str();
+    EXPECT_NE(out.str().find("spectrum 250-700 nm, literature edition\n"), std::string::npos) << out.str();
 }
 
 TEST_F(SupervisorTool, ShowOfAFolderListsEverySessionAndNamesBadFiles) {
