@@ -68,6 +68,7 @@ bool SessionSpectraWindow::Open(const std::string& reference) {
         ReadSessionFile(SessionsFolder(), reference, *record) != LoadStatus::Loaded)
         return false;
     m_record = std::move(record);
+    ReadCompanion(SessionsFolder(), reference, m_companion);
     m_reference = reference;
     m_model = ResultsModel();
     m_model.open(*m_record);
@@ -97,8 +98,10 @@ void SessionSpectraWindow::showMaterial() {
     QStringList lines;
     for (const int j : m_model.spectra())
         lines << tr("%1: %2 mol/L").arg(j, 2, 10, QLatin1Char('0')).arg(m_model.concentration(j), 0, 'g', 4);
-    LabelSpectra->setText(lines.isEmpty() ? tr("No spectrum measured.")
-                                          : tr("Measurements %1").arg(lines.join(QStringLiteral(", "))));
+    LabelSpectra->setText(
+        lines.isEmpty() ? tr("No spectrum measured.")
+                        : tr("Measurements %1").arg(lines.join(QStringLiteral(", "))) + QLatin1Char('\n') +
+                              TFRMRS::EditionNote(m_companion, *m_record, m_model.material()));
     PaintBoxSpectra->update();
 }
 

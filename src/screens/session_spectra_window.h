@@ -5,6 +5,7 @@
 // draws them, one material at a time. Nothing here is ever saved.
 
 #include "results_model.h"
+#include "session_companion.h"
 
 #include <QWidget>
 
@@ -25,8 +26,8 @@ public:
     explicit SessionSpectraWindow(QWidget* parent = nullptr);
     ~SessionSpectraWindow() override;
 
-    // Reads Sessions/reference.tvr whole. False (and nothing shown) when it
-    // is no session that can be read.
+    // Reads Sessions/reference.tvr whole, with its companion (the editions of
+    // its spectra). False (and nothing shown) when it is no session that can be read.
     bool Open(const std::string& reference);
     void ComboBoxMaterialChange(int index);
 
@@ -41,6 +42,7 @@ private:
     void showMaterial();
 
     std::unique_ptr<SessionRecord> m_record;
+    SessionCompanion m_companion;
     ResultsModel m_model;
     std::string m_reference;
 };

@@ -598,16 +598,16 @@ void TFRMRS::RefreshResults() {
     showResults();
 }
 
-QString TFRMRS::EditionNote(const SessionRecord& record, int material) {
+QString TFRMRS::EditionNote(const SessionCompanion& companion, const SessionRecord& record, int material) {
     QStringList editions;
-    for (const std::string& edition : EditionsOfSession(Companion(), record, material))
+    for (const std::string& edition : EditionsOfSession(companion, record, material))
         editions << TranslatedText(EditionText(edition));
     return editions.isEmpty() ? QString() : tr("Spectra: %1").arg(editions.join(QStringLiteral(", ")));
 }
 
 void TFRMRS::showResults() {
     m_filling = true;
-    LabelA4->setText(EditionNote(Session(), m_model.material()));
+    LabelA4->setText(EditionNote(Companion(), Session(), m_model.material()));
     LabelA4->setFont(font());
     LabelA4->adjustSize();
     fitLabel(LabelA4, PaintBoxA1->x() - 4);

@@ -7,6 +7,7 @@
 
 #include "accessible_controls.h"
 #include "results_model.h"
+#include "session_companion.h"
 #include "tvr_form.h"
 
 #include <QImage>
@@ -137,7 +138,7 @@ public:
     // The screen's messages, in the program's language.
     // "Spectra: standard edition, edition not recorded": the editions of the
     // spectra of `material` (the session's companion tells them).
-    static QString EditionNote(const SessionRecord& record, int material);
+    static QString EditionNote(const SessionCompanion& companion, const SessionRecord& record, int material);
     static QString RangeRefused();
     static QString WavelengthRefused();
     static QString AbsorbanceRefused();

@@ -148,7 +148,8 @@ TEST_F(SupervisorTool, ShowListsHeaderAndProgress) {
         "  Done          : 1 stock solution, 2 dilutions, 1 spectrum\n"
         "  3 Anthracene in cyclohexane\n"
         "      stock solution: 12.50 mg in the 25 ml flask, filled to 100.0 %, 0.5000 mg/ml\n"
-        "      01 dilution: 100 \xC2\xB5l into the 10 ml flask, filled to 100.0 %; spectrum 250-700 nm, edition not recorded\n"
+        "      01 dilution: 100 \xC2\xB5l into the 10 ml flask, filled to 100.0 %; spectrum 250-700 nm, "
+        "edition not recorded\n"
         "      02 dilution: 50 \xC2\xB5l into the 10 ml flask, filled to 98.5 %; no spectrum\n";
     ASSERT_EQ(run({"show", "chem-01"}), kToolDone) << err.str();
     EXPECT_EQ(out.str(), expected);

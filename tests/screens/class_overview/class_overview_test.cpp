@@ -484,6 +484,9 @@ private slots:
         QVERIFY2(spectra.LabelSpectra->text().startsWith(
                      spectraText("Measurements %1").arg(spectraText("%1: ").arg("01"))),
                  qPrintable(spectra.LabelSpectra->text()));
+        // A session without a companion: its spectra's edition is not recorded.
+        QVERIFY2(spectra.LabelSpectra->text().contains(QStringLiteral("edition not recorded")),
+                 qPrintable(spectra.LabelSpectra->text()));
     }
 
     void newPasswordAsksFirstAndIsShownOnce_data() {
