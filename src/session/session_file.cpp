@@ -198,6 +198,20 @@ void report(const std::string& message) {
 
 // One file image per thread, kept between loads and saves: a fresh 2.4 MB
 // buffer each time costs more than the copy into it.
+// What a session file that could not be opened is to a load.
+LoadStatus notOpened(OpenStatus status) {
+    switch (status) {
+    case OpenStatus::Missing:
+        return LoadStatus::Missing;
+    case OpenStatus::NotRegular:
+        return LoadStatus::NotRegular;
+    case OpenStatus::Opened:
+    case OpenStatus::Unreadable:
+        break;
+    }
+    return LoadStatus::Unreadable;
+}
+
 std::vector<std::uint8_t>& imageBuffer() {
     thread_local std::vector<std::uint8_t> image(kSessionFileSize);
     return image;
@@ -282,17 +296,8 @@ SessionFileRead ReadSessionFileState(const std::filesystem::path& folder, const 
                                      SessionRecord& record) {
     SessionFileRead read;
     const OpenedFile file = OpenRegularFile(SessionFilePath(folder, reference));
-    switch (file.status) {
-    case OpenStatus::Opened:
-        break;
-    case OpenStatus::Missing:
-        read.status = LoadStatus::Missing;
-        return read;
-    case OpenStatus::NotRegular:
-        read.status = LoadStatus::NotRegular;
-        return read;
-    case OpenStatus::Unreadable:
-        read.status = LoadStatus::Unreadable;
+    if (!file.isOpen()) {
+        read.status = notOpened(file.status);
         return read;
     }
     std::vector<std::uint8_t>& image = imageBuffer();
@@ -340,16 +345,8 @@ LoadStatus ReadSessionMeasurements(const std::filesystem::path& folder, const st
         return status;
     }
     const OpenedFile file = OpenRegularFile(SessionFilePath(folder, reference));
-    switch (file.status) {
-    case OpenStatus::Opened:
-        break;
-    case OpenStatus::Missing:
-        return LoadStatus::Missing;
-    case OpenStatus::NotRegular:
-        return LoadStatus::NotRegular;
-    case OpenStatus::Unreadable:
-        return LoadStatus::Unreadable;
-    }
+    if (!file.isOpen())
+        return notOpened(file.status);
     if (file.stamp.size < static_cast<std::int64_t>(kSessionFileSize))
         return LoadStatus::NotASession;
     std::vector<std::uint8_t>& image = imageBuffer();

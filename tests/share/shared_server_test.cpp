@@ -259,11 +259,15 @@ bool SeenChanged(const fs::path& file, const FileStamp& seen) {
 
 // --- A save from another computer is still noticed ------------------------------
 
-TEST(SaveElsewhere, IsNoticedBeforeTheNextSaveAndKept) {
-    const std::string reference = Reference("Elsewhere");
+// The student logs in and saves once, so the stamp to compare with is one of
+// this program's own saves; the supervisor's tool saves the session
+// meanwhile (the supervisor owns the sticky Sessions folder, so that save is
+// an ordinary rename); then the student saves again, at once or once this
+// computer sees the file's new time. That save must ask, and the
+// supervisor's work must stay.
+void ExpectTheSupervisorsSaveNoticed(const std::string& stem, bool waitForTheNewTime) {
+    const std::string reference = Reference(stem);
     ASSERT_TRUE(Create(kStudent, reference));
-    // The student logs in and saves once, so the stamp to compare with is
-    // one of this program's own saves.
     Computer student(kStudent, Share()->workFolderOf(kStudent), [&](Computer& self) {
         bool asked = false;
         SetSaveConflictResolver([&](const SaveConflict&) {
@@ -281,16 +285,13 @@ TEST(SaveElsewhere, IsNoticedBeforeTheNextSaveAndKept) {
         self.tell();
         self.awaitGo();
         // The mount keeps a file's attributes for a second (FUSE's attribute
-        // cache): until then this computer cannot see the other save at all,
-        // and no event tells when it can.
-        if (!SeenChanged(SessionFilePath(SessionsFolder(), reference), seen))
+        // cache), and no event tells when it sees the new time.
+        if (waitForTheNewTime && !SeenChanged(SessionFilePath(SessionsFolder(), reference), seen))
             return 4;
         Session().StockWeight[1] = 7.0f;
         return !SaveSession() && asked ? 0 : 2;
     });
     ASSERT_TRUE(student.awaitTold());
-    // The supervisor's tool saves the session meanwhile (the supervisor owns
-    // the sticky Sessions folder, so that save is an ordinary rename).
     const int other =
         OnComputerOf(kTeacher, Share()->workFolderOf(kTeacher), [&] { return LogInAndSave(reference, 1); });
     ASSERT_EQ(other, Saved) << Explain(other);
@@ -299,35 +300,14 @@ TEST(SaveElsewhere, IsNoticedBeforeTheNextSaveAndKept) {
     EXPECT_EQ(StockWeightOnServer(reference), 1.0f) << "the supervisor's save was not kept";
 }
 
-// The other computer's save comes within the second this computer's mount
-// keeps the file's old time: it is noticed by the file's contents.
+TEST(SaveElsewhere, IsNoticedBeforeTheNextSaveAndKept) {
+    ExpectTheSupervisorsSaveNoticed("Elsewhere", true);
+}
+
+// Within the second this computer's mount keeps the file's old time, the save
+// is noticed by the file's contents.
 TEST(SaveElsewhere, IsNoticedWhileThisComputerStillSeesTheOldTime) {
-    const std::string reference = Reference("Quick");
-    ASSERT_TRUE(Create(kStudent, reference));
-    Computer student(kStudent, Share()->workFolderOf(kStudent), [&](Computer& self) {
-        bool asked = false;
-        SetSaveConflictResolver([&](const SaveConflict&) {
-            asked = true;
-            return false;
-        });
-        SetSessionMessageReporter([](const std::string&) {});
-        LoadSession(reference);
-        Session().StockWeight[1] = 5.0f;
-        if (!SaveSession())
-            return 1;
-        self.tell();
-        self.awaitGo();
-        // At once: no waiting for this computer to see the new time.
-        Session().StockWeight[1] = 7.0f;
-        return !SaveSession() && asked ? 0 : 2;
-    });
-    ASSERT_TRUE(student.awaitTold());
-    const int other =
-        OnComputerOf(kTeacher, Share()->workFolderOf(kTeacher), [&] { return LogInAndSave(reference, 1); });
-    ASSERT_EQ(other, Saved) << Explain(other);
-    student.go();
-    EXPECT_EQ(student.finish(), 0) << "the student's save did not notice the supervisor's";
-    EXPECT_EQ(StockWeightOnServer(reference), 1.0f) << "the supervisor's save was not kept";
+    ExpectTheSupervisorsSaveNoticed("Quick", false);
 }
 
 // --- Trust ----------------------------------------------------------------------
