@@ -107,14 +107,20 @@ bool SameLetters(std::string_view a, std::string_view b) {
     return true;
 }
 
-} // namespace
-
-std::optional<SpectralEdition> ParseSpectralEdition(std::string_view text) {
+// A setting's value without the blanks around it.
+std::string_view withoutBlanks(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+std::optional<SpectralEdition> ParseSpectralEdition(std::string_view text) {
+    text = withoutBlanks(text);
     for (auto edition : {SpectralEdition::Standard, SpectralEdition::Literature})
         if (SameLetters(text, SpectralEditionName(edition)))
             return edition;
@@ -126,8 +132,7 @@ std::string_view SpectralEditionName(SpectralEdition edition) {
 }
 
 DisplayText SpectralEditionSettingProblem(std::string_view value, const std::string& file) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    if (std::all_of(value.begin(), value.end(), blank) || ParseSpectralEdition(value))
+    if (withoutBlanks(value).empty() || ParseSpectralEdition(value))
         return {};
     return {ORVANE_TEXT("CoreMessages", "SpectralEdition=%1 in %2 names no spectral edition, so the standard "
                                         "edition is in use. Set SpectralEdition=standard or "
