@@ -23,6 +23,8 @@ inline constexpr double kHighAbsorbanceLimit = 1.5;
 // Detector counts (at the stored scan speed, both lamps) below which a reading
 // sits within a few counts of the ±1 count noise floor.
 inline constexpr double kNoiseFloorCounts = 10.0;
+// The stored absorbance of a reading the detector could not resolve at all.
+inline constexpr double kSaturatedAbsorbance = 2.0;
 
 // Materials 1..25 with at least one measured spectrum, in order.
 std::vector<int> MaterialsWithSpectra(const SessionRecord& record);
@@ -38,21 +40,63 @@ double SampleConcentration(const SessionRecord& record, int m, int j);
 // index on a tie); first when the range is empty or reversed.
 int PeakIndex(const GridArray& series, int first, int last);
 
-// The default calibration wavelength: the absorbance maximum, within the grid
-// range first..last and the spectrum's own scan, of the most concentrated of
-// the given measurements (the lower number on a tie). Nothing without a
-// measured one among them or when the ranges do not meet.
-std::optional<int> DefaultCalibrationIndex(const SessionRecord& record, int m,
-                                           const std::vector<int>& measurements, int first, int last);
-
 // Why a reading is left out of the fit by default.
-enum class DetectorLimit { None, OutsideScan, HighAbsorbance, NoiseFloor };
+enum class DetectorLimit { None, OutsideScan, HighAbsorbance, NoiseFloor, DarkReference, LampOff };
 DetectorLimit DetectorLimitAt(const SessionRecord& record, int m, int j, int index);
-// "", "Not scanned here", "Absorbance above 1.5", "Near the noise floor".
+// "", "Not scanned here", "Absorbance above 1.5", "Near the noise floor",
+// "Reference too dark here", "Too little light: a lamp was off".
 std::string_view DetectorLimitText(DetectorLimit limit);
 // The detector counts a reading of absorbance `absorbance` (against the
 // solvent) got at grid index `index`: levels × lamps × 10^−(A + A_solvent) ÷ full scale.
 double EstimatedCounts(double absorbance, Solvent solvent, int index, ScanSpeed speed);
+// The same with only the lamps switched on counted.
+double EstimatedCounts(double absorbance, Solvent solvent, int index, ScanSpeed speed, bool ultravioletOn,
+                       bool visibleOn);
+
+// A forced zero: the instrument writes A = 0 (T = 1) where the baseline was
+// too dark to correct (the reference read 1.9 or more). The session keeps no
+// baseline, so a reading of exactly 0 where the solvent alone absorbs more than
+// kHighAbsorbanceLimit is taken as one.
+bool ForcedZeroReading(const SessionRecord& record, int m, int j, int index);
+
+// The scatter of one reading of `spectrum` about a smooth curve near grid
+// index `index`: the readings within ±kScatterWindow points and first..last
+// (the scan), less the best multiple of `shape` there when given (the
+// library's band shape, so that sharp bands are not taken for noise), give
+// second differences d = A(i) − (A(i−1) + A(i+1)) / 2 and
+// σ ≈ median |d| ÷ 0.6745 ÷ √1.5. NaN with fewer than five differences.
+inline constexpr int kScatterWindow = 8;
+double ReadingScatter(const GridArray& spectrum, int index, int first, int last,
+                      const float* shape = nullptr);
+// The detector counts a reading scattering by `scatter` absorbance units
+// stands for: the ±1 count noise (σ ≈ 0.63 counts) read through
+// A = −log10(counts): σ_A = log10(e) × 0.63 ÷ counts.
+double CountsFromScatter(double scatter);
+
+// The band maximum of the usable readings: within first..last, the grid index
+// where the line through the origin of the readings without a mark is
+// steepest (ε ≈ Σ A c ÷ Σ c²), among the indexes where at least
+// `minimumPoints` (at least 1) of the given measurements read without a mark.
+// A maximum counts only where every index within ±kBandWindow has such a line
+// and none steeper: where the readings rise into marked ones (a band capped
+// at the detector's limit), its top cannot be seen. The lower index on a tie;
+// nothing when no index qualifies.
+inline constexpr int kBandWindow = 8; // grid points, ±4 nm
+struct BandMaximum {
+    int index = 0;
+    int usablePoints = 0; // readings without a mark there
+    int points = 0;       // measured spectra among the given ones
+};
+std::optional<BandMaximum> BandMaximumIndex(const SessionRecord& record, int m,
+                                            const std::vector<int>& measurements, int first, int last,
+                                            int minimumPoints);
+
+// The default calibration wavelength: the band maximum of the usable readings
+// of the given measurements with at least two of them usable (one when only
+// one is given). Nothing without a measured one among them, or when no
+// wavelength in first..last has that many usable readings.
+std::optional<BandMaximum> DefaultCalibrationIndex(const SessionRecord& record, int m,
+                                                   const std::vector<int>& measurements, int first, int last);
 
 // One point of the calibration: a measured spectrum read at one wavelength.
 struct CalibrationPoint {
@@ -61,6 +105,9 @@ struct CalibrationPoint {
     double absorbance = 0.0;
     DetectorLimit limit = DetectorLimit::None;
     bool used = true; // in the fit; false by default for a marked point
+    // A reading outside the scan was never seen: it has no absorbance to show
+    // and cannot be put into the fit.
+    bool scanned() const { return limit != DetectorLimit::OutsideScan; }
 };
 
 // The points of the given measurements of material m at grid index `index`,
@@ -74,6 +121,26 @@ struct CalibrationFits {
     std::optional<LineFit> throughOrigin;
 };
 CalibrationFits FitCalibration(const std::vector<CalibrationPoint>& points);
+
+// The unknown's reading judged as a calibration point would be, and against
+// the points used: refused (no concentration is read back) when it was not
+// scanned, saturated (at the stored cap, A ≥ 2.000) or forced to zero;
+// flagged when otherwise marked or outside the absorbances of the used points.
+struct UnknownCheck {
+    DetectorLimit limit = DetectorLimit::None;
+    bool saturated = false;
+    bool extrapolated = false;
+    bool refused() const {
+        return saturated || limit == DetectorLimit::OutsideScan || limit == DetectorLimit::DarkReference;
+    }
+};
+// `limit` is the reading's mark (DetectorLimit::None for a typed absorbance:
+// only its value is judged then).
+UnknownCheck CheckUnknown(DetectorLimit limit, double absorbance,
+                          const std::vector<CalibrationPoint>& points);
+// "Saturated" and "Outside the calibration range: extrapolated".
+inline constexpr std::string_view kSaturatedText = "Saturated";
+inline constexpr std::string_view kExtrapolatedText = "Outside the calibration range: extrapolated";
 
 // The library's molar absorptivity of material m at a grid index, L mol^-1 cm^-1.
 double LibraryAbsorptivity(int m, int index);

@@ -100,4 +100,29 @@ std::optional<InversePrediction> PredictX(const LineFit& fit, double y0, int rep
     return p;
 }
 
+double StudentT95(int degreesOfFreedom) {
+    // t(0.975, ν) for ν = 1..30.
+    static constexpr double kTable[] = {12.7062047, 4.3026527, 3.1824463, 2.7764451, 2.5705818, 2.4469119,
+                                        2.3646243,  2.3060041, 2.2621572, 2.2281389, 2.2009852, 2.1788128,
+                                        2.1603687,  2.1447867, 2.1314495, 2.1199053, 2.1098156, 2.1009220,
+                                        2.0930241,  2.0859634, 2.0796138, 2.0738731, 2.0686576, 2.0638986,
+                                        2.0595386,  2.0555294, 2.0518305, 2.0484071, 2.0452296, 2.0422725};
+    if (degreesOfFreedom < 1)
+        return kNaN;
+    if (degreesOfFreedom <= 30)
+        return kTable[degreesOfFreedom - 1];
+    // Cornish–Fisher expansion about the normal quantile z = 1.959964.
+    const double z = 1.959963984540054;
+    const double v = degreesOfFreedom;
+    const double z3 = z * z * z;
+    const double z5 = z3 * z * z;
+    const double z7 = z5 * z * z;
+    return z + (z3 + z) / (4.0 * v) + (5.0 * z5 + 16.0 * z3 + 3.0 * z) / (96.0 * v * v) +
+           (3.0 * z7 + 19.0 * z5 + 17.0 * z3 - 15.0 * z) / (384.0 * v * v * v);
+}
+
+double Interval95(double standardUncertainty, int degreesOfFreedom) {
+    return StudentT95(degreesOfFreedom) * standardUncertainty;
+}
+
 } // namespace orvane

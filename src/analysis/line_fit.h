@@ -49,4 +49,14 @@ struct InversePrediction {
 };
 std::optional<InversePrediction> PredictX(const LineFit& fit, double y0, int replicates = 1);
 
+// The two-sided 95 % quantile of Student's t with `degreesOfFreedom` (t such
+// that P(|T| ≤ t) = 0.95): 12.706 for 1, 2.228 for 10, 1.960 in the limit.
+// Exact to the printed digits from a table up to 30, an expansion in 1/ν
+// beyond; NaN below 1.
+double StudentT95(int degreesOfFreedom);
+
+// A standard uncertainty u with ν degrees of freedom widened to the 95 %
+// interval half-width t95(ν) × u; NaN without degrees of freedom.
+double Interval95(double standardUncertainty, int degreesOfFreedom);
+
 } // namespace orvane

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orvane {
 namespace {
@@ -103,11 +104,13 @@ bool ResultsModel::setCalibrationWavelength(double nm) {
         forgetPointChoices();
     m_calibrationIndex = index;
     m_wavelengthChosen = true;
+    m_source = WavelengthSource::Typed;
     return true;
 }
 
 void ResultsModel::useCursorForCalibration() {
-    setCalibrationWavelength(WavelengthOfIndex(m_cursor));
+    if (setCalibrationWavelength(WavelengthOfIndex(m_cursor)))
+        m_source = WavelengthSource::Cursor;
 }
 
 void ResultsModel::useDefaultWavelength() {
@@ -122,10 +125,11 @@ void ResultsModel::followDefaultWavelength() {
     for (int j : shownSpectra())
         if (j != m_unknown)
             candidates.push_back(j);
-    const auto index =
+    const auto band =
         DefaultCalibrationIndex(*m_record, m_material, candidates, IndexOfWholeWavelength(m_rangeStart),
                                 IndexOfWholeWavelength(m_rangeEnd));
-    const int chosen = index ? *index : IndexOfWholeWavelength(m_rangeStart);
+    m_source = band ? WavelengthSource::BandMaximum : WavelengthSource::NoUsableBand;
+    const int chosen = band ? band->index : IndexOfWholeWavelength(m_rangeStart);
     if (chosen != m_calibrationIndex)
         forgetPointChoices();
     m_calibrationIndex = chosen;
@@ -140,7 +144,6 @@ void ResultsModel::setUnknown(int j) {
     if (j == kNoUnknown || j == kTypedUnknown ||
         std::find(m_spectra.begin(), m_spectra.end(), j) != m_spectra.end())
         m_unknown = j;
-    followDefaultWavelength();
 }
 
 bool ResultsModel::setTypedAbsorbance(double absorbance) {
@@ -162,27 +165,34 @@ ResultsCalibration ResultsModel::calibration() const {
     result.points = CalibrationPoints(*m_record, m_material, used, m_calibrationIndex);
     for (CalibrationPoint& p : result.points) {
         const int choice = m_pointChoice[static_cast<std::size_t>(p.measurement)];
-        if (choice >= 0)
+        if (choice >= 0 && p.scanned())
             p.used = choice == 1;
     }
     result.fits = FitCalibration(result.points);
     result.libraryAbsorptivity = LibraryAbsorptivity(m_material, m_calibrationIndex);
+    result.source = m_source;
 
     if (m_unknown != kNoUnknown && (m_unknown != kTypedUnknown || m_typedAbsorbance)) {
         CalibrationUnknown u;
+        DetectorLimit limit = DetectorLimit::None;
         if (m_unknown == kTypedUnknown) {
             u.label = "Typed absorbance";
             u.absorbance = *m_typedAbsorbance;
         } else {
             u.label = "Measurement " + std::to_string(m_unknown);
-            u.absorbance =
-                m_record
-                    ->AbsorbanceSpectrum[m_material][m_unknown][static_cast<std::size_t>(m_calibrationIndex)];
+            limit = DetectorLimitAt(*m_record, m_material, m_unknown, m_calibrationIndex);
+            u.absorbance = limit == DetectorLimit::OutsideScan
+                               ? std::numeric_limits<double>::quiet_NaN()
+                               : m_record->AbsorbanceSpectrum[m_material][m_unknown]
+                                                             [static_cast<std::size_t>(m_calibrationIndex)];
         }
-        if (result.fits.withIntercept)
-            u.withIntercept = PredictX(*result.fits.withIntercept, u.absorbance);
-        if (result.fits.throughOrigin)
-            u.throughOrigin = PredictX(*result.fits.throughOrigin, u.absorbance);
+        result.unknownCheck = CheckUnknown(limit, u.absorbance, result.points);
+        if (!result.unknownCheck.refused()) {
+            if (result.fits.withIntercept)
+                u.withIntercept = PredictX(*result.fits.withIntercept, u.absorbance);
+            if (result.fits.throughOrigin)
+                u.throughOrigin = PredictX(*result.fits.throughOrigin, u.absorbance);
+        }
         result.unknown = u;
     }
     return result;

@@ -6,8 +6,9 @@
 // unknown. It only reads the session record; nothing here changes it.
 //
 // The calibration uses the shown spectra except the one picked as unknown. Its
-// wavelength follows the default (the peak of the most concentrated shown
-// spectrum within the range) until one is typed or taken from the cursor.
+// wavelength follows the default (the band maximum of the usable readings of
+// the calibration spectra within the range, DefaultCalibrationIndex) until one
+// is typed or taken from the cursor. Picking the unknown never moves it.
 
 #include "calibration.h"
 #include "calibration_table.h"
@@ -24,12 +25,23 @@ inline constexpr int kTypedUnknown = -1;
 // The narrowest plot range, nm, as on the spectrometer.
 inline constexpr int kNarrowestRangeNm = 10;
 
+// Where the calibration wavelength came from.
+enum class WavelengthSource {
+    BandMaximum,  // the default: the band maximum of the usable readings
+    NoUsableBand, // the default found no wavelength with enough usable readings: the range start
+    Typed,
+    Cursor,
+};
+
 struct ResultsCalibration {
     int index = 0; // grid index of the calibration wavelength
+    WavelengthSource source = WavelengthSource::BandMaximum;
     std::vector<CalibrationPoint> points;
     CalibrationFits fits;
     double libraryAbsorptivity = 0.0;
+    // The unknown as its label and reading; read back from the lines unless refused.
     std::optional<CalibrationUnknown> unknown;
+    UnknownCheck unknownCheck;
 };
 
 class ResultsModel {
@@ -64,18 +76,21 @@ public:
 
     int calibrationIndex() const { return m_calibrationIndex; }
     bool wavelengthChosen() const { return m_wavelengthChosen; }
+    WavelengthSource wavelengthSource() const { return m_source; }
     // A wavelength on the 0.5 nm grid within 200..800; false changes nothing.
     bool setCalibrationWavelength(double nm);
     void useCursorForCalibration();
     void useDefaultWavelength();
 
-    // Puts a point in or out of the fit against its default (out when marked).
+    // Puts a point in or out of the fit against its default (out when
+    // marked); a point not scanned at the wavelength stays out.
     void setPointUsed(int j, bool used);
 
     int unknown() const { return m_unknown; }
     // Nothing until one is typed (for this material).
     std::optional<double> typedAbsorbance() const { return m_typedAbsorbance; }
-    // A shown or not shown measured spectrum of the material, kTypedUnknown or kNoUnknown.
+    // A shown or not shown measured spectrum of the material, kTypedUnknown or
+    // kNoUnknown. The calibration wavelength stays where it is.
     void setUnknown(int j);
     // A finite absorbance; false changes nothing.
     bool setTypedAbsorbance(double absorbance);
@@ -99,6 +114,7 @@ private:
     int m_cursor = 0;
     int m_calibrationIndex = 0;
     bool m_wavelengthChosen = false;
+    WavelengthSource m_source = WavelengthSource::BandMaximum;
     std::array<int, kMeasurementCount + 1> m_pointChoice{}; // −1 default, 0 out, 1 in
     int m_unknown = kNoUnknown;
     std::optional<double> m_typedAbsorbance;

@@ -8,12 +8,21 @@
 #include "text_safety.h"
 #include "wavelength_grid.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace orvane {
 namespace {
 
 constexpr int kFlaskMl[] = {0, 5, 10, 25, 50, 100};
+
+// An empty field for a value that is not there (NaN).
+std::string optionalFixed(double value, int decimals) {
+    return std::isnan(value) ? std::string() : CsvFixed(value, decimals);
+}
 
 } // namespace
 
@@ -33,7 +42,10 @@ std::vector<ClassResultRow> ClassResultRows(const SessionRecord& record, const s
     std::vector<ClassResultRow> rows;
     const std::string names = VisibleText(DropBrokenTail(record.StudentNames));
     for (const int m : MaterialsWithSpectra(record)) {
-        for (const int j : MeasuredSpectra(record, m)) {
+        const std::vector<int> measured = MeasuredSpectra(record, m);
+        // The band maximum of the material's usable readings, once per scan range.
+        std::map<std::pair<int, int>, std::optional<BandMaximum>> bands;
+        for (const int j : measured) {
             ClassResultRow row;
             row.reference = VisibleText(reference);
             row.studentNames = names;
@@ -50,11 +62,15 @@ std::vector<ClassResultRow> ClassResultRows(const SessionRecord& record, const s
             row.scanStart_nm = record.ScanStart[m][j];
             row.scanEnd_nm = record.ScanEnd[m][j];
             row.scanSpeed = record.ScanSpeed[m][j];
-            const GridArray& absorbance = record.AbsorbanceSpectrum[m][j];
-            const int peak = PeakIndex(absorbance, IndexOfWholeWavelength(row.scanStart_nm),
-                                       IndexOfWholeWavelength(row.scanEnd_nm));
-            row.peakWavelength_nm = WavelengthOfIndex(peak);
-            row.peakAbsorbance = absorbance[static_cast<std::size_t>(peak)];
+            const std::pair<int, int> scan{
+                IndexOfWholeWavelength(std::clamp(row.scanStart_nm, kGridFirstNm, kGridLastNm)),
+                IndexOfWholeWavelength(std::clamp(row.scanEnd_nm, kGridFirstNm, kGridLastNm))};
+            if (!bands.contains(scan))
+                bands[scan] = BandMaximumIndex(record, m, measured, scan.first, scan.second, 1);
+            if (const std::optional<BandMaximum>& band = bands[scan]) {
+                row.peakWavelength_nm = WavelengthOfIndex(band->index);
+                row.peakAbsorbance = record.AbsorbanceSpectrum[m][j][static_cast<std::size_t>(band->index)];
+            }
             if (companion)
                 row.edition = SpectrumEdition(*companion, record, m, j).value_or("");
             rows.push_back(std::move(row));
@@ -80,7 +96,7 @@ std::string ClassResultsCsvRows(const std::vector<ClassResultRow>& rows) {
                        CsvFixed(row.stockConcentration_mgPerMl, 4), CsvSignificant(row.dilutionRatio, 6),
                        CsvSignificant(row.concentration_molPerL, 6), std::to_string(row.scanStart_nm),
                        std::to_string(row.scanEnd_nm), ScanSpeedText(row.scanSpeed),
-                       CsvFixed(row.peakWavelength_nm, 1), CsvFixed(row.peakAbsorbance, 4),
+                       optionalFixed(row.peakWavelength_nm, 1), optionalFixed(row.peakAbsorbance, 4),
                        row.edition.empty() ? std::string("not recorded") : CsvTextField(row.edition)});
     }
     return csv;

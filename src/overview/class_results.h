@@ -2,7 +2,7 @@
 #pragma once
 // The class results: one row per measured spectrum of every session, for a
 // spreadsheet. Each row carries the session, the preparation behind the
-// sample and where the spectrum peaks within its scan:
+// sample and where the material's band peaks within the spectrum's scan:
 //
 //   molar concentration [mol/L] = DilutionRatio × StockConcentration [g/L] ÷ MolarMass [g/mol]
 
@@ -10,6 +10,7 @@
 #include "session_record.h"
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,12 @@ struct ClassResultRow {
     double concentration_molPerL = 0.0;
     int scanStart_nm = 0;
     int scanEnd_nm = 0;
-    int scanSpeed = 1;              // 1 Fast, 2 Medium, 3 Slow
-    double peakWavelength_nm = 0.0; // of the largest absorbance within the scan
-    double peakAbsorbance = 0.0;
+    int scanSpeed = 1; // 1 Fast, 2 Medium, 3 Slow
+    // The band maximum within the scan of the readings of all the material's
+    // spectra that carry no detector-limit mark (BandMaximumIndex), and this
+    // spectrum's reading there; NaN (an empty field) when no reading is usable.
+    double peakWavelength_nm = std::numeric_limits<double>::quiet_NaN();
+    double peakAbsorbance = std::numeric_limits<double>::quiet_NaN();
     std::string edition; // the spectral edition it was measured with; "" when not recorded
 };
 

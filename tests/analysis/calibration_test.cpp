@@ -66,31 +66,50 @@ TEST_F(CalibrationRecord, ConcentrationIsTheSampleLoadsFormula) {
                 static_cast<double>(0.02f) * 0.5 / static_cast<double>(154.21f), 1e-18);
 }
 
-TEST_F(CalibrationRecord, DefaultWavelengthIsThePeakOfTheMostConcentratedWithinTheRange) {
+TEST_F(CalibrationRecord, DefaultWavelengthIsTheBandMaximumWithinTheRangeAndTheScans) {
     measure(1, 0.002f);
     measure(2, 0.004f);
-    // A bump on the weaker spectrum only must not move the choice.
+    // A spike on one spectrum alone is marked, never a band.
     absorbance(1, IndexOfWholeWavelength(500)) = 1.9f;
     const int first = IndexOfWholeWavelength(250);
     const int last = IndexOfWholeWavelength(350);
-    const auto index = DefaultCalibrationIndex(r, kMaterial, {1, 2}, first, last);
-    ASSERT_TRUE(index);
-    EXPECT_EQ(*index, PeakIndex(r.AbsorbanceSpectrum[kMaterial][2], first, last));
-    EXPECT_GE(*index, first);
-    EXPECT_LE(*index, last);
-    // Only the weaker spectrum checked: its own peak, the bump.
-    EXPECT_EQ(DefaultCalibrationIndex(r, kMaterial, {1}, 0, kGridPoints - 1), IndexOfWholeWavelength(500));
+    const auto band = DefaultCalibrationIndex(r, kMaterial, {1, 2}, first, last);
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->index, PeakIndex(r.AbsorbanceSpectrum[kMaterial][2], first, last));
+    EXPECT_EQ(band->usablePoints, 2);
+    const auto whole = DefaultCalibrationIndex(r, kMaterial, {1}, 0, kGridPoints - 1);
+    ASSERT_TRUE(whole);
+    EXPECT_NE(whole->index, IndexOfWholeWavelength(500));
     EXPECT_FALSE(DefaultCalibrationIndex(r, kMaterial, {}, first, last));
     EXPECT_FALSE(DefaultCalibrationIndex(r, kMaterial, {5}, first, last));
+
+    r.ScanStart[kMaterial][2] = 400;
+    r.ScanStart[kMaterial][1] = 400;
+    const auto scanned = DefaultCalibrationIndex(r, kMaterial, {1, 2}, 0, kGridPoints - 1);
+    ASSERT_TRUE(scanned);
+    EXPECT_GE(scanned->index, IndexOfWholeWavelength(400));
+    EXPECT_FALSE(DefaultCalibrationIndex(r, kMaterial, {1, 2}, 0, IndexOfWholeWavelength(300)));
 }
 
-TEST_F(CalibrationRecord, DefaultWavelengthStaysWithinTheSpectrumsOwnScan) {
-    measure(1, 0.004f);
-    r.ScanStart[kMaterial][1] = 400;
-    const auto index = DefaultCalibrationIndex(r, kMaterial, {1}, 0, kGridPoints - 1);
-    ASSERT_TRUE(index);
-    EXPECT_GE(*index, IndexOfWholeWavelength(400));
-    EXPECT_FALSE(DefaultCalibrationIndex(r, kMaterial, {1}, 0, IndexOfWholeWavelength(300)));
+// Readings at the stored cap over the band: the band maximum still comes from
+// the readings below it, and nothing at all when every reading is capped.
+TEST_F(CalibrationRecord, SaturatedSpectraGiveTheBandOfTheUsableOnesOrNone) {
+    for (int j = 1; j <= 4; ++j)
+        measure(j, 0.002f * static_cast<float>(j));
+    const int band = PeakIndex(r.AbsorbanceSpectrum[kMaterial][1], 0, kGridPoints - 1);
+    for (int j = 1; j <= 4; ++j)
+        for (float& a : r.AbsorbanceSpectrum[kMaterial][j])
+            a = std::min(a, 2.0f);
+    ASSERT_LT(absorbance(2, band), 1.5f); // two usable points make a line
+    ASSERT_EQ(absorbance(4, band), 2.0f);
+    const auto found = DefaultCalibrationIndex(r, kMaterial, {1, 2, 3, 4}, 0, kGridPoints - 1);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->index, band);
+    EXPECT_EQ(found->points, 4);
+
+    for (int j = 1; j <= 4; ++j)
+        r.AbsorbanceSpectrum[kMaterial][j].fill(2.0f);
+    EXPECT_FALSE(DefaultCalibrationIndex(r, kMaterial, {1, 2, 3, 4}, 0, kGridPoints - 1));
 }
 
 TEST_F(CalibrationRecord, ExactBeerLambertDataGivesTheLibraryAbsorptivity) {
@@ -171,7 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"AboveTheHighLimit", 500.0, 1.51f, 3, 200, DetectorLimit::HighAbsorbance},
                       LimitCase{"WeakLampFastScan", 292.5, 1.0f, 1, 200, DetectorLimit::NoiseFloor},
                       LimitCase{"WeakLampSlowScan", 292.5, 1.0f, 3, 200, DetectorLimit::None},
-                      LimitCase{"BeforeTheScanStart", 300.0, 0.5f, 3, 400, DetectorLimit::OutsideScan}),
+                      LimitCase{"BeforeTheScanStart", 300.0, 0.5f, 3, 400, DetectorLimit::OutsideScan},
+                      // Cyclohexane is clear at 500 nm: a zero there is a reading.
+                      LimitCase{"ZeroThroughClearSolvent", 500.0, 0.0f, 3, 200, DetectorLimit::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DetectorCounts, FollowLevelsLampsAndAbsorbance) {

@@ -204,5 +204,27 @@ TEST(InversePrediction, RefusesAFlatLineOrAnUnreadableResponse) {
     EXPECT_FALSE(PredictX(fit, 1.0, 0));
 }
 
+// Two-sided 95 % quantiles of Student's t as printed tables give them.
+struct TQuantile {
+    int dof;
+    double t;
+};
+class StudentT : public ::testing::TestWithParam<TQuantile> {};
+TEST_P(StudentT, MatchesThePrintedTable) {
+    EXPECT_NEAR(StudentT95(GetParam().dof), GetParam().t, 5e-5);
+    EXPECT_NEAR(Interval95(2.0, GetParam().dof), 2.0 * GetParam().t, 1e-4);
+}
+INSTANTIATE_TEST_SUITE_P(Table, StudentT,
+                         ::testing::Values(TQuantile{1, 12.7062}, TQuantile{2, 4.3027}, TQuantile{5, 2.5706},
+                                           TQuantile{10, 2.2281}, TQuantile{30, 2.0423},
+                                           TQuantile{31, 2.0395}, TQuantile{40, 2.0211},
+                                           TQuantile{60, 2.0003}, TQuantile{120, 1.9799},
+                                           TQuantile{100000, 1.9600}));
+
+TEST(StudentTWithoutDegreesOfFreedom, IsNotANumber) {
+    EXPECT_TRUE(std::isnan(StudentT95(0)));
+    EXPECT_TRUE(std::isnan(Interval95(1.0, -1)));
+}
+
 } // namespace
 } // namespace orvane

@@ -187,5 +187,95 @@ TEST_F(ResultsModelTest, TableInputLeavesTheLibraryOutOnRequest) {
     EXPECT_EQ(in.points.size(), 2u);
 }
 
+// Picking an unknown leaves the calibration wavelength where it is.
+TEST_F(ResultsModelTest, PickingTheUnknownNeverMovesTheWavelength) {
+    measure(1, 1, 0.001f);
+    measure(1, 2, 0.002f);
+    measure(1, 3, 0.003f, 400, 800); // the strongest, scanned only above 400 nm
+    model.open(r);
+    const int before = model.calibrationIndex();
+    ASSERT_EQ(model.wavelengthSource(), WavelengthSource::BandMaximum);
+    for (const int unknown : {3, 1, kTypedUnknown, kNoUnknown}) {
+        model.setUnknown(unknown);
+        EXPECT_EQ(model.calibrationIndex(), before) << unknown;
+    }
+}
+
+// The unknown is judged as a calibration point would be and never read back silently.
+struct UnknownCase {
+    const char* name;
+    float reading; // the unknown's absorbance at the wavelength (a typed one when typed); < 0: as measured
+    bool typed;    // typed instead of measurement 4
+    int scanStart; // of measurement 4
+    bool refused;  // no concentration read back
+    bool extrapolated;
+    DetectorLimit limit;
+};
+class ResultsModelUnknown : public ResultsModelTest, public ::testing::WithParamInterface<UnknownCase> {};
+TEST_P(ResultsModelUnknown, IsRefusedOrFlagged) {
+    const UnknownCase& c = GetParam();
+    for (int j = 1; j <= 3; ++j)
+        measure(1, j, 0.0004f * static_cast<float>(j));
+    measure(1, 4, 0.0008f, c.scanStart, 800);
+    model.open(r);
+    ASSERT_TRUE(model.setCalibrationWavelength(300.0));
+    if (!c.typed && c.reading >= 0.0f) // else the reading as measured
+        r.AbsorbanceSpectrum[1][4][static_cast<std::size_t>(IndexOfWholeWavelength(300))] = c.reading;
+    if (c.typed) {
+        model.setUnknown(kTypedUnknown);
+        ASSERT_TRUE(model.setTypedAbsorbance(c.reading));
+    } else {
+        model.setUnknown(4);
+    }
+    const ResultsCalibration cal = model.calibration();
+    ASSERT_TRUE(cal.unknown);
+    EXPECT_EQ(cal.unknownCheck.refused(), c.refused);
+    EXPECT_EQ(cal.unknownCheck.extrapolated, c.extrapolated);
+    EXPECT_EQ(cal.unknownCheck.limit, c.limit);
+    EXPECT_EQ(cal.unknown->withIntercept.has_value(), !c.refused);
+    EXPECT_EQ(cal.unknown->throughOrigin.has_value(), !c.refused);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultsModelUnknown,
+    ::testing::Values(
+        UnknownCase{"WithinTheLine", -1.0f, false, 200, false, false, DetectorLimit::None},
+        UnknownCase{"SaturatedReading", 2.0f, false, 200, true, false, DetectorLimit::HighAbsorbance},
+        UnknownCase{"NotScannedThere", 0.2f, false, 400, true, false, DetectorLimit::OutsideScan},
+        UnknownCase{"TypedBeyondTheLine", 1.9f, true, 200, false, true, DetectorLimit::HighAbsorbance},
+        UnknownCase{"TypedSaturated", 2.0f, true, 200, true, false, DetectorLimit::None},
+        UnknownCase{"TypedBelowTheLowestPoint", 0.0f, true, 200, false, true, DetectorLimit::None}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A reading outside a spectrum's scan has no value and cannot be put back.
+TEST_F(ResultsModelTest, UnscannedPointsShowNoReadingAndStayOut) {
+    measure(1, 1, 0.001f);
+    measure(1, 2, 0.002f);
+    measure(1, 3, 0.003f, 400, 800);
+    model.open(r);
+    ASSERT_TRUE(model.setCalibrationWavelength(300.0));
+    model.setPointUsed(3, true);
+    const ResultsCalibration c = model.calibration();
+    ASSERT_EQ(c.points.size(), 3u);
+    EXPECT_EQ(c.points[2].limit, DetectorLimit::OutsideScan);
+    EXPECT_TRUE(std::isnan(c.points[2].absorbance));
+    EXPECT_FALSE(c.points[2].used);
+    ASSERT_TRUE(c.fits.withIntercept);
+    EXPECT_EQ(c.fits.withIntercept->pointCount, 2);
+}
+
+TEST_F(ResultsModelTest, WavelengthSourceSaysWhereTheWavelengthCameFrom) {
+    measure(1, 1, 0.001f);
+    model.open(r);
+    EXPECT_EQ(model.wavelengthSource(), WavelengthSource::BandMaximum);
+    model.setCalibrationWavelength(400.0);
+    EXPECT_EQ(model.wavelengthSource(), WavelengthSource::Typed);
+    model.useCursorForCalibration();
+    EXPECT_EQ(model.wavelengthSource(), WavelengthSource::Cursor);
+    r.AbsorbanceSpectrum[1][1].fill(2.0f);
+    model.useDefaultWavelength();
+    EXPECT_EQ(model.wavelengthSource(), WavelengthSource::NoUsableBand);
+    EXPECT_EQ(model.calibrationIndex(), IndexOfWholeWavelength(model.rangeStartNm()));
+}
+
 } // namespace
 } // namespace orvane

@@ -2,11 +2,15 @@
 // The class results: a row per measured spectrum, its peak within its own
 // scan, and CSV text that reads the same in every spreadsheet and locale.
 
+#include "calibration.h"
 #include "class_results.h"
 #include "csv_text.h"
 #include "file_contents.h"
+#include "instrument_scans.h"
+#include "random.h"
 #include "scratch_folders.h"
 #include "session_fixtures.h"
+#include "spectral_library.h"
 #include "whole_file.h"
 
 #include <clocale>
@@ -62,6 +66,41 @@ TEST(ClassResults, OneRowPerMeasuredSpectrumWithItsPeakInsideTheScan) {
                                 static_cast<double>(Material(3).MolarMass);
         EXPECT_NEAR(row.concentration_molPerL, expected, expected * 1e-6);
     }
+}
+
+// Rhodamine 6G with its strongest sample capped at 2.000 over 519–538.5 nm:
+// every row names the band (529.5 nm in the library) found from the readings
+// below the cap, never the start of the plateau; alone, the capped spectrum
+// names no maximum there at all.
+TEST(ClassResults, MaximumIsTheBandOfTheUsableReadings) {
+    constexpr int kRhodamine = 23;
+    SeedRandom(31);
+    auto record = FreshRecord("R6G");
+    for (const auto& [j, ratio] : {std::pair{1, 0.004f}, {2, 0.008f}, {3, 0.03f}}) {
+        testing::InstrumentScan scan;
+        scan.dilutionRatio = ratio;
+        scan.speed = ScanSpeed::Medium;
+        scan.startNm = 400;
+        scan.endNm = 650;
+        testing::MeasureOnInstrument(*record, kRhodamine, j, scan);
+    }
+    int band = IndexOfWholeWavelength(450);
+    for (int k = band; k <= IndexOfWholeWavelength(600); ++k)
+        if (MolarAbsorptivity(kRhodamine, k) > MolarAbsorptivity(kRhodamine, band))
+            band = k;
+    ASSERT_EQ(record->AbsorbanceSpectrum[kRhodamine][3][static_cast<std::size_t>(band)], 2.0f);
+    for (const ClassResultRow& row : ClassResultRows(*record, "R6G"))
+        EXPECT_NEAR(row.peakWavelength_nm, WavelengthOfIndex(band), 1.0) << row.measurement;
+
+    record->SpectrumMeasured[kRhodamine][1] = false;
+    record->SpectrumMeasured[kRhodamine][2] = false;
+    const std::vector<ClassResultRow> alone = ClassResultRows(*record, "R6G");
+    ASSERT_EQ(alone.size(), 1u);
+    if (!std::isnan(alone[0].peakWavelength_nm)) {
+        EXPECT_GT(std::abs(alone[0].peakWavelength_nm - WavelengthOfIndex(band)), 30.0);
+        EXPECT_LE(alone[0].peakAbsorbance, 1.5);
+    }
+    EXPECT_EQ(ClassResultsCsvRows(alone).find(",519.0,"), std::string::npos);
 }
 
 // A folder read for the class results reads of each session its head and
