@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace orvane {
 namespace {
@@ -116,14 +117,10 @@ void drawSpectra(QPainter& painter, const QRect& area, const ResultsModel& model
     painter.drawRect(QRect(0, 0, area.width() - 1, area.height() - 1));
     const int bottom = frame.geometry.scaleHeight();
 
-    for (const PlotTick& tick : frame.wavelengthTicks) {
+    for (const PlotTick& tick : frame.wavelengthTicks)
         painter.drawLine(tick.position, 1, tick.position, 5);
-        painter.drawText(QRect(tick.position + 2, 4, 60, 20), Qt::AlignLeft | Qt::AlignTop, text(tick.label));
-    }
-    for (const PlotTick& tick : frame.valueTicks) {
+    for (const PlotTick& tick : frame.valueTicks)
         painter.drawLine(1, tick.position, 4, tick.position);
-        painter.drawText(QRect(9, tick.position - 7, 60, 20), Qt::AlignLeft | Qt::AlignTop, text(tick.label));
-    }
 
     const int i0 = frame.geometry.firstIndex();
     const int i1 = frame.geometry.lastIndex();
@@ -148,12 +145,46 @@ void drawSpectra(QPainter& painter, const QRect& area, const ResultsModel& model
     painter.setPen(Qt::black);
     painter.drawLine(frame.cursorX, 1, frame.cursorX, bottom);
 
-    // Legend at the top right: a stroke of each colour, the number, the reading.
+    // The tick labels over the curves on a white ground, so that curves near
+    // the top (transmittance) or the left never run through them.
+    const QFontMetrics labelMetrics(painter.font());
+    const auto label = [&](const QRect& place, const QString& s) {
+        const QRect used = labelMetrics.boundingRect(place, Qt::AlignLeft | Qt::AlignTop, s);
+        painter.fillRect(used.adjusted(-1, 0, 1, 0), Qt::white);
+        painter.drawText(place, Qt::AlignLeft | Qt::AlignTop, s);
+    };
+    for (const PlotTick& tick : frame.wavelengthTicks)
+        label(QRect(tick.position + 2, 4, 60, 20), text(tick.label));
+    for (const PlotTick& tick : frame.valueTicks)
+        label(QRect(9, tick.position - 7, 60, 20), text(tick.label));
+
+    // Legend where it hides the fewest curve points, along the top or the
+    // bottom edge (the top right first on a tie): a stroke of each colour,
+    // the number, the reading.
     if (!frame.curves.empty()) {
         const QFontMetrics metrics(painter.font());
         const int row = metrics.height();
         const int width = 26 + metrics.horizontalAdvance(QStringLiteral("00  0.0000")) + 6;
-        const QRect box(area.width() - width - 4, 4, width, row * static_cast<int>(frame.curves.size()) + 4);
+        const int height = row * static_cast<int>(frame.curves.size()) + 4;
+        const int right = area.width() - width - 4;
+        const int lower = std::max(4, bottom - height - 4);
+        QRect box(right, 4, width, height);
+        int fewest = -1;
+        std::vector<QPoint> places;
+        for (const int top : {4, lower})
+            for (int left = right; left >= 48; left -= 8)
+                places.emplace_back(left, top);
+        for (const QPoint corner : places) {
+            const QRect place(corner, QSize(width, height));
+            int hidden = 0;
+            for (const OverlayCurve& curve : frame.curves)
+                for (const auto& point : curve.points)
+                    hidden += place.contains(point.x, point.y) ? 1 : 0;
+            if (fewest < 0 || hidden < fewest) {
+                fewest = hidden;
+                box = place;
+            }
+        }
         painter.fillRect(box, QColor(255, 255, 255, 230));
         painter.setPen(QColor(160, 160, 160));
         painter.drawRect(box);
@@ -186,10 +217,12 @@ void drawCalibration(QPainter& painter, const QRect& area, const ResultsCalibrat
     double maxA = 0.1;
     for (const CalibrationPoint& p : c.points) {
         maxC = std::max(maxC, p.concentration_molPerL * 1e6);
-        maxA = std::max(maxA, p.absorbance);
+        if (p.scanned())
+            maxA = std::max(maxA, p.absorbance);
     }
     if (c.unknown) {
-        maxA = std::max(maxA, c.unknown->absorbance);
+        if (std::isfinite(c.unknown->absorbance))
+            maxA = std::max(maxA, c.unknown->absorbance);
         for (const auto& p : {c.unknown->withIntercept, c.unknown->throughOrigin})
             if (p && std::isfinite(p->x))
                 maxC = std::max(maxC, p->x * 1e6);
@@ -240,6 +273,8 @@ void drawCalibration(QPainter& painter, const QRect& area, const ResultsCalibrat
         painter.drawLine(hit, at(c.unknown->withIntercept->x, 0.0));
     }
     for (const CalibrationPoint& p : c.points) {
+        if (!p.scanned())
+            continue; // never read at this wavelength
         const QPointF centre = at(p.concentration_molPerL, p.absorbance);
         painter.setPen(QPen(colourOf(p.measurement), 1.5));
         painter.setBrush(p.used ? QBrush(colourOf(p.measurement)) : QBrush(Qt::white));
@@ -248,11 +283,14 @@ void drawCalibration(QPainter& painter, const QRect& area, const ResultsCalibrat
     painter.restore();
 }
 
-// The two lines as rows: name, slope ± its standard error, intercept ± its
-// standard error, R².
+// The two lines as rows: name, slope ± its standard uncertainty, the 95 %
+// half-width t × u, intercept ± its standard uncertainty, R² named by kind
+// (none without degrees of freedom: a line through one or two points fits
+// them exactly).
 struct FitRow {
     QString name;
     QString slope;
+    QString interval;
     QString intercept;
     QString rSquared;
 };
@@ -267,15 +305,20 @@ std::vector<FitRow> fitRows(const CalibrationFits& fits, int usedPoints) {
         if (!*fit) {
             rows.push_back({name,
                             usedPoints >= 2 ? TFRMRS::tr("no spread in c") : TFRMRS::tr("too few points"),
-                            QString(), QString()});
+                            QString(), QString(), QString()});
             continue;
         }
         const LineFit& f = **fit;
+        const int dof = f.degreesOfFreedom();
         rows.push_back({name, withError(f.slope, f.slopeError),
+                        dof >= 1 ? QStringLiteral("± ") + readable(Interval95(f.slopeError, dof), 2)
+                                 : QStringLiteral("-"),
                         f.throughOrigin ? QStringLiteral("0")
                                         : readable(f.intercept, 2) + QStringLiteral(" ± ") +
                                               readable(f.interceptError, 2),
-                        readable(f.rSquared, 5)});
+                        dof >= 1 ? (f.throughOrigin ? TFRMRS::tr("%1 uncentred") : TFRMRS::tr("%1 centred"))
+                                       .arg(readable(f.rSquared, 5))
+                                 : QString()});
     }
     return rows;
 }
@@ -301,15 +344,41 @@ int usedCount(const ResultsCalibration& c) {
         std::count_if(c.points.begin(), c.points.end(), [](const CalibrationPoint& p) { return p.used; }));
 }
 
+QString limitText(DetectorLimit limit);
+QString coreText(std::string_view english);
+
+// What keeps the unknown from being read back plainly: "" when nothing does.
+QString unknownWarning(const ResultsCalibration& c) {
+    const UnknownCheck& check = c.unknownCheck;
+    if (check.saturated)
+        return coreText(kSaturatedText);
+    QStringList warnings;
+    if (check.limit != DetectorLimit::None)
+        warnings << limitText(check.limit);
+    if (check.extrapolated)
+        warnings << coreText(kExtrapolatedText);
+    return warnings.join(QStringLiteral("; "));
+}
+
+// The unknown read back: a refusal, or a warning (if any) and a line per fit
+// with the standard uncertainty u and the 95 % half-width, in µmol/L.
 QStringList unknownLines(const ResultsCalibration& c) {
     QStringList lines;
     if (!c.unknown)
         return lines;
-    for (const auto& [name, p] : {std::pair{TFRMRS::tr("With intercept"), &c.unknown->withIntercept},
-                                  std::pair{TFRMRS::tr("Through origin"), &c.unknown->throughOrigin}}) {
-        if (*p)
-            lines << TFRMRS::tr("%1: c = %2 ± %3 mol/L")
-                         .arg(name, readable((*p)->x, 4), readable((*p)->uncertainty, 2));
+    if (c.unknownCheck.refused()) {
+        lines << TFRMRS::tr("%1: no concentration read back").arg(unknownWarning(c));
+        return lines;
+    }
+    if (const QString warning = unknownWarning(c); !warning.isEmpty())
+        lines << warning;
+    for (const auto& [name, p, fit] :
+         {std::tuple{TFRMRS::tr("With intercept"), &c.unknown->withIntercept, &c.fits.withIntercept},
+          std::tuple{TFRMRS::tr("Through origin"), &c.unknown->throughOrigin, &c.fits.throughOrigin}}) {
+        if (*p && *fit)
+            lines << TFRMRS::tr("%1: c = %2 µmol/L, u %3, 95 % ±%4")
+                         .arg(name, readable((*p)->x * 1e6, 4), readable((*p)->uncertainty * 1e6, 2),
+                              readable(Interval95((*p)->uncertainty, (**fit).degreesOfFreedom()) * 1e6, 2));
         else
             lines << TFRMRS::tr("%1: no line").arg(name);
     }
@@ -322,14 +391,36 @@ constexpr const char* kLimitTexts[] = {
     QT_TRANSLATE_NOOP("orvane::TFRMRS", "Not scanned here"),
     QT_TRANSLATE_NOOP("orvane::TFRMRS", "Absorbance above 1.5"),
     QT_TRANSLATE_NOOP("orvane::TFRMRS", "Near the noise floor"),
+    QT_TRANSLATE_NOOP("orvane::TFRMRS", "Reference too dark here"),
+    QT_TRANSLATE_NOOP("orvane::TFRMRS", "Too little light: a lamp was off"),
+    QT_TRANSLATE_NOOP("orvane::TFRMRS", "Saturated"),
+    QT_TRANSLATE_NOOP("orvane::TFRMRS", "Outside the calibration range: extrapolated"),
 };
 
-QString limitText(DetectorLimit limit) {
-    const std::string_view english = DetectorLimitText(limit);
+QString coreText(std::string_view english) {
     for (const char* marked : kLimitTexts)
         if (english == marked)
             return QCoreApplication::translate("orvane::TFRMRS", marked);
     return text(english);
+}
+
+QString limitText(DetectorLimit limit) {
+    return coreText(DetectorLimitText(limit));
+}
+
+// Why the calibration wavelength is where it is, for the line under the spectra.
+QString wavelengthReason(WavelengthSource source) {
+    switch (source) {
+    case WavelengthSource::BandMaximum:
+        return TFRMRS::tr("dashed: band maximum of the usable readings");
+    case WavelengthSource::NoUsableBand:
+        return TFRMRS::tr("dashed: no band with two usable readings");
+    case WavelengthSource::Typed:
+        return TFRMRS::tr("dashed: typed wavelength");
+    case WavelengthSource::Cursor:
+        return TFRMRS::tr("dashed: taken from the cursor");
+    }
+    return {};
 }
 
 // The unknown as the page names it: a measurement by its number, or the typed absorbance.
@@ -406,6 +497,11 @@ QString TFRMRS::RangeRefused() {
 }
 QString TFRMRS::WavelengthRefused() {
     return tr("Enter a wavelength from 200 to 800 nm.");
+}
+QString TFRMRS::NoUsableBand() {
+    return tr("No wavelength in the range has usable readings (scanned, below 1.5,\r\n"
+              "above the noise floor) at two calibration points.\r\n"
+              "Type a wavelength, or choose another range or other spectra.");
 }
 QString TFRMRS::AbsorbanceRefused() {
     return tr("Enter the unknown's absorbance as a number.");
@@ -501,7 +597,7 @@ TFRMRS::TFRMRS()
     ORVANE_CONTROL(TableB1, QTableWidget, this);
     TableB1->setGeometry(12, 288, 318, 100);
     TableB1->setColumnCount(5);
-    TableB1->setHorizontalHeaderLabels({tr("No."), tr("c (mol/L)"), tr("A"), tr("Residual"), tr("Note")});
+    TableB1->setHorizontalHeaderLabels({tr("No."), tr("c (µmol/L)"), tr("A"), tr("Residual"), tr("Note")});
     TableB1->verticalHeader()->hide();
     TableB1->verticalHeader()->setDefaultSectionSize(18);
     TableB1->horizontalHeader()->setMinimumSectionSize(20);
@@ -546,8 +642,9 @@ TFRMRS::TFRMRS()
     ORVANE_CONTROL(ButtonM3, QPushButton, this);
     button(ButtonM3, tr("Print"), {192, 448, 64, 25}, &TFRMRS::ButtonM3Click);
     ORVANE_CONTROL(LabelB5, QLabel, this);
-    LabelB5->setGeometry(264, 444, 262, 32);
-    LabelB5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Down to the screen's foot: room for a warning above the two lines.
+    LabelB5->setGeometry(264, 444, 262, 52);
+    LabelB5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ORVANE_CONTROL(ButtonM4, QPushButton, this);
     button(ButtonM4, tr("Return"), {533, 448, 75, 25}, &TFRMRS::ButtonM4Click);
 
@@ -571,7 +668,11 @@ TFRMRS::TFRMRS()
     nameForReaders(ComboBoxB2, LabelB4->text());
     nameForReaders(EditB2, tr("Unknown absorbance"));
     nameForReaders(ButtonB1, tr("Use Cursor"), tr("Calibrate at the cursor's wavelength"));
-    nameForReaders(ButtonB2, tr("Peak"), tr("Calibrate at the peak of the most concentrated spectrum"));
+    nameForReaders(ButtonB2, tr("Peak"), tr("Calibrate at the band maximum of the usable readings"));
+    LabelB2->setToolTip(tr("u: standard uncertainty (one standard deviation). "
+                           "95 %: the interval ± t × u, Student's t for n − 2 degrees of freedom "
+                           "with an intercept, n − 1 through the origin. "
+                           "R²: centred with an intercept, uncentred through the origin."));
     // The parts of the list and the table that a screen reader meets on its own.
     nameForReaders(TableB1->horizontalHeader(), tr("Calibration point columns"));
     for (QAbstractScrollArea* area : std::initializer_list<QAbstractScrollArea*>{ListA1, TableB1}) {
@@ -646,13 +747,15 @@ void TFRMRS::showSpectraList() {
         QPixmap swatch(12, 12);
         swatch.fill(colourOf(j));
         auto* item = new QListWidgetItem(
-            QIcon(swatch), tr("%1   %2 mol/L").arg(measurementText(j), readable(m_model.concentration(j), 4)),
+            QIcon(swatch),
+            tr("%1   %2 µmol/L").arg(measurementText(j), readable(m_model.concentration(j) * 1e6, 4)),
             ListA1);
         item->setData(Qt::UserRole, j);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(m_model.shown(j) ? Qt::Checked : Qt::Unchecked);
-        item->setData(Qt::AccessibleTextRole,
-                      tr("Measurement %1, %2 mol/L").arg(j).arg(readable(m_model.concentration(j), 4)));
+        item->setData(
+            Qt::AccessibleTextRole,
+            tr("Measurement %1, %2 µmol/L").arg(j).arg(readable(m_model.concentration(j) * 1e6, 4)));
     }
     m_filling = false;
 }
@@ -672,11 +775,13 @@ void TFRMRS::showCalibration() {
         const int r = static_cast<int>(row);
         auto* number = new QTableWidgetItem(measurementText(p.measurement));
         number->setData(Qt::UserRole, p.measurement);
-        number->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        // A reading never taken cannot be put into the fit.
+        number->setFlags(p.scanned() ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable
+                                     : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         number->setCheckState(p.used ? Qt::Checked : Qt::Unchecked);
         TableB1->setItem(r, 0, number);
-        TableB1->setItem(r, 1, new QTableWidgetItem(readable(p.concentration_molPerL, 4)));
-        TableB1->setItem(r, 2, new QTableWidgetItem(readable(p.absorbance, 4)));
+        TableB1->setItem(r, 1, new QTableWidgetItem(readable(p.concentration_molPerL * 1e6, 4)));
+        TableB1->setItem(r, 2, new QTableWidgetItem(p.scanned() ? readable(p.absorbance, 4) : QString()));
         QString residual;
         if (p.used && c.fits.withIntercept && used < c.fits.withIntercept->residuals.size())
             residual = readable(c.fits.withIntercept->residuals[used], 2);
@@ -695,11 +800,12 @@ void TFRMRS::showCalibration() {
         TableB1->setCurrentCell(currentRow, 0);
     m_filling = false;
 
-    QString rows = QStringLiteral("<tr><td></td><td>%1</td><td>%2</td><td>%3</td></tr>")
-                       .arg(tr("ε (L mol⁻¹ cm⁻¹)"), tr("Intercept"), tr("R²"));
+    // ε ± u and its 95 % half-width under one heading.
+    QString rows = QStringLiteral("<tr><td></td><td colspan=\"2\">%1</td><td>%2</td><td>%3</td></tr>")
+                       .arg(tr("ε ± u, 95 % (L mol⁻¹ cm⁻¹)"), tr("Intercept ± u"), tr("R²"));
     for (const FitRow& row : fitRows(c.fits, usedCount(c)))
-        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>")
-                    .arg(row.name, row.slope, row.intercept, row.rSquared);
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
+                    .arg(row.name, row.slope, row.interval, row.intercept, row.rSquared);
     LabelB2->setText(any ? QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + rows +
                                QStringLiteral("</table>")
                          : tr("No spectrum has been measured yet."));
@@ -715,6 +821,11 @@ void TFRMRS::showCalibration() {
     const QStringList unknown = unknownLines(c);
     LabelB5->setText(unknown.join(QLatin1Char('\n')));
     LabelB5->setFont(fontFittingWidth(font(), unknown, LabelB5->width()));
+    QPalette warning = LabelB5->palette();
+    warning.setColor(QPalette::WindowText, unknownWarning(c).isEmpty() || !c.unknown
+                                               ? palette().color(QPalette::WindowText)
+                                               : QColor(Qt::darkRed));
+    LabelB5->setPalette(warning);
 
     // What the plots show, for screen readers.
     OverlayFrame frame;
@@ -725,7 +836,8 @@ void TFRMRS::showCalibration() {
                         .arg(curve.measurement)
                         .arg(curve.reading.empty() ? tr("not scanned") : text(curve.reading));
     const QString cursor = any ? tr("Cursor %1 nm").arg(text(frame.cursorWavelength)) : QString();
-    LabelA3->setText(cursor);
+    LabelA3->setText(any ? cursor + QStringLiteral("   ") + wavelengthReason(c.source) : QString());
+    LabelA3->setFont(fontFittingWidth(font(), {LabelA3->text()}, LabelA3->width()));
     PaintBoxA1->setAccessibleDescription(
         tr("%1 against wavelength, %2 to %3 nm. %4: %5.")
             .arg(m_model.mode() == DisplayMode::Absorbance ? tr("Absorbance") : tr("Transmittance"),
@@ -809,6 +921,8 @@ void TFRMRS::ButtonB1Click() {
 void TFRMRS::ButtonB2Click() {
     m_model.useDefaultWavelength();
     showCalibration();
+    if (m_model.wavelengthSource() == WavelengthSource::NoUsableBand)
+        InfoBox(NoUsableBand());
 }
 
 void TFRMRS::TableB1Change(QTableWidgetItem* item) {

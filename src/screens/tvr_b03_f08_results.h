@@ -142,6 +142,8 @@ public:
     static QString RangeRefused();
     static QString WavelengthRefused();
     static QString AbsorbanceRefused();
+    // The default wavelength found no band with usable readings.
+    static QString NoUsableBand();
     static QString FileNotCreated(); // %1: the path
     static QString FileNotWritten(); // %1: the path
 

@@ -161,12 +161,15 @@ private slots:
         QCOMPARE(materials->currentText(), QString::fromUtf8(Material(kMaterial).Name.data()));
         auto* list = control<QListWidget>(results(), "ListA1");
         QCOMPARE(list->count(), 4);
+        // µmol/L in the list, the table and on the plot alike.
         const QString concentration =
-            QString::fromStdString(ReadableNumber(MolarConcentration(Session(), kMaterial, 3), 4));
+            QString::fromStdString(ReadableNumber(MolarConcentration(Session(), kMaterial, 3) * 1e6, 4));
         QVERIFY2(list->item(2)->text().startsWith(QStringLiteral("03")), qPrintable(list->item(2)->text()));
-        QVERIFY2(list->item(2)->text().contains(concentration + QStringLiteral(" mol/L")),
+        QVERIFY2(list->item(2)->text().contains(concentration + QStringLiteral(" µmol/L")),
                  qPrintable(list->item(2)->text()));
         QCOMPARE(table()->rowCount(), 4);
+        QCOMPARE(table()->horizontalHeaderItem(1)->text(), QStringLiteral("c (µmol/L)"));
+        QCOMPARE(table()->item(2, 1)->text(), concentration);
 
         // Unchecking a spectrum takes it off the plot and out of the calibration.
         list->item(1)->setCheckState(Qt::Unchecked);
@@ -400,11 +403,102 @@ private slots:
 
         chooseItem(unknown, unknown->findData(3));
         const QString readBack = control<QLabel>(results(), "LabelB5")->text();
-        QVERIFY2(readBack.startsWith(marked("%1: c = ").arg(marked("With intercept"))), qPrintable(readBack));
+        const QString line = marked("%1: c = %2 µmol/L, u %3, 95 % ±%4");
+        QVERIFY2(
+            readBack.contains(line.left(line.indexOf(QStringLiteral("%2"))).arg(marked("With intercept"))),
+            qPrintable(readBack));
         const QByteArray page = results()->PictureBytes(true);
         for (const QString& text : {marked("Orvane 3 results - %1").arg("Acenaphthene in cyclohexane"),
                                     marked("Unknown (%1, A = ").arg(marked("Measurement %1").arg(3))})
             QVERIFY2(page.contains(text.toUtf8()), qPrintable(text));
+    }
+
+    // The unknown is refused or flagged on screen, never read back silently,
+    // and picking it leaves the calibration wavelength where it was.
+    void unknownIsRefusedOrFlagged_data() {
+        QTest::addColumn<int>("unknown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<float>("reading"); // of measurement 3 at 300 nm; < 0: as measured
+        QTest::addColumn<int>("scanStart"); // of measurement 3
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("readBack");
+        QTest::newRow("within") << 3 << QString() << -1.0f << 200 << QString() << true;
+        QTest::newRow("saturated") << 3 << QString() << 2.0f << 200 << QStringLiteral("Saturated") << false;
+        QTest::newRow("not scanned") << 3 << QString() << -1.0f << 400 << QStringLiteral("Not scanned here")
+                                     << false;
+        QTest::newRow("typed beyond")
+            << int(kTypedUnknown) << QStringLiteral("1.2") << -1.0f << 200
+            << QStringLiteral("Outside the calibration range: extrapolated") << true;
+    }
+    void unknownIsRefusedOrFlagged() {
+        QFETCH(int, unknown);
+        QFETCH(QString, typed);
+        QFETCH(float, reading);
+        QFETCH(int, scanStart);
+        QFETCH(QString, warning);
+        QFETCH(bool, readBack);
+        openResults();
+        Session().ScanStart[kMaterial][3] = scanStart;
+        if (reading >= 0.0f)
+            Session().AbsorbanceSpectrum[kMaterial][3][IndexOfWholeWavelength(300)] = reading;
+        typeInto(control<QLineEdit>(results(), "EditB1"), QStringLiteral("300"));
+        auto* box = control<QComboBox>(results(), "ComboBoxB2");
+        chooseItem(box, box->findData(unknown));
+        if (!typed.isEmpty())
+            typeInto(control<QLineEdit>(results(), "EditB2"), typed);
+        QCOMPARE(control<QLineEdit>(results(), "EditB1")->text(), QStringLiteral("300.0"));
+        const QString shown = control<QLabel>(results(), "LabelB5")->text();
+        if (!warning.isEmpty())
+            QVERIFY2(shown.startsWith(warning), qPrintable(shown));
+        QCOMPARE(shown.contains(QStringLiteral("µmol/L")), readBack);
+        QCOMPARE(shown.contains(QStringLiteral("no concentration read back")), !readBack);
+    }
+
+    // The default wavelength and "Peak" say why the wavelength is where it
+    // is, and say so plainly when no wavelength has usable readings.
+    void peakSaysWhyOrThatThereIsNone() {
+        openResults();
+        auto* why = control<QLabel>(results(), "LabelA3");
+        QVERIFY2(why->text().contains(QStringLiteral("band maximum of the usable readings")),
+                 qPrintable(why->text()));
+        typeInto(control<QLineEdit>(results(), "EditB1"), QStringLiteral("300"));
+        QVERIFY2(why->text().contains(QStringLiteral("typed wavelength")), qPrintable(why->text()));
+        for (int j = 1; j <= 4; ++j)
+            Session().AbsorbanceSpectrum[kMaterial][j].fill(2.0f);
+        QTest::mouseClick(control<QPushButton>(results(), "ButtonB2"), Qt::LeftButton);
+        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMRS::NoUsableBand()});
+        QVERIFY2(why->text().contains(QStringLiteral("no band with two usable readings")),
+                 qPrintable(why->text()));
+    }
+
+    // A reading outside a spectrum's scan shows no absorbance and cannot be
+    // ticked into the fit; a line through a single point shows no R².
+    void unscannedReadingsStayOutAndOnePointHasNoRSquared() {
+        openResults();
+        for (int j = 2; j <= 4; ++j)
+            Session().ScanStart[kMaterial][j] = 400;
+        typeInto(control<QLineEdit>(results(), "EditB1"), QStringLiteral("300"));
+        QCOMPARE(table()->rowCount(), 4);
+        for (int row = 1; row < 4; ++row) {
+            QCOMPARE(table()->item(row, 2)->text(), QString());
+            QCOMPARE(table()->item(row, 4)->text(), QStringLiteral("Not scanned here"));
+            QVERIFY(!(table()->item(row, 0)->flags() & Qt::ItemIsUserCheckable));
+        }
+        table()->setCurrentCell(1, 0);
+        table()->setFocus();
+        QTest::keyClick(table(), Qt::Key_Space);
+        QCOMPARE(table()->item(1, 0)->checkState(), Qt::Unchecked);
+        const auto& fits = results()->Model().calibration().fits;
+        QVERIFY(fits.throughOrigin.has_value());
+        QCOMPARE(fits.throughOrigin->pointCount, 1);
+        const QString fit = control<QLabel>(results(), "LabelB2")->text();
+        QVERIFY2(!fit.contains(QStringLiteral("centred")), qPrintable(fit));
+
+        typeInto(control<QLineEdit>(results(), "EditB1"), QStringLiteral("450"));
+        const QString four = control<QLabel>(results(), "LabelB2")->text();
+        QVERIFY2(four.contains(QStringLiteral(" centred")) && four.contains(QStringLiteral(" uncentred")),
+                 qPrintable(four));
+        QVERIFY2(four.contains(QStringLiteral("ε ± u, 95 %")), qPrintable(four));
     }
 
     void unknownIsReadBackFromTheLine() {
@@ -415,7 +509,8 @@ private slots:
         chooseItem(unknown, three);
         QCOMPARE(table()->rowCount(), 3);
         const QString expected =
-            QString::fromStdString(ReadableNumber(MolarConcentration(Session(), kMaterial, 3), 4));
+            QString::fromStdString(ReadableNumber(MolarConcentration(Session(), kMaterial, 3) * 1e6, 4)) +
+            QStringLiteral(" µmol/L");
         QVERIFY2(control<QLabel>(results(), "LabelB5")->text().contains(expected),
                  qPrintable(control<QLabel>(results(), "LabelB5")->text()));
 
