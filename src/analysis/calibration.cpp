@@ -318,6 +318,37 @@ UnknownCheck CheckUnknown(DetectorLimit limit, double absorbance,
     return check;
 }
 
+double LibraryAbsorptivity(int m, int index, SpectralEdition edition) {
+    if (!validMaterial(m) || !validIndex(index))
+        return 0.0;
+    return MolarAbsorptivityRow(Material(m).Number, edition)[index];
+}
+
+LibraryReference LibraryReferenceAt(const SessionRecord& record, const SessionCompanion& companion, int m,
+                                    const std::vector<CalibrationPoint>& points, int index) {
+    LibraryReference reference;
+    reference.edition = SpectralEditionInUse();
+    const bool anyUsed = std::any_of(points.begin(), points.end(), [](const auto& p) { return p.used; });
+    std::vector<std::string> editions; // distinct; "" where not recorded
+    for (const CalibrationPoint& p : points) {
+        if (anyUsed && !p.used)
+            continue;
+        const std::string edition = SpectrumEdition(companion, record, m, p.measurement).value_or("");
+        if (std::find(editions.begin(), editions.end(), edition) == editions.end())
+            editions.push_back(edition);
+    }
+    if (editions.size() > 1) {
+        reference.basis = LibraryReference::Basis::Mixed;
+    } else if (editions.size() == 1) {
+        if (const auto measured = ParseSpectralEdition(editions.front())) {
+            reference.basis = LibraryReference::Basis::Measured;
+            reference.edition = *measured;
+        }
+    }
+    reference.absorptivity = LibraryAbsorptivity(m, index, reference.edition);
+    return reference;
+}
+
 std::optional<double> PercentDifference(double fitted, double reference) {
     if (reference == 0.0 || !std::isfinite(reference) || !std::isfinite(fitted))
         return std::nullopt;

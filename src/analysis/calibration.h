@@ -10,7 +10,9 @@
 
 #include "instrument.h"
 #include "line_fit.h"
+#include "session_companion.h"
 #include "session_record.h"
+#include "spectral_library.h"
 
 #include <optional>
 #include <string_view>
@@ -144,6 +146,22 @@ inline constexpr std::string_view kExtrapolatedText = "Outside the calibration r
 
 // The library's molar absorptivity of material m at a grid index, L mol^-1 cm^-1.
 double LibraryAbsorptivity(int m, int index);
+double LibraryAbsorptivity(int m, int index, SpectralEdition edition);
+
+// The library's ε a fit is compared with: of the edition the spectra were
+// measured with, as the session's companion records it, so that a later
+// change of the installation's edition does not change how earlier work is
+// judged. Spectra without a recorded edition, or of different editions, are
+// compared with the edition in use, and the basis says so.
+struct LibraryReference {
+    enum class Basis { Measured, NotRecorded, Mixed };
+    double absorptivity = 0.0; // L mol^-1 cm^-1
+    SpectralEdition edition = SpectralEdition::Standard;
+    Basis basis = Basis::NotRecorded;
+};
+// From the editions of the used points (of all points when none is used).
+LibraryReference LibraryReferenceAt(const SessionRecord& record, const SessionCompanion& companion, int m,
+                                    const std::vector<CalibrationPoint>& points, int index);
 // (fitted − reference) / reference × 100; nothing for a zero reference.
 std::optional<double> PercentDifference(double fitted, double reference);
 

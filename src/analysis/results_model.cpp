@@ -14,8 +14,9 @@ bool validMeasurement(int j) {
 
 } // namespace
 
-void ResultsModel::open(const SessionRecord& record) {
+void ResultsModel::open(const SessionRecord& record, const SessionCompanion* companion) {
     m_record = &record;
+    m_companion = companion;
     m_materials = MaterialsWithSpectra(record);
     const int keep = record.SessionReference == m_reference ? m_material : 0;
     m_reference = record.SessionReference;
@@ -169,7 +170,10 @@ ResultsCalibration ResultsModel::calibration() const {
             p.used = choice == 1;
     }
     result.fits = FitCalibration(result.points);
-    result.libraryAbsorptivity = LibraryAbsorptivity(m_material, m_calibrationIndex);
+    static const SessionCompanion kNoCompanion;
+    result.library = LibraryReferenceAt(*m_record, m_companion ? *m_companion : kNoCompanion, m_material,
+                                        result.points, m_calibrationIndex);
+    result.libraryAbsorptivity = result.library.absorptivity;
     result.source = m_source;
 
     if (m_unknown != kNoUnknown && (m_unknown != kTypedUnknown || m_typedAbsorbance)) {

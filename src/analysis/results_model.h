@@ -38,7 +38,8 @@ struct ResultsCalibration {
     WavelengthSource source = WavelengthSource::BandMaximum;
     std::vector<CalibrationPoint> points;
     CalibrationFits fits;
-    double libraryAbsorptivity = 0.0;
+    double libraryAbsorptivity = 0.0; // library.absorptivity
+    LibraryReference library;
     // The unknown as its label and reading; read back from the lines unless refused.
     std::optional<CalibrationUnknown> unknown;
     UnknownCheck unknownCheck;
@@ -48,8 +49,9 @@ class ResultsModel {
 public:
     // Reads the record afresh; keeps the material when it still has spectra
     // and the session is the same one.
-    // The record must outlive the model's use of it.
-    void open(const SessionRecord& record);
+    // The record (and the companion, which tells the editions the spectra
+    // were measured with) must outlive the model's use of them.
+    void open(const SessionRecord& record, const SessionCompanion* companion = nullptr);
 
     const std::vector<int>& materials() const { return m_materials; }
     int material() const { return m_material; } // 0 when no spectrum is measured
@@ -103,6 +105,7 @@ private:
     void forgetPointChoices() { m_pointChoice.fill(-1); }
 
     const SessionRecord* m_record = nullptr;
+    const SessionCompanion* m_companion = nullptr;
     std::string m_reference; // the session last opened
     std::vector<int> m_materials;
     int m_material = 0;

@@ -324,9 +324,23 @@ std::vector<FitRow> fitRows(const CalibrationFits& fits, int usedPoints) {
 }
 
 QString feedbackText(const ResultsCalibration& c) {
-    QString line =
-        TFRMRS::tr("Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹")
-            .arg(text(FormatFixed(WavelengthOfIndex(c.index), 1, 0)), readable(c.libraryAbsorptivity, 5));
+    // Which edition's ε: the spectra's own, or the one in use and why.
+    const QString edition = TranslatedText(EditionText(SpectralEditionName(c.library.edition)));
+    QString basis;
+    switch (c.library.basis) {
+    case LibraryReference::Basis::Measured:
+        basis = TFRMRS::tr("%1, as measured").arg(edition);
+        break;
+    case LibraryReference::Basis::NotRecorded:
+        basis = TFRMRS::tr("%1 in use, spectra's edition not recorded").arg(edition);
+        break;
+    case LibraryReference::Basis::Mixed:
+        basis = TFRMRS::tr("%1 in use, spectra of mixed editions").arg(edition);
+        break;
+    }
+    QString line = TFRMRS::tr("Library ε (%3) at %1 nm: %2 L mol⁻¹ cm⁻¹")
+                       .arg(text(FormatFixed(WavelengthOfIndex(c.index), 1, 0)),
+                            readable(c.libraryAbsorptivity, 5), basis);
     QStringList differences;
     for (const auto& [name, fit] : {std::pair{TFRMRS::tr("with intercept"), &c.fits.withIntercept},
                                     std::pair{TFRMRS::tr("through origin"), &c.fits.throughOrigin}})
@@ -695,7 +709,7 @@ void TFRMRS::SetFeedbackShown(bool shown) {
 }
 
 void TFRMRS::RefreshResults() {
-    m_model.open(Session());
+    m_model.open(Session(), &Companion());
     showResults();
 }
 

@@ -277,5 +277,49 @@ TEST_F(ResultsModelTest, WavelengthSourceSaysWhereTheWavelengthCameFrom) {
     EXPECT_EQ(model.calibrationIndex(), IndexOfWholeWavelength(model.rangeStartNm()));
 }
 
+// Congo red measured with the literature edition and judged after the
+// installation went back to the standard one: the library's ε is still the
+// literature edition's, and a spectrum without a recorded edition, or a mix,
+// is compared with the edition in use and says so.
+TEST_F(ResultsModelTest, LibraryEpsilonFollowsTheEditionTheSpectraWereMeasuredWith) {
+    constexpr int kCongoRed = 9;
+    const int number = Material(kCongoRed).Number;
+    int index = 0;
+    for (int k = 0; k < kGridPoints; ++k)
+        if (std::abs(MolarAbsorptivityRow(number, SpectralEdition::Literature)[k] -
+                     MolarAbsorptivityRow(number, SpectralEdition::Standard)[k]) >
+            std::abs(MolarAbsorptivityRow(number, SpectralEdition::Literature)[index] -
+                     MolarAbsorptivityRow(number, SpectralEdition::Standard)[index]))
+            index = k;
+    const double literature = MolarAbsorptivityRow(number, SpectralEdition::Literature)[index];
+    const double standard = MolarAbsorptivityRow(number, SpectralEdition::Standard)[index];
+    ASSERT_GT(std::abs(literature - standard), 0.05 * std::abs(standard));
+
+    UseSpectralEdition(SpectralEdition::Standard);
+    SessionCompanion companion;
+    for (int j = 1; j <= 3; ++j) {
+        measure(kCongoRed, j, 0.0002f * static_cast<float>(j));
+        TagSpectrum(companion, r, kCongoRed, j, "literature");
+    }
+    model.open(r, &companion);
+    ASSERT_TRUE(model.setCalibrationWavelength(WavelengthOfIndex(index)));
+    ResultsCalibration c = model.calibration();
+    EXPECT_EQ(c.library.basis, LibraryReference::Basis::Measured);
+    EXPECT_EQ(c.library.edition, SpectralEdition::Literature);
+    EXPECT_DOUBLE_EQ(c.libraryAbsorptivity, literature);
+
+    // A spectrum changed since it was tagged no longer counts as tagged.
+    r.AbsorbanceSpectrum[kCongoRed][3][0] += 0.001f;
+    c = model.calibration();
+    EXPECT_EQ(c.library.basis, LibraryReference::Basis::Mixed);
+    EXPECT_DOUBLE_EQ(c.libraryAbsorptivity, standard);
+
+    model.open(r); // no companion: nothing recorded
+    ASSERT_TRUE(model.setCalibrationWavelength(WavelengthOfIndex(index)));
+    c = model.calibration();
+    EXPECT_EQ(c.library.basis, LibraryReference::Basis::NotRecorded);
+    EXPECT_DOUBLE_EQ(c.libraryAbsorptivity, standard);
+}
+
 } // namespace
 } // namespace orvane

@@ -195,6 +195,23 @@ private slots:
                  "fit table");
     }
 
+    // The library's ε is the one of the edition the spectra were measured
+    // with, whatever the installation uses today, and the feedback says which.
+    void feedbackNamesTheEditionOfTheSpectra() {
+        openResults();
+        const SpectralEdition before = SpectralEditionInUse();
+        UseSpectralEdition(SpectralEdition::Standard);
+        for (int j = 1; j <= 4; ++j)
+            TagSpectrum(Companion(), Session(), kMaterial, j, "literature");
+        results()->RefreshResults();
+        const QString shown = control<QLabel>(results(), "LabelB3")->text();
+        UseSpectralEdition(before);
+        QVERIFY2(shown.contains(QStringLiteral("literature edition, as measured")), qPrintable(shown));
+        const auto& c = results()->Model().calibration();
+        QCOMPARE(c.libraryAbsorptivity, LibraryAbsorptivity(kMaterial, c.index, SpectralEdition::Literature));
+        Companion() = SessionCompanion();
+    }
+
     void feedbackCanBeTurnedOff() {
         openResults();
         results()->SetFeedbackShown(false);
