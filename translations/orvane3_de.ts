@@ -151,27 +151,27 @@ Drücken Sie in jedem Fenster F1, um die Anleitung „Getting Started“ zu öff
         <translation>Volumen = %1 %</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="132"/>
+        <location filename="../src/data/spectral_library.cpp" line="137"/>
         <source>SpectralEdition=%1 in %2 names no spectral edition, so the standard edition is in use. Set SpectralEdition=standard or SpectralEdition=literature there.</source>
         <translation>SpectralEdition=%1 in %2 nennt keine Ausgabe der Spektren, daher wird die Standardausgabe verwendet. Setzen Sie dort SpectralEdition=standard oder SpectralEdition=literature.</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="140"/>
+        <location filename="../src/data/spectral_library.cpp" line="145"/>
         <source>edition not recorded</source>
         <translation>Ausgabe nicht vermerkt</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="142"/>
+        <location filename="../src/data/spectral_library.cpp" line="147"/>
         <source>standard edition</source>
         <translation>Standardausgabe</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="144"/>
+        <location filename="../src/data/spectral_library.cpp" line="149"/>
         <source>literature edition</source>
         <translation>Literaturausgabe</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="145"/>
+        <location filename="../src/data/spectral_library.cpp" line="150"/>
         <source>%1 edition</source>
         <translation>Ausgabe %1</translation>
     </message>
@@ -519,22 +519,22 @@ Ihre Arbeit trotzdem speichern?</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="75"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="76"/>
         <source>Orvane 3 - Spectra of %1 (read only)</source>
         <translation>Orvane 3 - Spektren von %1 (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
         <source>%1: %2 mol/L</source>
         <translation>%1: %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="102"/>
         <source>No spectrum measured.</source>
         <translation>Kein Spektrum gemessen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="101"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="103"/>
         <source>Measurements %1</source>
         <translation>Messungen %1</translation>
     </message>
@@ -1186,120 +1186,111 @@ Möchten Sie wirklich fortfahren?</translation>
 <context>
     <name>orvane::TFRMRS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="220"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="253"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
         <source>A</source>
         <translation>E</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="255"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
         <source>c (µmol/L)</source>
         <translation>c (µmol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="265"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="308"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="303"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="390"/>
         <source>With intercept</source>
         <translation>Mit y-Abschnitt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="266"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="309"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="304"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="391"/>
         <source>Through origin</source>
         <translation>Durch Ursprung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="269"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="307"/>
         <source>no spread in c</source>
         <translation>alle c gleich</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="269"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="307"/>
         <source>too few points</source>
         <translation>zu wenige Punkte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="285"/>
-        <source>Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
-        <translation>Literaturwert ε bei %1 nm: %2 L mol⁻¹ cm⁻¹</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="288"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="345"/>
         <source>with intercept</source>
         <translation>mit y-Abschnitt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="289"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="346"/>
         <source>through origin</source>
         <translation>durch Ursprung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="292"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="349"/>
         <source>%1 % %2</source>
         <translation>%1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="295"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="352"/>
         <source>Fit differs by %1</source>
         <translation>Abweichung: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="311"/>
-        <source>%1: c = %2 ± %3 mol/L</source>
-        <translation>%1: c = %2 ± %3 mol/L</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="314"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="397"/>
         <source>%1: no line</source>
         <translation>%1: keine Gerade</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="322"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="405"/>
         <source>Not scanned here</source>
         <translation>Hier nicht gescannt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="323"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="406"/>
         <source>Absorbance above 1.5</source>
         <translation>Extinktion über 1,5</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="324"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="407"/>
         <source>Near the noise floor</source>
         <translation>Nahe der Rauschgrenze</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="337"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="626"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="442"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="741"/>
         <source>Typed absorbance</source>
         <translation>Eingabewert</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="625"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="443"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="740"/>
         <source>Measurement %1</source>
         <translation>Messung %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="405"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="510"/>
         <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
 at least 10 nm wide.</source>
         <translation>Geben Sie einen Bereich in ganzen Nanometern von 200 bis 800 ein,<byte value="xd"/>
 mindestens 10 nm breit.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="408"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="513"/>
         <source>Enter a wavelength from 200 to 800 nm.</source>
         <translation>Geben Sie eine Wellenlänge von 200 bis 800 nm ein.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="411"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="521"/>
         <source>Enter the unknown&apos;s absorbance as a number.</source>
         <translation>Geben Sie die Extinktion der unbekannten Probe als Zahl ein.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="414"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="524"/>
         <source>The file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
@@ -1308,7 +1299,7 @@ Check that the folder exists and that you may write to it.</source>
 Prüfen Sie, ob der Ordner existiert und ob Sie darin schreiben dürfen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="418"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="528"/>
         <source>The file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 Nothing was saved.</source>
@@ -1317,313 +1308,406 @@ Nothing was saved.</source>
 Es wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="422"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="532"/>
         <source>Tevra - Orvane 3 - Results</source>
         <translation>Tevra - Orvane 3 - Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="452"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
         <source>Material:</source>
         <translation>Stoff:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1044"/>
         <source>Absorbance</source>
         <translation>Extinktion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1044"/>
         <source>Transmittance</source>
         <translation>Transmission</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="459"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
         <source>Range (nm):</source>
         <translation>nm-Bereich:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="493"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="603"/>
         <source>Wavelength (nm):</source>
         <translation>Wellenlänge (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="497"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="573"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="607"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="684"/>
         <source>Use Cursor</source>
         <translation>Vom Cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="609"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="685"/>
         <source>Peak</source>
         <translation>Maximum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
         <source>No.</source>
         <translation>Nr.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="685"/>
+        <source>Calibrate at the band maximum of the usable readings</source>
+        <translation>Beim Bandenmaximum der verwertbaren Messwerte kalibrieren</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="686"/>
+        <source>u: standard uncertainty (one standard deviation). 95 %: the interval ± t × u, Student&apos;s t for n − 2 degrees of freedom with an intercept, n − 1 through the origin. R²: centred with an intercept, uncentred through the origin.</source>
+        <translation>u: Standardunsicherheit (eine Standardabweichung). 95 %: das Intervall ± t × u, t nach Student mit n − 2 Freiheitsgraden mit y-Abschnitt, n − 1 durch den Ursprung. R²: zentriert mit y-Abschnitt, unzentriert durch den Ursprung.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="765"/>
+        <source>%1   %2 µmol/L</source>
+        <translation>%1   %2 µmol/L</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="772"/>
+        <source>Measurement %1, %2 µmol/L</source>
+        <translation>Messung %1, %2 µmol/L</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
+        <source>ε ± u, 95 % (L mol⁻¹ cm⁻¹)</source>
+        <translation>ε ± u, 95 % (L mol⁻¹ cm⁻¹)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
+        <source>Intercept ± u</source>
+        <translation>y-Abschnitt ± u</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
         <source>c (mol/L)</source>
         <translation>c (mol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
         <source>Residual</source>
         <translation>Residuum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="319"/>
+        <source>%1 uncentred</source>
+        <translation>%1 unzentriert</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="319"/>
+        <source>%1 centred</source>
+        <translation>%1 zentriert</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="332"/>
+        <source>%1, as measured</source>
+        <translation>%1, wie gemessen</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="335"/>
+        <source>%1 in use, spectra&apos;s edition not recorded</source>
+        <translation>%1 in Gebrauch, Ausgabe der Spektren nicht erfasst</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
+        <source>%1 in use, spectra of mixed editions</source>
+        <translation>%1 in Gebrauch, Spektren gemischter Ausgaben</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="341"/>
+        <source>Library ε (%3) at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
+        <translation>ε der Bibliothek (%3) bei %1 nm: %2 L mol⁻¹ cm⁻¹</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="384"/>
+        <source>%1: no concentration read back</source>
+        <translation>%1: keine Konzentration abgelesen</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="393"/>
+        <source>%1: c = %2 µmol/L, u %3, 95 % ±%4</source>
+        <translation>%1: c = %2 µmol/L, u %3, 95 % ±%4</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="408"/>
+        <source>Reference too dark here</source>
+        <translation>Referenz hier zu dunkel</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="409"/>
+        <source>Too little light: a lamp was off</source>
+        <translation>Zu wenig Licht: eine Lampe war aus</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="410"/>
+        <source>Saturated</source>
+        <translation>Gesättigt</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="411"/>
+        <source>Outside the calibration range: extrapolated</source>
+        <translation>Außerhalb des Kalibrierbereichs: extrapoliert</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="429"/>
+        <source>dashed: band maximum of the usable readings</source>
+        <translation>gestrichelt: Bandenmaximum der verwertbaren Messwerte</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="431"/>
+        <source>dashed: no band with two usable readings</source>
+        <translation>gestrichelt: keine Bande mit zwei verwertbaren Messwerten</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="433"/>
+        <source>dashed: typed wavelength</source>
+        <translation>gestrichelt: eingegebene Wellenlänge</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="435"/>
+        <source>dashed: taken from the cursor</source>
+        <translation>gestrichelt: vom Cursor übernommen</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="516"/>
+        <source>No wavelength in the range has usable readings (scanned, below 1.5,<byte value="xd"/>
+above the noise floor) at two calibration points.<byte value="xd"/>
+Type a wavelength, or choose another range or other spectra.</source>
+        <translation>Keine Wellenlänge im Bereich hat verwertbare Messwerte (gescannt, unter 1,5,<byte value="xd"/>
+über der Rauschgrenze) bei zwei Kalibrierpunkten.<byte value="xd"/>
+Geben Sie eine Wellenlänge ein oder wählen Sie einen anderen Bereich oder andere Spektren.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
         <source>Note</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="644"/>
         <source>Unknown:</source>
         <translation>Unbekannt:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="539"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="649"/>
         <source>absorbance</source>
         <translation>Extinktion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="543"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="653"/>
         <source>Save Picture</source>
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="545"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="655"/>
         <source>Save Table</source>
         <translation>Tab. speichern</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="547"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="657"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="663"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="672"/>
         <source>Plot shows</source>
         <translation>Diagramm zeigt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="673"/>
         <source>Range start (nm)</source>
         <translation>Bereichsanfang (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="674"/>
         <source>Range end (nm)</source>
         <translation>Bereichsende (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="675"/>
         <source>Spectra</source>
         <translation>Spektren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="676"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Gemessene Spektren des Stoffs mit ihren Konzentrationen in mol/L; kreuzen Sie ein Spektrum an, um es anzuzeigen und für die Kalibrierung zu verwenden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="567"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
         <source>Spectra plot</source>
         <translation>Spektrendiagramm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="680"/>
         <source>Calibration points</source>
         <translation>Kalibrierpunkte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="680"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Kreuzen Sie einen Punkt an, um ihn für die Kalibriergerade zu verwenden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="570"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="681"/>
         <source>Calibration plot</source>
         <translation>Kalibrierdiagramm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="572"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="683"/>
         <source>Unknown absorbance</source>
         <translation>Extinktion der unbekannten Probe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="573"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="684"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Bei der Wellenlänge des Cursors kalibrieren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
-        <source>Calibrate at the peak of the most concentrated spectrum</source>
-        <translation>Beim Maximum des Spektrums mit der höchsten Konzentration kalibrieren</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="576"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="691"/>
         <source>Calibration point columns</source>
         <translation>Spalten der Kalibrierpunkte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="578"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="693"/>
         <source>%1 scroll bar</source>
         <translation>%1, Bildlaufleiste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="579"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="694"/>
         <source>%1 sideways scroll bar</source>
         <translation>%1, horizontale Bildlaufleiste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="605"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="720"/>
         <source>Spectra: %1</source>
         <translation>Spektren: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="623"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="738"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="649"/>
-        <source>%1   %2 mol/L</source>
-        <translation>%1   %2 mol/L</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="655"/>
-        <source>Measurement %1, %2 mol/L</source>
-        <translation>Messung %1, %2 mol/L</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
-        <source>ε (L mol⁻¹ cm⁻¹)</source>
-        <translation>ε (L mol⁻¹ cm⁻¹)</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
-        <source>Intercept</source>
-        <translation>y-Abschnitt</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="705"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="825"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Es wurde noch kein Spektrum gemessen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="724"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="849"/>
         <source>measurement %1 %2</source>
         <translation>Messung %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="726"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="851"/>
         <source>not scanned</source>
         <translation>nicht gescannt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="727"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="852"/>
         <source>Cursor %1 nm</source>
         <translation>Cursor %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="730"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="856"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 gegen Wellenlänge, %2 bis %3 nm. %4: %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="733"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="859"/>
         <source>no spectrum shown</source>
         <translation>kein Spektrum angezeigt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="734"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="860"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Extinktion gegen Konzentration bei %1 nm, %2 Punkte verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="985"/>
         <source>PNG picture (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="985"/>
         <source>SVG drawing (*.svg)</source>
         <translation>SVG-Grafik (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="995"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="878"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="903"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="982"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1006"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1031"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1110"/>
         <source>Orvane 3 results</source>
         <translation>Orvane 3: Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="902"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1030"/>
         <source>Orvane 3 results - %1</source>
         <translation>Orvane 3: Ergebnisse - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1035"/>
         <source>Session %1</source>
         <translation>Sitzung %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="915"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1043"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 gegen Wellenlänge (nm); gestrichelt: Kalibrierwellenlänge %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="943"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1071"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Kalibrierung bei %1 nm, 1-cm-Küvette</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="952"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1080"/>
         <source>* left out of the fit</source>
         <translation>* nicht in die Kalibriergerade einbezogen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="954"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1082"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε in L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="956"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1084"/>
         <source>%1: ε = %2</source>
         <translation>%1: ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="957"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1085"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1: ε = %2, y-Abschnitt %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="965"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1093"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Unbekannt (%1, E = %2)</translation>
     </message>

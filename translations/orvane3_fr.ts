@@ -151,27 +151,27 @@ Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide « Getting S
         <translation>Volume = %1 %</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="132"/>
+        <location filename="../src/data/spectral_library.cpp" line="137"/>
         <source>SpectralEdition=%1 in %2 names no spectral edition, so the standard edition is in use. Set SpectralEdition=standard or SpectralEdition=literature there.</source>
         <translation>SpectralEdition=%1 dans %2 ne désigne aucune édition des spectres : l&apos;édition standard est donc utilisée. Indiquez-y SpectralEdition=standard ou SpectralEdition=literature.</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="140"/>
+        <location filename="../src/data/spectral_library.cpp" line="145"/>
         <source>edition not recorded</source>
         <translation>édition non enregistrée</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="142"/>
+        <location filename="../src/data/spectral_library.cpp" line="147"/>
         <source>standard edition</source>
         <translation>édition standard</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="144"/>
+        <location filename="../src/data/spectral_library.cpp" line="149"/>
         <source>literature edition</source>
         <translation>édition littérature</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="145"/>
+        <location filename="../src/data/spectral_library.cpp" line="150"/>
         <source>%1 edition</source>
         <translation>édition %1</translation>
     </message>
@@ -519,22 +519,22 @@ Enregistrer quand même votre travail ?</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="75"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="76"/>
         <source>Orvane 3 - Spectra of %1 (read only)</source>
         <translation>Orvane 3 - Spectres de %1 (lecture seule)</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
         <source>%1: %2 mol/L</source>
         <translation>%1 : %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="102"/>
         <source>No spectrum measured.</source>
         <translation>Aucun spectre mesuré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="101"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="103"/>
         <source>Measurements %1</source>
         <translation>Mesures %1</translation>
     </message>
@@ -1186,120 +1186,111 @@ Voulez-vous vraiment continuer ?</translation>
 <context>
     <name>orvane::TFRMRS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="220"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="253"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="255"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
         <source>c (µmol/L)</source>
         <translation>c (µmol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="265"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="308"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="303"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="390"/>
         <source>With intercept</source>
         <translation>Modèle affine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="266"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="309"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="304"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="391"/>
         <source>Through origin</source>
         <translation>Modèle linéaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="269"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="307"/>
         <source>no spread in c</source>
         <translation>c toutes égales</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="269"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="307"/>
         <source>too few points</source>
         <translation>trop peu de points</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="285"/>
-        <source>Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
-        <translation>ε tabulé à %1 nm : %2 L mol⁻¹ cm⁻¹</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="288"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="345"/>
         <source>with intercept</source>
         <translation>affine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="289"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="346"/>
         <source>through origin</source>
         <translation>linéaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="292"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="349"/>
         <source>%1 % %2</source>
         <translation>%1 % (%2)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="295"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="352"/>
         <source>Fit differs by %1</source>
         <translation>Écart à ε tabulé : %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="311"/>
-        <source>%1: c = %2 ± %3 mol/L</source>
-        <translation>%1 : c = %2 ± %3 mol/L</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="314"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="397"/>
         <source>%1: no line</source>
         <translation>%1 : pas de droite</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="322"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="405"/>
         <source>Not scanned here</source>
         <translation>Hors du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="323"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="406"/>
         <source>Absorbance above 1.5</source>
         <translation>Absorbance &gt; 1.5</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="324"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="407"/>
         <source>Near the noise floor</source>
         <translation>Proche du bruit de fond</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="337"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="626"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="442"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="741"/>
         <source>Typed absorbance</source>
         <translation>Absorbance saisie</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="625"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="443"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="740"/>
         <source>Measurement %1</source>
         <translation>Mesure %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="405"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="510"/>
         <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
 at least 10 nm wide.</source>
         <translation>Saisissez une plage de nanomètres entiers entre 200 et 800,<byte value="xd"/>
 large d&apos;au moins 10 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="408"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="513"/>
         <source>Enter a wavelength from 200 to 800 nm.</source>
         <translation>Saisissez une longueur d&apos;onde entre 200 et 800 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="411"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="521"/>
         <source>Enter the unknown&apos;s absorbance as a number.</source>
         <translation>Saisissez l&apos;absorbance de l&apos;inconnue sous forme de nombre.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="414"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="524"/>
         <source>The file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
@@ -1308,7 +1299,7 @@ Check that the folder exists and that you may write to it.</source>
 Vérifiez que le dossier existe et que vous pouvez y écrire.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="418"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="528"/>
         <source>The file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 Nothing was saved.</source>
@@ -1317,313 +1308,406 @@ Nothing was saved.</source>
 Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="422"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="532"/>
         <source>Tevra - Orvane 3 - Results</source>
         <translation>Tevra - Orvane 3 - Résultats</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="452"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
         <source>Material:</source>
         <translation>Espèce :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1044"/>
         <source>Absorbance</source>
         <translation>Absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1044"/>
         <source>Transmittance</source>
         <translation>Transmittance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="459"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
         <source>Range (nm):</source>
         <translation>Plage (nm) :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="493"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="603"/>
         <source>Wavelength (nm):</source>
         <translation>λ (nm) :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="497"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="573"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="607"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="684"/>
         <source>Use Cursor</source>
         <translation>Au curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="609"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="685"/>
         <source>Peak</source>
         <translation>Au maximum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
         <source>No.</source>
         <translation>N°</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="685"/>
+        <source>Calibrate at the band maximum of the usable readings</source>
+        <translation>Étalonner au maximum de bande des mesures utilisables</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="686"/>
+        <source>u: standard uncertainty (one standard deviation). 95 %: the interval ± t × u, Student&apos;s t for n − 2 degrees of freedom with an intercept, n − 1 through the origin. R²: centred with an intercept, uncentred through the origin.</source>
+        <translation>u : incertitude-type (un écart-type). 95 % : l&apos;intervalle ± t × u, t de Student à n − 2 degrés de liberté avec ordonnée à l&apos;origine, n − 1 par l&apos;origine. R² : centré avec ordonnée à l&apos;origine, non centré par l&apos;origine.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="765"/>
+        <source>%1   %2 µmol/L</source>
+        <translation>%1   %2 µmol/L</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="772"/>
+        <source>Measurement %1, %2 µmol/L</source>
+        <translation>Mesure %1, %2 µmol/L</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
+        <source>ε ± u, 95 % (L mol⁻¹ cm⁻¹)</source>
+        <translation>ε ± u, 95 % (L mol⁻¹ cm⁻¹)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
+        <source>Intercept ± u</source>
+        <translation>Ordonnée ± u</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
         <source>c (mol/L)</source>
         <translation>c (mol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
         <source>Residual</source>
         <translation>Résidu</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="319"/>
+        <source>%1 uncentred</source>
+        <translation>%1 non centré</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="319"/>
+        <source>%1 centred</source>
+        <translation>%1 centré</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="332"/>
+        <source>%1, as measured</source>
+        <translation>%1, comme mesuré</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="335"/>
+        <source>%1 in use, spectra&apos;s edition not recorded</source>
+        <translation>%1 en service, édition des spectres non enregistrée</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
+        <source>%1 in use, spectra of mixed editions</source>
+        <translation>%1 en service, spectres d&apos;éditions mêlées</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="341"/>
+        <source>Library ε (%3) at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
+        <translation>ε tabulé (%3) à %1 nm : %2 L mol⁻¹ cm⁻¹</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="384"/>
+        <source>%1: no concentration read back</source>
+        <translation>%1 : aucune concentration déduite</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="393"/>
+        <source>%1: c = %2 µmol/L, u %3, 95 % ±%4</source>
+        <translation>%1 : c = %2 µmol/L, u %3, 95 % ±%4</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="408"/>
+        <source>Reference too dark here</source>
+        <translation>Référence trop sombre ici</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="409"/>
+        <source>Too little light: a lamp was off</source>
+        <translation>Trop peu de lumière : une lampe était éteinte</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="410"/>
+        <source>Saturated</source>
+        <translation>Saturé</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="411"/>
+        <source>Outside the calibration range: extrapolated</source>
+        <translation>Hors du domaine d&apos;étalonnage : extrapolé</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="429"/>
+        <source>dashed: band maximum of the usable readings</source>
+        <translation>pointillés : maximum de bande des mesures utilisables</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="431"/>
+        <source>dashed: no band with two usable readings</source>
+        <translation>pointillés : aucune bande avec deux mesures utilisables</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="433"/>
+        <source>dashed: typed wavelength</source>
+        <translation>pointillés : longueur d&apos;onde saisie</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="435"/>
+        <source>dashed: taken from the cursor</source>
+        <translation>pointillés : prise au curseur</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="516"/>
+        <source>No wavelength in the range has usable readings (scanned, below 1.5,<byte value="xd"/>
+above the noise floor) at two calibration points.<byte value="xd"/>
+Type a wavelength, or choose another range or other spectra.</source>
+        <translation>Aucune longueur d&apos;onde de la plage n&apos;a de mesures utilisables (balayées, sous 1,5,<byte value="xd"/>
+au-dessus du bruit) en deux points d&apos;étalonnage.<byte value="xd"/>
+Saisissez une longueur d&apos;onde, ou choisissez une autre plage ou d&apos;autres spectres.</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
         <source>Note</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="644"/>
         <source>Unknown:</source>
         <translation>Inconnue :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="539"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="649"/>
         <source>absorbance</source>
         <translation>absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="543"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="653"/>
         <source>Save Picture</source>
         <translation>Enreg. image</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="545"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="655"/>
         <source>Save Table</source>
         <translation>Enreg. tableau</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="547"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="657"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="663"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="672"/>
         <source>Plot shows</source>
         <translation>Grandeur tracée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="673"/>
         <source>Range start (nm)</source>
         <translation>Début de la plage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="674"/>
         <source>Range end (nm)</source>
         <translation>Fin de la plage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="675"/>
         <source>Spectra</source>
         <translation>Spectres</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="676"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Spectres mesurés de l&apos;espèce avec leurs concentrations molaires ; cochez un spectre pour l&apos;afficher et l&apos;utiliser dans l&apos;étalonnage.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="567"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
         <source>Spectra plot</source>
         <translation>Graphique des spectres</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="680"/>
         <source>Calibration points</source>
         <translation>Points d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="680"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Cochez un point pour l&apos;utiliser dans la modélisation.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="570"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="681"/>
         <source>Calibration plot</source>
         <translation>Graphique d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="572"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="683"/>
         <source>Unknown absorbance</source>
         <translation>Absorbance de l&apos;inconnue</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="573"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="684"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Étalonner à la longueur d&apos;onde du curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
-        <source>Calibrate at the peak of the most concentrated spectrum</source>
-        <translation>Étalonner au maximum du spectre le plus concentré</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="576"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="691"/>
         <source>Calibration point columns</source>
         <translation>Colonnes des points d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="578"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="693"/>
         <source>%1 scroll bar</source>
         <translation>%1 - barre de défilement</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="579"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="694"/>
         <source>%1 sideways scroll bar</source>
         <translation>%1 - barre de défilement horizontale</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="605"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="720"/>
         <source>Spectra: %1</source>
         <translation>Spectres : %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="623"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="738"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="649"/>
-        <source>%1   %2 mol/L</source>
-        <translation>%1   %2 mol/L</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="655"/>
-        <source>Measurement %1, %2 mol/L</source>
-        <translation>Mesure %1, %2 mol/L</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
-        <source>ε (L mol⁻¹ cm⁻¹)</source>
-        <translation>ε (L mol⁻¹ cm⁻¹)</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
-        <source>Intercept</source>
-        <translation>Ord. à l&apos;origine</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="705"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="825"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Aucun spectre n&apos;a encore été mesuré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="724"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="849"/>
         <source>measurement %1 %2</source>
         <translation>mesure %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="726"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="851"/>
         <source>not scanned</source>
         <translation>hors du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="727"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="852"/>
         <source>Cursor %1 nm</source>
         <translation>Curseur %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="730"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="856"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 en fonction de la longueur d&apos;onde, de %2 à %3 nm. %4 : %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="733"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="859"/>
         <source>no spectrum shown</source>
         <translation>aucun spectre affiché</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="734"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="860"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Absorbance en fonction de la concentration à %1 nm, %2 points utilisés.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="985"/>
         <source>PNG picture (*.png)</source>
         <translation>Image PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="985"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="995"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Fichier tableur / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="878"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="903"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="982"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1006"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1031"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1110"/>
         <source>Orvane 3 results</source>
         <translation>Résultats Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="902"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1030"/>
         <source>Orvane 3 results - %1</source>
         <translation>Résultats Orvane 3 - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1035"/>
         <source>Session %1</source>
         <translation>Session %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="915"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1043"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 en fonction de la longueur d&apos;onde (nm) ; en tirets : longueur d&apos;onde d&apos;étalonnage %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="943"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1071"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Étalonnage à %1 nm, cuve de 1 cm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="952"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1080"/>
         <source>* left out of the fit</source>
         <translation>* exclu de la modélisation</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="954"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1082"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε en L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="956"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1084"/>
         <source>%1: ε = %2</source>
         <translation>%1 : ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="957"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1085"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1 : ε = %2, ordonnée à l&apos;origine %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="965"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1093"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Inconnue (%1, A = %2)</translation>
     </message>
