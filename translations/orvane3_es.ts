@@ -1186,111 +1186,121 @@ Are you sure you want to continue?</source>
 <context>
     <name>orvane::TFRMRS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="253"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="236"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1058"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="255"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="238"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597"/>
         <source>c (µmol/L)</source>
         <translation>c (µmol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="303"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="390"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="286"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="373"/>
         <source>With intercept</source>
         <translation>Con ordenada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="304"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="391"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="287"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="374"/>
         <source>Through origin</source>
         <translation>Por el origen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="307"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
         <source>no spread in c</source>
         <translation>sin variación en c</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="307"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
         <source>too few points</source>
         <translation>muy pocos puntos</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="345"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="318"/>
+        <source>%1 in use</source>
+        <translation>%1 en uso</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="321"/>
+        <source>%1 in use, editions mixed</source>
+        <translation>%1 en uso, ediciones mezcladas</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="328"/>
         <source>with intercept</source>
         <translation>con ordenada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="346"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="329"/>
         <source>through origin</source>
         <translation>por el origen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="349"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="332"/>
         <source>%1 % %2</source>
         <translation>%1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="352"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="335"/>
         <source>Fit differs by %1</source>
         <translation>Diferencia del ajuste: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="397"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="380"/>
         <source>%1: no line</source>
         <translation>%1: sin recta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="405"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="388"/>
         <source>Not scanned here</source>
         <translation>Fuera del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="406"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="389"/>
         <source>Absorbance above 1.5</source>
         <translation>Absorbancia superior a 1.5</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="407"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="390"/>
         <source>Near the noise floor</source>
         <translation>Cerca del nivel de ruido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="442"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="741"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="425"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="724"/>
         <source>Typed absorbance</source>
         <translation>Absorbancia escrita</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="443"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="740"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="426"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="723"/>
         <source>Measurement %1</source>
         <translation>Medida %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="510"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="493"/>
         <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
 at least 10 nm wide.</source>
         <translation>Introduzca un rango de nanómetros enteros entre 200 y 800,<byte value="xd"/>
 de al menos 10 nm de anchura.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="513"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="496"/>
         <source>Enter a wavelength from 200 to 800 nm.</source>
         <translation>Introduzca una longitud de onda entre 200 y 800 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="521"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
         <source>Enter the unknown&apos;s absorbance as a number.</source>
         <translation>Introduzca la absorbancia del problema como número.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="524"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="507"/>
         <source>The file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
@@ -1299,7 +1309,7 @@ Check that the folder exists and that you may write to it.</source>
 Compruebe que la carpeta existe y que tiene permiso de escritura en ella.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="528"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="511"/>
         <source>The file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 Nothing was saved.</source>
@@ -1308,179 +1318,169 @@ Nothing was saved.</source>
 No se guardó nada.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="532"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="515"/>
         <source>Tevra - Orvane 3 - Results</source>
         <translation>Tevra - Orvane 3 - Resultados</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="545"/>
         <source>Material:</source>
         <translation>Sustancia:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1044"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="549"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="840"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1027"/>
         <source>Absorbance</source>
         <translation>Absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1044"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="549"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="840"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1027"/>
         <source>Transmittance</source>
         <translation>Transmitancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
         <source>Range (nm):</source>
         <translation>Rango (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="603"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="586"/>
         <source>Wavelength (nm):</source>
         <translation>λ (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="607"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="684"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="590"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="667"/>
         <source>Use Cursor</source>
         <translation>Usar cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="609"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="685"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="592"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="668"/>
         <source>Peak</source>
         <translation>Máximo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1058"/>
         <source>No.</source>
         <translation>N.º</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="685"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="668"/>
         <source>Calibrate at the band maximum of the usable readings</source>
         <translation>Calibrar en el máximo de banda de las lecturas utilizables</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="686"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="669"/>
         <source>u: standard uncertainty (one standard deviation). 95 %: the interval ± t × u, Student&apos;s t for n − 2 degrees of freedom with an intercept, n − 1 through the origin. R²: centred with an intercept, uncentred through the origin.</source>
         <translation>u: incertidumbre típica (una desviación típica). 95 %: el intervalo ± t × u, t de Student con n − 2 grados de libertad con ordenada, n − 1 por el origen. R²: centrado con ordenada, no centrado por el origen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="765"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="748"/>
         <source>%1   %2 µmol/L</source>
         <translation>%1   %2 µmol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="772"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="755"/>
         <source>Measurement %1, %2 µmol/L</source>
         <translation>Medición %1, %2 µmol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="802"/>
         <source>ε ± u, 95 % (L mol⁻¹ cm⁻¹)</source>
         <translation>ε ± u, 95 % (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="802"/>
         <source>Intercept ± u</source>
         <translation>Ordenada ± u</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1058"/>
         <source>c (mol/L)</source>
         <translation>c (mol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597"/>
         <source>Residual</source>
         <translation>Residuo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="319"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="302"/>
         <source>%1 uncentred</source>
         <translation>%1 no centrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="319"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="302"/>
         <source>%1 centred</source>
         <translation>%1 centrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="332"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="315"/>
         <source>%1, as measured</source>
         <translation>%1, como se midió</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="335"/>
-        <source>%1 in use, spectra&apos;s edition not recorded</source>
-        <translation>%1 en uso, edición de los espectros no registrada</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
-        <source>%1 in use, spectra of mixed editions</source>
-        <translation>%1 en uso, espectros de ediciones mezcladas</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="341"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="324"/>
         <source>Library ε (%3) at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
         <translation>ε de la biblioteca (%3) a %1 nm: %2 L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="384"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="367"/>
         <source>%1: no concentration read back</source>
         <translation>%1: no se obtiene concentración</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="393"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="376"/>
         <source>%1: c = %2 µmol/L, u %3, 95 % ±%4</source>
         <translation>%1: c = %2 µmol/L, u %3, 95 % ±%4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="408"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="391"/>
         <source>Reference too dark here</source>
         <translation>Referencia demasiado oscura aquí</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="409"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="392"/>
         <source>Too little light: a lamp was off</source>
         <translation>Poca luz: una lámpara estaba apagada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="410"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="393"/>
         <source>Saturated</source>
         <translation>Saturada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="411"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="394"/>
         <source>Outside the calibration range: extrapolated</source>
         <translation>Fuera del rango de calibración: extrapolado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="429"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="412"/>
         <source>dashed: band maximum of the usable readings</source>
         <translation>discontinua: máximo de banda de las lecturas utilizables</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="431"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="414"/>
         <source>dashed: no band with two usable readings</source>
         <translation>discontinua: ninguna banda con dos lecturas utilizables</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="433"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="416"/>
         <source>dashed: typed wavelength</source>
         <translation>discontinua: longitud de onda escrita</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="435"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="418"/>
         <source>dashed: taken from the cursor</source>
         <translation>discontinua: tomada del cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="516"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
         <source>No wavelength in the range has usable readings (scanned, below 1.5,<byte value="xd"/>
 above the noise floor) at two calibration points.<byte value="xd"/>
 Type a wavelength, or choose another range or other spectra.</source>
@@ -1489,225 +1489,225 @@ por encima del ruido) en dos puntos de calibración.<byte value="xd"/>
 Escriba una longitud de onda, o elija otro rango u otros espectros.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1058"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="644"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="627"/>
         <source>Unknown:</source>
         <translation>Problema:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="649"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="632"/>
         <source>absorbance</source>
         <translation>absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="653"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="636"/>
         <source>Save Picture</source>
         <translation>Guardar imagen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="655"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="638"/>
         <source>Save Table</source>
         <translation>Guardar tabla</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="657"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="640"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="663"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="646"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="672"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="655"/>
         <source>Plot shows</source>
         <translation>El gráfico muestra</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="673"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="656"/>
         <source>Range start (nm)</source>
         <translation>Inicio del rango (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="674"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="657"/>
         <source>Range end (nm)</source>
         <translation>Fin del rango (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="675"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="658"/>
         <source>Spectra</source>
         <translation>Espectros</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="676"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="659"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Espectros medidos de la sustancia con sus concentraciones molares; marque un espectro para mostrarlo y usarlo en el calibrado.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="661"/>
         <source>Spectra plot</source>
         <translation>Gráfico de espectros</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="680"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="663"/>
         <source>Calibration points</source>
         <translation>Puntos de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="680"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="663"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Marque un punto para usarlo en el ajuste.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="681"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="664"/>
         <source>Calibration plot</source>
         <translation>Gráfico de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="683"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="666"/>
         <source>Unknown absorbance</source>
         <translation>Absorbancia del problema</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="684"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="667"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Calibrar a la longitud de onda del cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="691"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="674"/>
         <source>Calibration point columns</source>
         <translation>Columnas de los puntos de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="693"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="676"/>
         <source>%1 scroll bar</source>
         <translation>Barra de desplazamiento de %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="694"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="677"/>
         <source>%1 sideways scroll bar</source>
         <translation>Barra de desplazamiento horizontal de %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="720"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="703"/>
         <source>Spectra: %1</source>
         <translation>Espectros: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="738"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="721"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="802"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="825"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="808"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Aún no se ha medido ningún espectro.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="849"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="832"/>
         <source>measurement %1 %2</source>
         <translation>medida %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="851"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="834"/>
         <source>not scanned</source>
         <translation>fuera del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="852"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="835"/>
         <source>Cursor %1 nm</source>
         <translation>Cursor %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="856"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="839"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 frente a la longitud de onda, de %2 a %3 nm. %4: %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="859"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="842"/>
         <source>no spectrum shown</source>
         <translation>no se muestra ningún espectro</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="860"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="843"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Absorbancia frente a concentración a %1 nm, %2 puntos usados.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="985"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="968"/>
         <source>PNG picture (*.png)</source>
         <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="985"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="968"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="995"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="978"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1006"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1031"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1110"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="989"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1014"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1093"/>
         <source>Orvane 3 results</source>
         <translation>Resultados de Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1030"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1013"/>
         <source>Orvane 3 results - %1</source>
         <translation>Resultados de Orvane 3 - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1035"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1018"/>
         <source>Session %1</source>
         <translation>Sesión %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1043"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1026"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 frente a la longitud de onda (nm); línea discontinua: longitud de onda de calibrado %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1071"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1054"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Calibrado a %1 nm, cubeta de 1 cm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1080"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1063"/>
         <source>* left out of the fit</source>
         <translation>* excluido del ajuste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1082"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1065"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε en L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1084"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1067"/>
         <source>%1: ε = %2</source>
         <translation>%1: ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1085"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1068"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1: ε = %2, ordenada %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1093"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1076"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Problema (%1, A = %2)</translation>
     </message>

@@ -1186,111 +1186,121 @@ Voulez-vous vraiment continuer ?</translation>
 <context>
     <name>orvane::TFRMRS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="253"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="236"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1058"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="255"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="238"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597"/>
         <source>c (µmol/L)</source>
         <translation>c (µmol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="303"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="390"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="286"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="373"/>
         <source>With intercept</source>
         <translation>Modèle affine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="304"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="391"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="287"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="374"/>
         <source>Through origin</source>
         <translation>Modèle linéaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="307"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
         <source>no spread in c</source>
         <translation>c toutes égales</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="307"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
         <source>too few points</source>
         <translation>trop peu de points</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="345"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="318"/>
+        <source>%1 in use</source>
+        <translation>%1 en service</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="321"/>
+        <source>%1 in use, editions mixed</source>
+        <translation>%1 en service, éditions mêlées</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="328"/>
         <source>with intercept</source>
         <translation>affine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="346"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="329"/>
         <source>through origin</source>
         <translation>linéaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="349"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="332"/>
         <source>%1 % %2</source>
         <translation>%1 % (%2)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="352"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="335"/>
         <source>Fit differs by %1</source>
         <translation>Écart à ε tabulé : %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="397"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="380"/>
         <source>%1: no line</source>
         <translation>%1 : pas de droite</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="405"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="388"/>
         <source>Not scanned here</source>
         <translation>Hors du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="406"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="389"/>
         <source>Absorbance above 1.5</source>
         <translation>Absorbance &gt; 1.5</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="407"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="390"/>
         <source>Near the noise floor</source>
         <translation>Proche du bruit de fond</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="442"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="741"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="425"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="724"/>
         <source>Typed absorbance</source>
         <translation>Absorbance saisie</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="443"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="740"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="426"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="723"/>
         <source>Measurement %1</source>
         <translation>Mesure %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="510"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="493"/>
         <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
 at least 10 nm wide.</source>
         <translation>Saisissez une plage de nanomètres entiers entre 200 et 800,<byte value="xd"/>
 large d&apos;au moins 10 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="513"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="496"/>
         <source>Enter a wavelength from 200 to 800 nm.</source>
         <translation>Saisissez une longueur d&apos;onde entre 200 et 800 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="521"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
         <source>Enter the unknown&apos;s absorbance as a number.</source>
         <translation>Saisissez l&apos;absorbance de l&apos;inconnue sous forme de nombre.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="524"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="507"/>
         <source>The file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
@@ -1299,7 +1309,7 @@ Check that the folder exists and that you may write to it.</source>
 Vérifiez que le dossier existe et que vous pouvez y écrire.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="528"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="511"/>
         <source>The file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 Nothing was saved.</source>
@@ -1308,179 +1318,169 @@ Nothing was saved.</source>
 Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="532"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="515"/>
         <source>Tevra - Orvane 3 - Results</source>
         <translation>Tevra - Orvane 3 - Résultats</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="545"/>
         <source>Material:</source>
         <translation>Espèce :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1044"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="549"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="840"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1027"/>
         <source>Absorbance</source>
         <translation>Absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1044"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="549"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="840"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1027"/>
         <source>Transmittance</source>
         <translation>Transmittance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
         <source>Range (nm):</source>
         <translation>Plage (nm) :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="603"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="586"/>
         <source>Wavelength (nm):</source>
         <translation>λ (nm) :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="607"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="684"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="590"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="667"/>
         <source>Use Cursor</source>
         <translation>Au curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="609"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="685"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="592"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="668"/>
         <source>Peak</source>
         <translation>Au maximum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1058"/>
         <source>No.</source>
         <translation>N°</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="685"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="668"/>
         <source>Calibrate at the band maximum of the usable readings</source>
         <translation>Étalonner au maximum de bande des mesures utilisables</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="686"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="669"/>
         <source>u: standard uncertainty (one standard deviation). 95 %: the interval ± t × u, Student&apos;s t for n − 2 degrees of freedom with an intercept, n − 1 through the origin. R²: centred with an intercept, uncentred through the origin.</source>
         <translation>u : incertitude-type (un écart-type). 95 % : l&apos;intervalle ± t × u, t de Student à n − 2 degrés de liberté avec ordonnée à l&apos;origine, n − 1 par l&apos;origine. R² : centré avec ordonnée à l&apos;origine, non centré par l&apos;origine.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="765"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="748"/>
         <source>%1   %2 µmol/L</source>
         <translation>%1   %2 µmol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="772"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="755"/>
         <source>Measurement %1, %2 µmol/L</source>
         <translation>Mesure %1, %2 µmol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="802"/>
         <source>ε ± u, 95 % (L mol⁻¹ cm⁻¹)</source>
         <translation>ε ± u, 95 % (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="802"/>
         <source>Intercept ± u</source>
         <translation>Ordonnée ± u</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1058"/>
         <source>c (mol/L)</source>
         <translation>c (mol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597"/>
         <source>Residual</source>
         <translation>Résidu</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="319"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="302"/>
         <source>%1 uncentred</source>
         <translation>%1 non centré</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="319"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="302"/>
         <source>%1 centred</source>
         <translation>%1 centré</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="332"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="315"/>
         <source>%1, as measured</source>
         <translation>%1, comme mesuré</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="335"/>
-        <source>%1 in use, spectra&apos;s edition not recorded</source>
-        <translation>%1 en service, édition des spectres non enregistrée</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
-        <source>%1 in use, spectra of mixed editions</source>
-        <translation>%1 en service, spectres d&apos;éditions mêlées</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="341"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="324"/>
         <source>Library ε (%3) at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
         <translation>ε tabulé (%3) à %1 nm : %2 L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="384"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="367"/>
         <source>%1: no concentration read back</source>
         <translation>%1 : aucune concentration déduite</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="393"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="376"/>
         <source>%1: c = %2 µmol/L, u %3, 95 % ±%4</source>
         <translation>%1 : c = %2 µmol/L, u %3, 95 % ±%4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="408"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="391"/>
         <source>Reference too dark here</source>
         <translation>Référence trop sombre ici</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="409"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="392"/>
         <source>Too little light: a lamp was off</source>
         <translation>Trop peu de lumière : une lampe était éteinte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="410"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="393"/>
         <source>Saturated</source>
         <translation>Saturé</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="411"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="394"/>
         <source>Outside the calibration range: extrapolated</source>
         <translation>Hors du domaine d&apos;étalonnage : extrapolé</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="429"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="412"/>
         <source>dashed: band maximum of the usable readings</source>
         <translation>pointillés : maximum de bande des mesures utilisables</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="431"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="414"/>
         <source>dashed: no band with two usable readings</source>
         <translation>pointillés : aucune bande avec deux mesures utilisables</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="433"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="416"/>
         <source>dashed: typed wavelength</source>
         <translation>pointillés : longueur d&apos;onde saisie</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="435"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="418"/>
         <source>dashed: taken from the cursor</source>
         <translation>pointillés : prise au curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="516"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
         <source>No wavelength in the range has usable readings (scanned, below 1.5,<byte value="xd"/>
 above the noise floor) at two calibration points.<byte value="xd"/>
 Type a wavelength, or choose another range or other spectra.</source>
@@ -1489,225 +1489,225 @@ au-dessus du bruit) en deux points d&apos;étalonnage.<byte value="xd"/>
 Saisissez une longueur d&apos;onde, ou choisissez une autre plage ou d&apos;autres spectres.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="614"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1058"/>
         <source>Note</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="644"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="627"/>
         <source>Unknown:</source>
         <translation>Inconnue :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="649"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="632"/>
         <source>absorbance</source>
         <translation>absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="653"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="636"/>
         <source>Save Picture</source>
         <translation>Enreg. image</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="655"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="638"/>
         <source>Save Table</source>
         <translation>Enreg. tableau</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="657"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="640"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="663"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="646"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="672"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="655"/>
         <source>Plot shows</source>
         <translation>Grandeur tracée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="673"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="656"/>
         <source>Range start (nm)</source>
         <translation>Début de la plage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="674"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="657"/>
         <source>Range end (nm)</source>
         <translation>Fin de la plage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="675"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="658"/>
         <source>Spectra</source>
         <translation>Spectres</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="676"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="659"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Spectres mesurés de l&apos;espèce avec leurs concentrations molaires ; cochez un spectre pour l&apos;afficher et l&apos;utiliser dans l&apos;étalonnage.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="661"/>
         <source>Spectra plot</source>
         <translation>Graphique des spectres</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="680"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="663"/>
         <source>Calibration points</source>
         <translation>Points d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="680"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="663"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Cochez un point pour l&apos;utiliser dans la modélisation.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="681"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="664"/>
         <source>Calibration plot</source>
         <translation>Graphique d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="683"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="666"/>
         <source>Unknown absorbance</source>
         <translation>Absorbance de l&apos;inconnue</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="684"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="667"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Étalonner à la longueur d&apos;onde du curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="691"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="674"/>
         <source>Calibration point columns</source>
         <translation>Colonnes des points d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="693"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="676"/>
         <source>%1 scroll bar</source>
         <translation>%1 - barre de défilement</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="694"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="677"/>
         <source>%1 sideways scroll bar</source>
         <translation>%1 - barre de défilement horizontale</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="720"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="703"/>
         <source>Spectra: %1</source>
         <translation>Spectres : %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="738"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="721"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="802"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="825"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="808"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Aucun spectre n&apos;a encore été mesuré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="849"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="832"/>
         <source>measurement %1 %2</source>
         <translation>mesure %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="851"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="834"/>
         <source>not scanned</source>
         <translation>hors du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="852"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="835"/>
         <source>Cursor %1 nm</source>
         <translation>Curseur %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="856"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="839"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 en fonction de la longueur d&apos;onde, de %2 à %3 nm. %4 : %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="859"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="842"/>
         <source>no spectrum shown</source>
         <translation>aucun spectre affiché</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="860"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="843"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Absorbance en fonction de la concentration à %1 nm, %2 points utilisés.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="985"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="968"/>
         <source>PNG picture (*.png)</source>
         <translation>Image PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="985"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="968"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="995"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="978"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Fichier tableur / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1006"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1031"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1110"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="989"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1014"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1093"/>
         <source>Orvane 3 results</source>
         <translation>Résultats Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1030"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1013"/>
         <source>Orvane 3 results - %1</source>
         <translation>Résultats Orvane 3 - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1035"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1018"/>
         <source>Session %1</source>
         <translation>Session %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1043"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1026"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 en fonction de la longueur d&apos;onde (nm) ; en tirets : longueur d&apos;onde d&apos;étalonnage %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1071"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1054"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Étalonnage à %1 nm, cuve de 1 cm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1080"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1063"/>
         <source>* left out of the fit</source>
         <translation>* exclu de la modélisation</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1082"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1065"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε en L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1084"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1067"/>
         <source>%1: ε = %2</source>
         <translation>%1 : ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1085"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1068"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1 : ε = %2, ordonnée à l&apos;origine %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1093"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1076"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Inconnue (%1, A = %2)</translation>
     </message>

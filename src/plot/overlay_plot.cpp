@@ -75,6 +75,48 @@ void ComputeOverlayFrame(std::span<const OverlaySeries> series, DisplayMode mode
     frame.cursorWavelength = FormatFixed(WavelengthOfIndex(cursorIndex), 1, 0);
 }
 
+PlotPoint LegendPlace(const OverlayFrame& frame, int width, int height, int boxWidth, int boxHeight) {
+    constexpr int kEdge = 4;
+    constexpr int kLeftmost = 48;
+    constexpr int kStep = 8;
+    const int right = width - boxWidth - kEdge;
+    PlotPoint best{right, kEdge};
+    if (width <= 0 || height <= 0)
+        return best;
+    // Curve points per pixel summed from the top left (a summed-area table):
+    // every place is weighed in four look-ups.
+    std::vector<int> sums(static_cast<std::size_t>(width + 1) * static_cast<std::size_t>(height + 1), 0);
+    const auto cell = [&](int x, int y) -> int& {
+        return sums[static_cast<std::size_t>(y) * static_cast<std::size_t>(width + 1) +
+                    static_cast<std::size_t>(x)];
+    };
+    for (const OverlayCurve& curve : frame.curves)
+        for (const PlotPoint& point : curve.points)
+            if (point.x >= 0 && point.x < width && point.y >= 0 && point.y < height)
+                ++cell(point.x + 1, point.y + 1);
+    for (int y = 1; y <= height; ++y)
+        for (int x = 1; x <= width; ++x)
+            cell(x, y) += cell(x - 1, y) + cell(x, y - 1) - cell(x - 1, y - 1);
+    const auto hidden = [&](int left, int top) {
+        const int x0 = std::clamp(left, 0, width);
+        const int y0 = std::clamp(top, 0, height);
+        const int x1 = std::clamp(left + boxWidth, 0, width);
+        const int y1 = std::clamp(top + boxHeight, 0, height);
+        return cell(x1, y1) - cell(x0, y1) - cell(x1, y0) + cell(x0, y0);
+    };
+    const int lower = std::max(kEdge, frame.geometry.scaleHeight() - boxHeight - kEdge);
+    int fewest = -1;
+    for (const int top : {kEdge, lower})
+        for (int left = right; left >= std::min(kLeftmost, right); left -= kStep) {
+            const int count = hidden(left, top);
+            if (fewest < 0 || count < fewest) {
+                fewest = count;
+                best = {left, top};
+            }
+        }
+    return best;
+}
+
 void AppendColumnEnvelope(std::span<const PlotPoint> points, std::vector<PlotPoint>& out) {
     std::size_t start = 0;
     while (start < points.size()) {

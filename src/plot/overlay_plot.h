@@ -64,6 +64,13 @@ struct OverlayFrame {
 void ComputeOverlayFrame(std::span<const OverlaySeries> series, DisplayMode mode, int width, int height,
                          int rangeStartNm, int rangeEndNm, int cursorIndex, OverlayFrame& frame);
 
+// The top left corner of a legend box of boxWidth × boxHeight in a plot of
+// width × height where it hides the fewest curve points of `frame`: along the
+// top edge (4 px down) or the bottom one (its foot 4 px above the scale's
+// foot), from the right edge (4 px in) leftwards in steps of 8 px, no further
+// than 48 px from the left (the value labels); the top right on a tie.
+PlotPoint LegendPlace(const OverlayFrame& frame, int width, int height, int boxWidth, int boxHeight);
+
 // Appends `points` to `out`, keeping of each run on one column only its first,
 // lowest, highest and last point, in their order.
 void AppendColumnEnvelope(std::span<const PlotPoint> points, std::vector<PlotPoint>& out);

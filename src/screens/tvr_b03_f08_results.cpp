@@ -166,25 +166,8 @@ void drawSpectra(QPainter& painter, const QRect& area, const ResultsModel& model
         const int row = metrics.height();
         const int width = 26 + metrics.horizontalAdvance(QStringLiteral("00  0.0000")) + 6;
         const int height = row * static_cast<int>(frame.curves.size()) + 4;
-        const int right = area.width() - width - 4;
-        const int lower = std::max(4, bottom - height - 4);
-        QRect box(right, 4, width, height);
-        int fewest = -1;
-        std::vector<QPoint> places;
-        for (const int top : {4, lower})
-            for (int left = right; left >= 48; left -= 8)
-                places.emplace_back(left, top);
-        for (const QPoint corner : places) {
-            const QRect place(corner, QSize(width, height));
-            int hidden = 0;
-            for (const OverlayCurve& curve : frame.curves)
-                for (const auto& point : curve.points)
-                    hidden += place.contains(point.x, point.y) ? 1 : 0;
-            if (fewest < 0 || hidden < fewest) {
-                fewest = hidden;
-                box = place;
-            }
-        }
+        const PlotPoint place = LegendPlace(frame, area.width(), area.height(), width, height);
+        const QRect box(place.x, place.y, width, height);
         painter.fillRect(box, QColor(255, 255, 255, 230));
         painter.setPen(QColor(160, 160, 160));
         painter.drawRect(box);
@@ -332,10 +315,10 @@ QString feedbackText(const ResultsCalibration& c) {
         basis = TFRMRS::tr("%1, as measured").arg(edition);
         break;
     case LibraryReference::Basis::NotRecorded:
-        basis = TFRMRS::tr("%1 in use, spectra's edition not recorded").arg(edition);
+        basis = TFRMRS::tr("%1 in use").arg(edition); // the spectra's is shown beside them
         break;
     case LibraryReference::Basis::Mixed:
-        basis = TFRMRS::tr("%1 in use, spectra of mixed editions").arg(edition);
+        basis = TFRMRS::tr("%1 in use, editions mixed").arg(edition);
         break;
     }
     QString line = TFRMRS::tr("Library ε (%3) at %1 nm: %2 L mol⁻¹ cm⁻¹")
@@ -820,14 +803,14 @@ void TFRMRS::showCalibration() {
     for (const FitRow& row : fitRows(c.fits, usedCount(c)))
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
                     .arg(row.name, row.slope, row.interval, row.intercept, row.rSquared);
-    LabelB2->setText(any ? QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + rows +
+    LabelB2->setText(any ? QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">") + rows +
                                QStringLiteral("</table>")
                          : tr("No spectrum has been measured yet."));
     FitRichText(LabelB2, font());
 
     LabelB3->setVisible(m_feedbackShown);
     LabelB3->setText(any && m_feedbackShown ? feedbackText(c) : QString());
-    LabelB3->setFont(fontFittingWidth(font(), LabelB3->text().split(QLatin1Char('\n')), LabelB3->width()));
+    FitNote(LabelB3, font());
 
     EditB2->setEnabled(any && m_model.unknown() == kTypedUnknown);
     if (m_model.unknown() != kTypedUnknown)

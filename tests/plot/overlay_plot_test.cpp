@@ -9,6 +9,8 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace orvane {
 namespace {
@@ -146,6 +148,51 @@ TEST(LinearAxes, BothDirectionsAgreeAndTicksSitOnTheirValues) {
     EXPECT_EQ(ticks[1].position, 75);
     EXPECT_EQ(ticks.back().label, "2.0");
 }
+
+// The legend goes where it hides the fewest curve points: the top right when
+// that is clear, elsewhere along the top or the bottom when a band stands
+// there (methylene blue's at 650–700 nm on a 200–800 nm plot).
+struct LegendCase {
+    const char* name;
+    std::vector<PlotPoint> occupied; // corners of filled rectangles: x0, y0, x1, y1
+    int expectedLeftAtMost;          // the legend's left edge
+    int expectedLeftAtLeast;
+    bool expectTop;
+};
+class Legend : public ::testing::TestWithParam<LegendCase> {};
+TEST_P(Legend, HidesTheFewestPoints) {
+    const LegendCase& c = GetParam();
+    const std::array<float, kGridPoints> flat = filled(0.0f);
+    const std::array<OverlaySeries, 1> none{OverlaySeries{1, flat.data(), 0, kGridPoints - 1}};
+    OverlayFrame frame;
+    ComputeOverlayFrame(none, DisplayMode::Absorbance, 402, 196, 200, 800, 0, frame);
+    frame.curves.assign(1, OverlayCurve{});
+    for (std::size_t i = 0; i + 1 < c.occupied.size(); i += 2)
+        for (int x = c.occupied[i].x; x <= c.occupied[i + 1].x; ++x)
+            for (int y = c.occupied[i].y; y <= c.occupied[i + 1].y; ++y)
+                frame.curves[0].points.push_back({x, y});
+    const PlotPoint place = LegendPlace(frame, 402, 196, 90, 100);
+    EXPECT_LE(place.x, c.expectedLeftAtMost);
+    EXPECT_GE(place.x, c.expectedLeftAtLeast);
+    EXPECT_EQ(place.y == 4, c.expectTop) << place.y;
+    // Whatever it covers, it is never more than any other place along the edges.
+    const auto covered = [&](int left, int top) {
+        int n = 0;
+        for (const PlotPoint& p : frame.curves[0].points)
+            n += p.x >= left && p.x < left + 90 && p.y >= top && p.y < top + 100 ? 1 : 0;
+        return n;
+    };
+    for (int left = 402 - 94; left >= 48; left -= 8)
+        EXPECT_LE(covered(place.x, place.y), covered(left, 4));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Legend,
+    ::testing::Values(LegendCase{"Empty", {}, 308, 308, true},
+                      // A band over the right third, full height: the legend moves left.
+                      LegendCase{"BandAtTheRight", {{280, 0}, {380, 195}}, 190, 48, true},
+                      // Curves across the top: the legend goes down.
+                      LegendCase{"CurvesAlongTheTop", {{0, 0}, {401, 60}}, 308, 48, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace orvane
