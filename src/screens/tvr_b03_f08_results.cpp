@@ -803,14 +803,21 @@ void TFRMRS::showCalibration() {
     for (const FitRow& row : fitRows(c.fits, usedCount(c)))
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
                     .arg(row.name, row.slope, row.interval, row.intercept, row.rSquared);
-    LabelB2->setText(any ? QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">") + rows +
-                               QStringLiteral("</table>")
-                         : tr("No spectrum has been measured yet."));
-    FitRichText(LabelB2, font());
+    // Fitted anew only when the text changes: the cursor moves it often, the fit seldom.
+    const QString fitText = any ? QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">") + rows +
+                                      QStringLiteral("</table>")
+                                : tr("No spectrum has been measured yet.");
+    if (fitText != LabelB2->text()) {
+        LabelB2->setText(fitText);
+        FitRichText(LabelB2, font());
+    }
 
     LabelB3->setVisible(m_feedbackShown);
-    LabelB3->setText(any && m_feedbackShown ? feedbackText(c) : QString());
-    FitNote(LabelB3, font());
+    if (const QString feedback = any && m_feedbackShown ? feedbackText(c) : QString();
+        feedback != LabelB3->text()) {
+        LabelB3->setText(feedback);
+        FitNote(LabelB3, font());
+    }
 
     EditB2->setEnabled(any && m_model.unknown() == kTypedUnknown);
     if (m_model.unknown() != kTypedUnknown)
