@@ -8,6 +8,7 @@
 #include "gui_fixture.h"
 #include "marking_translator.h"
 #include "numbertext.h"
+#include "overlay_plot.h"
 #include "session_file.h"
 #include "spectral_library.h"
 #include "spectrum_plot.h"
@@ -210,6 +211,49 @@ private slots:
         const auto& c = results()->Model().calibration();
         QCOMPARE(c.libraryAbsorptivity, LibraryAbsorptivity(kMaterial, c.index, SpectralEdition::Literature));
         Companion() = SessionCompanion();
+    }
+
+    // In transmittance the weak spectra run along the top of the plot, where
+    // the wavelength labels are: the labels stay on a white ground, no curve
+    // through them.
+    void wavelengthLabelsStayClearOfTransmittanceCurves() {
+        openResults();
+        chooseItem(control<QComboBox>(results(), "ComboBoxA2"), 1);
+        auto* list = control<QListWidget>(results(), "ListA1");
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setCheckState(row == 1 ? Qt::Checked : Qt::Unchecked); // measurement 02 alone
+        auto* plot = control<ResultsPlot>(results(), "PaintBoxA1");
+        const QImage picture = plot->grab().toImage();
+
+        const SessionRecord& r = Session();
+        const std::vector<OverlaySeries> series{
+            {2, r.TransmittanceSpectrum[kMaterial][2].data(), 0, kGridPoints - 1}};
+        OverlayFrame frame;
+        ComputeOverlayFrame(series, DisplayMode::Transmittance, plot->width(), plot->height(),
+                            results()->Model().rangeStartNm(), results()->Model().rangeEndNm(),
+                            results()->Model().cursorIndex(), frame);
+        const PlotColour curve = CurveColour(2);
+        const QFontMetrics metrics(plot->font());
+        int checked = 0;
+        for (const PlotTick& tick : frame.wavelengthTicks) {
+            const QRect place =
+                metrics.boundingRect(QRect(tick.position + 2, 4, 60, 20), Qt::AlignLeft | Qt::AlignTop,
+                                     QString::fromStdString(tick.label));
+            for (int x = place.left(); x <= place.right(); ++x)
+                for (int y = place.top(); y <= place.bottom(); ++y) {
+                    const QColor c = picture.pixelColor(x * picture.width() / plot->width(),
+                                                        y * picture.height() / plot->height());
+                    const int distance = std::abs(c.red() - curve.red) + std::abs(c.green() - curve.green) +
+                                         std::abs(c.blue() - curve.blue);
+                    QVERIFY2(distance > 90, qPrintable(QStringLiteral("%1 nm label at %2, %3")
+                                                           .arg(QString::fromStdString(tick.label))
+                                                           .arg(x)
+                                                           .arg(y)));
+                    ++checked;
+                }
+        }
+        QVERIFY(checked > 0);
+        chooseItem(control<QComboBox>(results(), "ComboBoxA2"), 0);
     }
 
     void feedbackCanBeTurnedOff() {
