@@ -27,7 +27,7 @@ struct CutOff {
     double widthNm; // the width of the edge
 };
 // Fused silica passes the whole grid; optical glass stops near 320 nm,
-// polystyrene near 300 nm.
+// plastic (between acrylic and polystyrene) near 300 nm.
 constexpr CutOff cutOffOf(CuvetteMaterial material) {
     switch (material) {
     case CuvetteMaterial::Glass:
