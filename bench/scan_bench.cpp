@@ -7,6 +7,7 @@
 #include "instrument.h"
 #include "random.h"
 #include "spectral_library.h"
+#include "teaching_instrument.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,6 +94,27 @@ void BM_ComputeScan(benchmark::State& bench) {
     bench.counters["ratio_to_baseline"] = baseline > 0.0 ? perScan / baseline : 0.0;
 }
 BENCHMARK(BM_ComputeScan)->Unit(benchmark::kMicrosecond);
+
+// The teaching instrument with every effect at its largest: stray light,
+// the 5 nm slit over both the sample and the lamps, a plastic cuvette and two
+// random draws a point for its noise.
+void BM_TeachingScan(benchmark::State& bench) {
+    SeedRandom(1);
+    MeasurementState& state = sampleAgainstReference();
+    const TeachingSettings everything{5, CuvetteMaterial::Plastic};
+    const double baseline = baselineNanoseconds();
+    const double start = threadCpuNanoseconds();
+    for (auto _ : bench) {
+        ComputeTeachingScan(state, GridSpan(UltravioletLampRow(), kGridPoints),
+                            GridSpan(VisibleLampRow(), kGridPoints), true, true, ScanSpeed::Slow, everything);
+        benchmark::ClobberMemory();
+    }
+    const double elapsed = threadCpuNanoseconds() - start;
+    const double perScan = bench.iterations() > 0 ? elapsed / static_cast<double>(bench.iterations()) : 0.0;
+    bench.counters["baseline_ns"] = baseline;
+    bench.counters["ratio_to_baseline"] = baseline > 0.0 ? perScan / baseline : 0.0;
+}
+BENCHMARK(BM_TeachingScan)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "session_lock.h"
 #include "spectral_library.h"
 #include "supervisor_settings.h"
+#include "teaching_instrument.h"
 #include "tvr_b03_f01_splash.h"
 #include "tvr_form.h"
 
@@ -47,6 +48,9 @@ int RunSimulator(int argc, char* argv[], const StartupHook& splashShown) {
     const SettingsReading installation = ReadInstallationSettings();
     UseSpectralEdition(
         ParseSpectralEdition(installation.setting("SpectralEdition")).value_or(SpectralEdition::Standard));
+    // So is the instrument: the specified one, or the teaching one with its imperfections.
+    UseInstrument(
+        ParseInstrumentKind(installation.setting("Instrument")).value_or(InstrumentKind::Specified));
     // A look of high contrast, for students who need it, is an installation setting too.
     UseContrastLook(ParseContrastLook(installation.setting("Contrast")).value_or(ContrastLook::Standard));
     QApplication application(qtArgc, argv);

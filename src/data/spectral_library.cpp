@@ -5,6 +5,7 @@
 // lists by the build and held here as constants. Nothing is read at run time.
 #include "spectral_library.h"
 
+#include "setting_value.h"
 #include "text_safety.h"
 
 #include <algorithm>
@@ -98,31 +99,11 @@ constexpr int SolventRow(Solvent solvent) {
 // Set once at start-up, read by every scan; atomic so a reader never sees a torn value.
 std::atomic<const EditionTables*> g_editionInUse{&kStandardEdition};
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-// A setting's value without the blanks around it.
-std::string_view withoutBlanks(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
 
 std::optional<SpectralEdition> ParseSpectralEdition(std::string_view text) {
-    text = withoutBlanks(text);
     for (auto edition : {SpectralEdition::Standard, SpectralEdition::Literature})
-        if (SameLetters(text, SpectralEditionName(edition)))
+        if (SettingIs(text, SpectralEditionName(edition)))
             return edition;
     return std::nullopt;
 }
@@ -132,7 +113,7 @@ std::string_view SpectralEditionName(SpectralEdition edition) {
 }
 
 DisplayText SpectralEditionSettingProblem(std::string_view value, const std::string& file) {
-    if (withoutBlanks(value).empty() || ParseSpectralEdition(value))
+    if (SettingWithoutBlanks(value).empty() || ParseSpectralEdition(value))
         return {};
     return {ORVANE_TEXT("CoreMessages", "SpectralEdition=%1 in %2 names no spectral edition, so the standard "
                                         "edition is in use. Set SpectralEdition=standard or "

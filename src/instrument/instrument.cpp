@@ -6,6 +6,7 @@
 #include "random.h"
 #include "session_file.h"
 #include "spectral_library.h"
+#include "teaching_instrument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,6 +191,13 @@ Reading DetectorReading(float lampSignal, float cuvetteTransmittance, float r, S
 
 void ComputeScan(MeasurementState& state, GridSpan ultravioletLamp, GridSpan visibleLamp, bool ultravioletOn,
                  bool visibleOn, ScanSpeed speed) {
+    if (InstrumentInUse() == InstrumentKind::Teaching) {
+        ComputeTeachingScan(state, ultravioletLamp, visibleLamp, ultravioletOn, visibleOn, speed,
+                            TeachingChoices());
+        return;
+    }
+    if (state.SampleLoaded)
+        NoteSpecifiedSampleScan();
     const bool corrected = state.SampleLoaded && state.ReferenceMeasured;
     GridArray& outA = state.SampleLoaded ? state.SampleAbsorbance : state.ReferenceAbsorbance;
     GridArray& outT = state.SampleLoaded ? state.SampleTransmittance : state.ReferenceTransmittance;
@@ -268,6 +276,8 @@ bool StoreSampleAndSave(const MeasurementState& state, int m, int k, ScanSpeed s
     StoreSample(state, Session(), m, k, speed, mode);
     // Scanned with the library of the edition this program uses.
     TagSpectrum(Companion(), Session(), m, k, std::string(SpectralEditionName(SpectralEditionInUse())));
+    // And on the instrument the scan was made on.
+    TagInstrument(Companion(), Session(), m, k, SampleScanInstrument());
     return SaveSession();
 }
 

@@ -12,6 +12,7 @@
 #include "spectral_library.h"
 #include "student_login.h"
 #include "supervisor_settings.h"
+#include "teaching_instrument.h"
 #include "tvr_b03.h"
 
 #include <QCheckBox>
@@ -416,6 +417,10 @@ void TFRMSC::ButtonA1Click() {
     // A misspelt edition is the supervisor's to mend: the program uses the standard one meanwhile.
     if (const DisplayText problem =
             SpectralEditionSettingProblem(settings.setting("SpectralEdition"), settings.file.string());
+        problem.text)
+        InfoBox(TranslatedText(problem));
+    if (const DisplayText problem =
+            InstrumentSettingProblem(settings.setting("Instrument"), settings.file.string());
         problem.text)
         InfoBox(TranslatedText(problem));
 }

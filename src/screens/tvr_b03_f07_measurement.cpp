@@ -9,10 +9,12 @@
 #include "scan_control.h"
 #include "session_file.h"
 #include "spectral_library.h"
+#include "teaching_instrument.h"
 #include "tvr_b03.h"
 #include "wavelength_grid.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -229,7 +231,52 @@ void TFRMME::createMainPanel() {
     LabelEdition->setText(tr("Spectral library: %1")
                               .arg(TranslatedText(EditionText(SpectralEditionName(SpectralEditionInUse())))));
 
+    createTeachingChoices();
     EditT1->installEventFilter(this);
+}
+
+void TFRMME::createTeachingChoices() {
+    // Above the library's note, where the cuvette is loaded: the slit and the
+    // cuvette of the teaching instrument.
+    const auto choice = [this](QLabel* label, const QString& caption, QComboBox* box, int top) {
+        label->setText(caption);
+        label->setGeometry(330, top + 3, 84, 14);
+        box->setGeometry(416, top, 110, 21);
+        handCursor(box);
+        fitLabel(label, box->x() - label->x() - kLabelAir);
+    };
+    ORVANE_CONTROL(LabelBandwidth, QLabel, this);
+    ORVANE_CONTROL(ComboBoxBandwidth, QComboBox, this);
+    choice(LabelBandwidth, tr("Bandwidth"), ComboBoxBandwidth, 398);
+    for (const int nm : kTeachingBandwidths)
+        ComboBoxBandwidth->addItem(tr("%1 nm").arg(nm), nm);
+    ORVANE_CONTROL(LabelCuvette, QLabel, this);
+    ORVANE_CONTROL(ComboBoxCuvette, QComboBox, this);
+    choice(LabelCuvette, tr("Cuvette"), ComboBoxCuvette, 421);
+    ComboBoxCuvette->addItem(tr("Quartz"), static_cast<int>(CuvetteMaterial::Quartz));
+    ComboBoxCuvette->addItem(tr("Glass"), static_cast<int>(CuvetteMaterial::Glass));
+    ComboBoxCuvette->addItem(tr("Plastic"), static_cast<int>(CuvetteMaterial::Plastic));
+    FitChoiceTexts(ComboBoxBandwidth);
+    FitChoiceTexts(ComboBoxCuvette);
+    LabelBandwidth->setBuddy(ComboBoxBandwidth);
+    LabelCuvette->setBuddy(ComboBoxCuvette);
+    showTeachingChoices();
+    connect(ComboBoxBandwidth, &QComboBox::activated, this,
+            [this] { TeachingChoices().bandwidthNm = ComboBoxBandwidth->currentData().toInt(); });
+    connect(ComboBoxCuvette, &QComboBox::activated, this, [this] {
+        TeachingChoices().cuvette = static_cast<CuvetteMaterial>(ComboBoxCuvette->currentData().toInt());
+    });
+}
+
+void TFRMME::showTeachingChoices() {
+    const TeachingSettings& chosen = TeachingChoices();
+    ComboBoxBandwidth->setCurrentIndex(ComboBoxBandwidth->findData(chosen.bandwidthNm));
+    ComboBoxCuvette->setCurrentIndex(ComboBoxCuvette->findData(static_cast<int>(chosen.cuvette)));
+    const bool teaching =
+        InstrumentInUse() == InstrumentKind::Teaching && !(Panel2 && Panel2->isVisibleTo(this));
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{LabelBandwidth, ComboBoxBandwidth, LabelCuvette, ComboBoxCuvette})
+        control->setVisible(teaching);
 }
 
 void TFRMME::createScanView() {
@@ -380,6 +427,7 @@ void TFRMME::followCoveringPanel() {
     for (QWidget* control : std::initializer_list<QWidget*>{ButtonT1, ButtonT2, LabelM1, ButtonT3, ButtonT4,
                                                             CheckGroup1, GroupBox1, ButtonM1, ButtonM2})
         control->setVisible(!covered);
+    showTeachingChoices();
     focused = focusWidget();
     if (covered && focused && !Panel2->isAncestorOf(focused))
         (ButtonS1->isEnabled() ? ButtonS1 : ButtonS2)->setFocus(Qt::OtherFocusReason);
@@ -446,6 +494,7 @@ void TFRMME::RefreshMeasurementScreen() {
     ResetMeasurement(state);
     Panel1->hide();
     Panel2->hide();
+    showTeachingChoices();
     // As the instrument resets every main panel button goes off and the step's
     // table says which come back: worked out first and set once, so that a
     // button that stays on (the focused one) is not switched off on the way.

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -52,6 +53,11 @@ public:
     QPushButton* ButtonM1 = nullptr; // "Restart"
     QPushButton* ButtonM2 = nullptr; // "Return"
     QLabel* LabelEdition = nullptr;  // the spectral library in use
+    // The teaching instrument's choices, shown only when it is the instrument in use.
+    QLabel* LabelBandwidth = nullptr;
+    QComboBox* ComboBoxBandwidth = nullptr; // 1, 2, 5 nm
+    QLabel* LabelCuvette = nullptr;
+    QComboBox* ComboBoxCuvette = nullptr; // quartz, glass, plastic
 
     // Scan view.
     QFrame* Panel2 = nullptr;
@@ -121,6 +127,10 @@ protected:
 
 private:
     void createMainPanel();
+    void createTeachingChoices();
+    // The teaching instrument's choices as they stand, shown on the main panel
+    // when that instrument is in use.
+    void showTeachingChoices();
     void createScanView();
     void nameControls();
     // Sets the cursor (a grid index) and keeps the up-down's position with it,

@@ -96,6 +96,42 @@ std::optional<std::string> SpectrumEdition(const SessionCompanion& companion, co
     return tag->second.edition;
 }
 
+namespace {
+// Words of letters, digits and a few signs, one blank between each.
+bool isWords(std::string_view text) {
+    if (text.empty() || text.front() == ' ' || text.back() == ' ' ||
+        text.find("  ") != std::string_view::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t stop = std::min(text.find(' ', start), text.size());
+        if (!isWord(text.substr(start, stop - start)))
+            return false;
+        start = stop + 1;
+    }
+    return true;
+}
+} // namespace
+
+void TagInstrument(SessionCompanion& companion, const SessionRecord& record, int m, int j,
+                   std::string instrument) {
+    if (!measurementIndex(m, j) || !isWords(instrument))
+        return;
+    companion.instruments[{m, j}] =
+        InstrumentTag{std::move(instrument), SpectrumFingerprint(record.AbsorbanceSpectrum[m][j])};
+}
+
+std::optional<std::string> SpectrumInstrument(const SessionCompanion& companion, const SessionRecord& record,
+                                              int m, int j) {
+    if (!measurementIndex(m, j) || !record.SpectrumMeasured[m][j])
+        return std::nullopt;
+    const auto tag = companion.instruments.find({m, j});
+    if (tag == companion.instruments.end() ||
+        tag->second.fingerprint != SpectrumFingerprint(record.AbsorbanceSpectrum[m][j]))
+        return std::nullopt;
+    return tag->second.instrument;
+}
+
 std::vector<std::string> EditionsOfSession(const SessionCompanion& companion, const SessionRecord& record,
                                            int material) {
     bool unrecorded = false;
@@ -149,6 +185,12 @@ std::string CompanionText(const SessionCompanion& companion, const SessionRecord
             text += "spectrum " + std::to_string(m) + " " + std::to_string(j) + " " + tag.edition + " " +
                     hex16(tag.fingerprint) + "\n";
     }
+    for (const auto& [at, tag] : companion.instruments) {
+        const auto [m, j] = at;
+        if (SpectrumInstrument(companion, record, m, j))
+            text += "instrument " + std::to_string(m) + " " + std::to_string(j) + " " +
+                    hex16(tag.fingerprint) + " " + tag.instrument + "\n";
+    }
     for (const std::string& line : companion.otherLines)
         text += line + "\n";
     text += "end " + hex16(ContentChecksum(text)) + "\n";
@@ -197,6 +239,19 @@ CompanionStatus ParseCompanion(std::string_view text, const std::string& referen
                 !measurementIndex(m, j) || !isWord(parts[3]) || !parseHex16(parts[4], fingerprint))
                 return CompanionStatus::Damaged;
             read.spectra[{m, j}] = SpectrumTag{std::string(parts[3]), fingerprint};
+            continue;
+        }
+        if (parts[0] == "instrument") {
+            int m = 0, j = 0;
+            std::uint64_t fingerprint = 0;
+            if (parts.size() < 5 || !parseInt(parts[1], m) || !parseInt(parts[2], j) ||
+                !measurementIndex(m, j) || !parseHex16(parts[3], fingerprint))
+                return CompanionStatus::Damaged;
+            const std::string_view instrument =
+                line.substr(static_cast<std::size_t>(parts[4].data() - line.data()));
+            if (!isWords(instrument))
+                return CompanionStatus::Damaged;
+            read.instruments[{m, j}] = InstrumentTag{std::string(instrument), fingerprint};
             continue;
         }
         read.otherLines.emplace_back(line);

@@ -16,6 +16,10 @@
 // the session file holds that very spectrum: a crash between the session's
 // save and its companion's, a save by an older version or another program,
 // leaves a spectrum untagged ("edition not recorded"), never tagged wrongly.
+// "instrument M J FINGERPRINT WORDS": the same spectrum was measured on the
+// instrument WORDS names ("specified", or "teaching 2 quartz": the teaching
+// instrument with its bandwidth in nm and its cuvette), tied to the spectrum
+// by its fingerprint in the same way.
 // "end" closes the file with the checksum (ContentChecksum) of every byte
 // before its line: a file cut short or changed by hand is read as damaged,
 // and all its tags are dropped. Lines of kinds this version does not know are
@@ -49,9 +53,15 @@ struct SpectrumTag {
     std::uint64_t fingerprint{0}; // SpectrumFingerprint of the spectrum tagged
 };
 
+struct InstrumentTag {
+    std::string instrument;       // "specified", "teaching 2 quartz", …
+    std::uint64_t fingerprint{0}; // SpectrumFingerprint of the spectrum tagged
+};
+
 struct SessionCompanion {
-    std::map<std::pair<int, int>, SpectrumTag> spectra; // by (material, measurement)
-    std::vector<std::string> otherLines;                // of kinds this version does not know, kept
+    std::map<std::pair<int, int>, SpectrumTag> spectra;       // by (material, measurement)
+    std::map<std::pair<int, int>, InstrumentTag> instruments; // by (material, measurement)
+    std::vector<std::string> otherLines;                      // of kinds this version does not know, kept
 };
 
 // The checksum of a stored absorbance spectrum, as its bytes lie in the file.
@@ -64,6 +74,15 @@ void TagSpectrum(SessionCompanion& companion, const SessionRecord& record, int m
 // companion tags the spectrum `record` holds; nullopt: not recorded.
 std::optional<std::string> SpectrumEdition(const SessionCompanion& companion, const SessionRecord& record,
                                            int m, int j);
+
+// Tags measurement j of material m, as it is in `record` now, with the
+// instrument it was measured on (words separated by one blank each).
+void TagInstrument(SessionCompanion& companion, const SessionRecord& record, int m, int j,
+                   std::string instrument);
+// The instrument measurement j of material m was measured on, where the
+// companion tags the spectrum `record` holds; nullopt: not recorded.
+std::optional<std::string> SpectrumInstrument(const SessionCompanion& companion, const SessionRecord& record,
+                                              int m, int j);
 
 // The distinct editions of the measured spectra of `record` (of material
 // `material` only, when it is 1..25), in the order "standard", "literature",

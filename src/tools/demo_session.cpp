@@ -4,6 +4,7 @@
 #include "bench.h"
 #include "instrument.h"
 #include "spectral_library.h"
+#include "teaching_instrument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,7 @@ void FillDemoSession(SessionRecord& record, SessionCompanion& companion) {
     StoreSample(*state, record, kPermanganate, 1, ScanSpeed::Slow, DisplayMode::Absorbance);
     TagSpectrum(companion, record, kPermanganate, 1,
                 std::string(SpectralEditionName(SpectralEditionInUse())));
+    TagInstrument(companion, record, kPermanganate, 1, SampleScanInstrument());
 
     record.CurrentMaterial = kCongoRed;
 }

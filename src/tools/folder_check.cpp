@@ -7,6 +7,7 @@
 #include "session_lock.h"
 #include "spectral_library.h"
 #include "supervisor_settings.h"
+#include "teaching_instrument.h"
 #include "text_safety.h"
 #include "whole_file.h"
 
@@ -65,6 +66,11 @@ void checkSettings(Findings& findings, const fs::path& work, const fs::path& ses
                              " names no spectral edition, so the standard edition is in use",
                          "set SpectralEdition=standard or SpectralEdition=literature in " +
                              quoted(reading.file));
+    const std::string instrument = reading.setting("Instrument");
+    if (InstrumentSettingProblem(instrument, reading.file.string()).text)
+        findings.problem("Instrument=" + VisibleText(instrument) + " in " + reading.file.string() +
+                             " names no instrument, so the specified instrument is in use",
+                         "set Instrument=specified or Instrument=teaching in " + quoted(reading.file));
     const bool systemWide = reading.file == SystemSupervisorSettingsPath();
     // The working folder's login is for its owner's eyes only: its hash read by
     // the class could be attacked at leisure.

@@ -13,6 +13,7 @@
 #include "session_progress.h"
 #include "spectral_library.h"
 #include "supervisor_settings.h"
+#include "teaching_instrument.h"
 #include "text_safety.h"
 #include "whole_file.h"
 
@@ -488,6 +489,11 @@ int Tool::demo(const CommandLine& line) {
         problem.text)
         m_io.err << "Note: " << FilledText(problem) << "\n";
     UseSpectralEdition(ParseSpectralEdition(edition).value_or(SpectralEdition::Standard));
+    const std::string instrument = settings.setting("Instrument");
+    if (const DisplayText problem = InstrumentSettingProblem(instrument, settings.file.string());
+        problem.text)
+        m_io.err << "Note: " << FilledText(problem) << "\n";
+    UseInstrument(ParseInstrumentKind(instrument).value_or(InstrumentKind::Specified));
     auto record = std::make_unique<SessionRecord>();
     ResetSession(*record);
     ApplySessionHeader(*record, header);

@@ -3,6 +3,7 @@
 // part of the instrument's state. Counts the program's allocations around it.
 #include "instrument.h"
 #include "random.h"
+#include "teaching_instrument.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,27 @@ TEST(ScanAllocation, LoadingScanningAndClearingAllocateNothing) {
     ClearScan(*state);
     StoreSample(*state, *record, 11, 1, ScanSpeed::Slow, DisplayMode::Absorbance);
     EXPECT_EQ(g_allocations.load() - before, 0);
+}
+
+TEST(ScanAllocation, TheTeachingInstrumentsScanAllocatesNothing) {
+    auto state = std::make_unique<MeasurementState>();
+    auto record = std::make_unique<SessionRecord>();
+    record->StockConcentration[11] = 0.3f;
+    record->DilutionRatio[11][1] = 0.01f;
+    SeedRandom(5);
+    ResetMeasurement(*state);
+    UseInstrument(InstrumentKind::Teaching);
+    TeachingChoices() = {5, CuvetteMaterial::Plastic};
+
+    const long before = g_allocations.load();
+    LoadReference(*state, 11);
+    ComputeScan(*state, true, true, ScanSpeed::Fast);
+    AcceptReference(*state);
+    LoadSample(*state, *record, 11, 1);
+    ComputeScan(*state, true, true, ScanSpeed::Slow);
+    const long during = g_allocations.load() - before;
+    UseInstrument(InstrumentKind::Specified);
+    EXPECT_EQ(during, 0);
 }
 
 } // namespace

@@ -6,11 +6,14 @@
 #include "instrument.h"
 #include "label_text.h"
 #include "numbertext.h"
+#include "session_companion.h"
 #include "session_file.h"
+#include "teaching_instrument.h"
 #include "tvr_b03_f07_measurement.h"
 #include "tvr_form.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -1104,6 +1107,55 @@ private slots:
         QVERIFY(!state().Scanning);
         QCOMPARE(marking.screenContexts,
                  QSet<QString>{QString::fromLatin1(TFRMME::staticMetaObject.className())});
+    }
+
+    void teachingInstrumentChoicesAreUsedAndRecorded() {
+        TFRMME* s = screen();
+        const QList<QWidget*> choices{s->LabelBandwidth, s->ComboBoxBandwidth, s->LabelCuvette,
+                                      s->ComboBoxCuvette};
+        openMeasurement();
+        for (QWidget* control : choices)
+            QVERIFY2(!control->isVisible(), qPrintable(control->objectName())); // the specified instrument
+        UseInstrument(InstrumentKind::Teaching);
+        struct Afterwards {
+            ~Afterwards() {
+                UseInstrument(InstrumentKind::Specified);
+                TeachingChoices() = {};
+            }
+        } restore;
+        openMeasurement();
+        for (QWidget* control : choices)
+            QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+        // Clear of the lamps, the temperature, "Restart" and the library's note.
+        for (QWidget* control : choices) {
+            for (QWidget* other :
+                 std::initializer_list<QWidget*>{s->GroupBox1, s->ButtonM1, s->ButtonM2, s->Panel1})
+                QVERIFY2(!control->geometry().intersects(other->geometry()),
+                         qPrintable(control->objectName()));
+            QVERIFY(control->geometry().bottom() < s->height() - 20);
+        }
+        QCOMPARE(s->ComboBoxBandwidth->currentText(), QStringLiteral("2 nm"));
+        QCOMPARE(s->ComboBoxCuvette->currentText(), QStringLiteral("Quartz"));
+        s->ComboBoxBandwidth->setFocus();
+        QTest::keyClick(s->ComboBoxBandwidth, Qt::Key_Down); // 5 nm
+        s->ComboBoxCuvette->setFocus();
+        QTest::keyClick(s->ComboBoxCuvette, Qt::Key_Down);
+        QTest::keyClick(s->ComboBoxCuvette, Qt::Key_Down); // plastic
+        QCOMPARE(TeachingChoices().bandwidthNm, 5);
+        QCOMPARE(TeachingChoices().cuvette, CuvetteMaterial::Plastic);
+        // Covered by the scan view, they are out of the way.
+        acceptReference();
+        click(s->ButtonT1);
+        openScanView();
+        for (QWidget* control : choices)
+            QVERIFY(!control->isVisible());
+        scanToTheEnd();
+        click(s->ButtonS3);
+        QCOMPARE(SpectrumInstrument(Companion(), Session(), kMaterial, kMeasurement),
+                 std::optional<std::string>("teaching 5 plastic"));
+        // The choices stay as they were for the next measurement.
+        openMeasurement();
+        QCOMPARE(s->ComboBoxCuvette->currentText(), QStringLiteral("Plastic"));
     }
 
     void closingTheWindowEndsTheProgram() {
