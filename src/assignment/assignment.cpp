@@ -3,6 +3,7 @@
 
 #include "materials.h"
 #include "random.h"
+#include "session_companion.h"
 #include "wavelength_grid.h"
 #include "whole_file.h"
 
@@ -128,8 +129,30 @@ DisplayText AssignmentProblem(const Assignment& a) {
     return {};
 }
 
-std::string AssignmentFileName(const std::string& reference) {
-    return reference + ".tva";
+StoredAssignment ReadAssignment(const std::filesystem::path& folder, const std::string& reference) {
+    std::string text;
+    switch (ReadRegularFile(AssignmentPath(folder, reference), kMaxAssignmentBytes + 1, text)) {
+    case OpenStatus::Missing:
+        return {};
+    case OpenStatus::Opened:
+        break;
+    default:
+        return {AssignmentStatus::Damaged, {}};
+    }
+    std::optional<Assignment> read = ParseAssignment(text, reference);
+    if (!read)
+        return {AssignmentStatus::Damaged, {}};
+    return {AssignmentStatus::Read, std::move(*read)};
+}
+
+bool WriteAssignment(const std::filesystem::path& folder, const std::string& reference,
+                     const Assignment& assignment) {
+    if (AssignmentProblem(assignment).text)
+        return false;
+    ReplaceOptions options;
+    options.temporaryStem = reference + ".tva";
+    return ReplaceFileWhole(AssignmentPath(folder, reference), AssignmentText(assignment, reference), options)
+        .ok();
 }
 
 std::string AssignmentText(const Assignment& a, const std::string& reference) {

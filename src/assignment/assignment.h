@@ -42,6 +42,7 @@
 #include "spectral_library.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,7 +84,22 @@ DisplayText AssignmentProblem(const Assignment& assignment);
 // assignment AssignmentProblem refuses.
 std::string AssignmentText(const Assignment& assignment, const std::string& reference);
 std::optional<Assignment> ParseAssignment(std::string_view text, const std::string& reference);
-std::string AssignmentFileName(const std::string& reference); // "REF.tva"
+
+enum class AssignmentStatus {
+    None,    // no assignment: no file
+    Read,    // read and sound
+    Damaged, // there, but cut short, changed, of another session or not an assignment
+};
+struct StoredAssignment {
+    AssignmentStatus status = AssignmentStatus::None;
+    Assignment assignment; // when Read
+};
+// Reads folder/REF.tva.
+StoredAssignment ReadAssignment(const std::filesystem::path& folder, const std::string& reference);
+// Writes folder/REF.tva whole (a temporary file renamed over it): the old
+// one stays as it was when that fails. False on failure.
+bool WriteAssignment(const std::filesystem::path& folder, const std::string& reference,
+                     const Assignment& assignment);
 
 // The concentrations of material m that give an absorbance between `lowest`
 // and `highest` at its strongest band in a 1 cm cuvette, on the wavelengths
