@@ -106,9 +106,15 @@ double MolarConcentration(const SessionRecord& record, int m, int k) {
 
 void LoadSolution(MeasurementState& state, double molarConcentration, GridSpan molarAbsorptivity,
                   GridSpan solventAbsorbance) {
+    LoadMixture(state, molarConcentration, molarAbsorptivity, 0.0, molarAbsorptivity, solventAbsorbance);
+}
+
+void LoadMixture(MeasurementState& state, double molar1, GridSpan absorptivity1, double molar2,
+                 GridSpan absorptivity2, GridSpan solventAbsorbance) {
     for (int i = 0; i < kGridPoints; ++i) {
-        double a = molarConcentration * static_cast<double>(molarAbsorptivity[i]) +
-                   static_cast<double>(solventAbsorbance[i]);
+        double a = molar1 * static_cast<double>(absorptivity1[i]) + static_cast<double>(solventAbsorbance[i]);
+        if (molar2 != 0.0)
+            a += molar2 * static_cast<double>(absorptivity2[i]);
         if (!(a >= 0.0)) // also not-a-number
             a = 0.0;
         if (a > 6.0)

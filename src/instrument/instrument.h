@@ -118,6 +118,12 @@ void LoadSample(MeasurementState& state, const SessionRecord& record, int m, int
 void LoadSolution(MeasurementState& state, double molarConcentration, GridSpan molarAbsorptivity,
                   GridSpan solventAbsorbance);
 
+// A mixture of two substances: cuvette absorbance c1 × ε1 + c2 × ε2 +
+// solvent (Beer–Lambert is additive), limited as LoadSolution limits it;
+// SampleLoaded := true.
+void LoadMixture(MeasurementState& state, double molar1, GridSpan absorptivity1, double molar2,
+                 GridSpan absorptivity2, GridSpan solventAbsorbance);
+
 // The pure solvent of material m; returns that solvent. m outside 1..25
 // leaves the state as it is and returns Water.
 Solvent LoadReference(MeasurementState& state, int m);

@@ -163,6 +163,10 @@ std::string CompanionName(const std::string& reference) {
     return reference + std::string(kSuffix);
 }
 
+std::filesystem::path AssignmentPath(const std::filesystem::path& folder, const std::string& reference) {
+    return folder / (reference + ".tva");
+}
+
 std::filesystem::path CompanionPath(const std::filesystem::path& folder, const std::string& reference) {
     return folder / CompanionName(reference);
 }

@@ -92,6 +92,9 @@ std::vector<std::string> EditionsOfSession(const SessionCompanion& companion, co
                                            int material = 0);
 
 std::string CompanionName(const std::string& reference);
+// The supervisor's assignment of an unknown sample to the session, beside it
+// as "REF.tva" (see assignment.h); removed with the session.
+std::filesystem::path AssignmentPath(const std::filesystem::path& folder, const std::string& reference);
 std::filesystem::path CompanionPath(const std::filesystem::path& folder, const std::string& reference);
 // True for "REF.tvc" (not hidden); `reference` receives REF.
 bool IsCompanionName(std::string_view name, std::string* reference = nullptr);

@@ -125,6 +125,7 @@ bool CreateSessionFile(const std::filesystem::path& folder, const NewSessionHead
         return false;
     // The companion of a session replaced says nothing of the new one.
     RemoveEntry(CompanionPath(folder, header.SessionReference));
+    RemoveEntry(AssignmentPath(folder, header.SessionReference));
     return true;
 }
 
@@ -183,6 +184,7 @@ BatchCreation CreateSessionFiles(const std::filesystem::path& folder,
         // any more, and its companion says nothing of the new one.
         RemoveEntry(SessionJournalPath(folder, headers[i].SessionReference));
         RemoveEntry(CompanionPath(folder, headers[i].SessionReference));
+        RemoveEntry(AssignmentPath(folder, headers[i].SessionReference));
         if (!existed)
             madeNew.push_back(target.string());
         else

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folder_check.h"
 
+#include "assignment.h"
 #include "session_companion.h"
 #include "session_creation.h"
 #include "session_file.h"
@@ -196,6 +197,28 @@ void checkEntry(Findings& findings, const fs::path& sessions, const std::string&
             findings.note(
                 "the companion of session " + VisibleText(reference) +
                 " is damaged: its spectra show \"edition not recorded\" until they are measured again");
+        return;
+    }
+    if (path.extension() == ".tva" && name.front() != '.') {
+        if (plantedEntry(findings, path, name, info, "assignment"))
+            return;
+        reference = path.stem().string();
+        if (ExamineEntry(SessionFilePath(sessions, reference)).kind == EntryKind::Missing) {
+            findings.note("assignment " + VisibleText(name) + " belongs to no session", "rm " + quoted(path));
+            return;
+        }
+        if (ReadAssignment(sessions, reference).status == AssignmentStatus::Damaged) {
+            findings.problem(
+                "the assignment of session " + VisibleText(reference) +
+                    " is damaged or was changed by hand: its student sees no unknown and gets no mark",
+                "orvane3-supervisor assign ... " + VisibleText(reference) + " --replace");
+            return;
+        }
+        // The student must not be able to change what is asked of them, nor its true values.
+        if ((info.mode & 022) != 0)
+            findings.problem("assignment " + VisibleText(name) +
+                                 " may be changed by others, students included",
+                             "chmod go-w " + quoted(path));
         return;
     }
     if (info.kind == EntryKind::Link) {

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "supervisor_tool.h"
 
+#include "assignment.h"
 #include "class_overview.h"
 #include "class_results.h"
+#include "csv_text.h"
 #include "demo_session.h"
 #include "folder_check.h"
+#include "materials.h"
 #include "password.h"
 #include "program_identity.h"
+#include "session_companion.h"
 #include "session_creation.h"
 #include "session_file.h"
 #include "session_lock.h"
@@ -19,6 +23,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <istream>
@@ -77,6 +83,11 @@ private:
     int check(const CommandLine& line);
     int results(const CommandLine& line);
     int showCsv(const CommandLine& line);
+    int assign(const CommandLine& line);
+    int marks(const CommandLine& line);
+    // The session references of the folder, in order (the words "all"), or
+    // those named; false (after saying why) for a name that is no session.
+    bool sessionsNamed(const std::vector<std::string>& words, std::vector<std::string>& references);
 
     // Messages name files and repeat texts read from them: what they hold
     // is shown, never sent to the terminal as escape sequences.
@@ -208,6 +219,8 @@ int Tool::run(const std::vector<std::string>& args) {
         {"demo", &Tool::demo, 0, 0, {"--replace"}},
         {"check", &Tool::check, 0, 0, {}},
         {"results", &Tool::results, 1, 1, {"--replace"}},
+        {"assign", &Tool::assign, 3, 1000, {"--replace", "--no-feedback", "--tolerance="}},
+        {"marks", &Tool::marks, 1, 1, {"--replace", "--moodle"}},
     };
     if (command == "help") {
         m_io.out << SupervisorToolUsage();
@@ -217,7 +230,11 @@ int Tool::run(const std::vector<std::string>& args) {
         if (command != c.name)
             continue;
         for (const std::string& option : line.options)
-            if (std::find(c.options.begin(), c.options.end(), option) == c.options.end())
+            // An option ending in "=" takes a value: "--tolerance=10".
+            if (std::none_of(c.options.begin(), c.options.end(), [&](const std::string& allowed) {
+                    return option == allowed || (allowed.back() == '=' && option.rfind(allowed, 0) == 0 &&
+                                                 option.size() > allowed.size());
+                }))
                 return usage("unknown option " + option + " for " + command);
         if (line.words.size() < c.minWords || line.words.size() > c.maxWords)
             return usage("wrong number of arguments for " + command);
@@ -583,6 +600,232 @@ int Tool::results(const CommandLine& line) {
     return kToolDone;
 }
 
+bool Tool::sessionsNamed(const std::vector<std::string>& words, std::vector<std::string>& references) {
+    references.clear();
+    if (words.size() == 1 && words[0] == "all") {
+        std::vector<std::string> names;
+        if (!ListFolder(SessionsFolder(), names)) {
+            fail("cannot read the folder " + SessionsFolder().string());
+            return false;
+        }
+        for (const std::string& name : names)
+            if (fs::path(name).extension() == ".tvr" && name.front() != '.')
+                references.push_back(fs::path(name).stem().string());
+        std::sort(references.begin(), references.end());
+        return true;
+    }
+    for (const std::string& word : words) {
+        const std::string reference = UpperCaseLetters(word);
+        if (!IsPlainFileName(reference) || !SessionFileExists(SessionsFolder(), reference)) {
+            fail("no session " + word + " in " + SessionsFolder().string());
+            return false;
+        }
+        references.push_back(reference);
+    }
+    return true;
+}
+
+namespace {
+
+// "25,7" or "tartrazine": material numbers 1..25, or a material's name as
+// the library writes it, letter case ignored.
+std::optional<std::vector<int>> materialsNamed(const std::string& text) {
+    std::vector<int> materials;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t stop = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, stop - start);
+        int number = 0;
+        const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), number);
+        if (error == std::errc() && end == item.data() + item.size() && number >= 1 &&
+            number <= kMaterialCount) {
+            materials.push_back(number);
+        } else {
+            // "Tartrazine in water", or "tartrazine" where one material alone is of that substance.
+            int found = 0;
+            int matches = 0;
+            for (int m = 1; m <= kMaterialCount; ++m) {
+                const std::string whole = UpperCaseLetters(std::string(Material(m).Name));
+                if (whole == UpperCaseLetters(item)) {
+                    found = m;
+                    matches = 1;
+                    break;
+                }
+                if (whole.substr(0, whole.rfind(" IN ")) == UpperCaseLetters(item)) {
+                    found = m;
+                    ++matches;
+                }
+            }
+            if (matches != 1)
+                return std::nullopt;
+            materials.push_back(found);
+        }
+        start = stop + 1;
+    }
+    return materials;
+}
+
+std::string percentText(double fraction) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", fraction * 100.0);
+    return text;
+}
+
+std::string molarCell(double molar) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4E", molar);
+    return text;
+}
+
+} // namespace
+
+// Gives each session named a fresh unknown: its own random concentration.
+int Tool::assign(const CommandLine& line) {
+    if (!haveSessionsFolder())
+        return noSessionsFolder();
+    const std::string& kindWord = line.words[0];
+    UnknownKind kind = UnknownKind::Single;
+    if (kindWord == "identify")
+        kind = UnknownKind::Identify;
+    else if (kindWord == "mixture")
+        kind = UnknownKind::Mixture;
+    else if (kindWord != "single")
+        return usage("the kind of unknown is single, identify or mixture, not " + kindWord);
+    const std::optional<std::vector<int>> materials = materialsNamed(line.words[1]);
+    if (!materials)
+        return fail(line.words[1] + ": give the substances by number (1 to 25) or name, separated by commas");
+    double tolerance = kDefaultTolerance;
+    for (const std::string& option : line.options)
+        if (option.rfind("--tolerance=", 0) == 0) {
+            const std::string value = option.substr(12);
+            double percent = 0.0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), percent);
+            if (error != std::errc() || end != value.data() + value.size() ||
+                !(percent > 0.0 && percent <= 100.0))
+                return fail("--tolerance takes a percentage above 0 and at most 100, not " + value);
+            tolerance = percent / 100.0;
+        }
+    std::vector<std::string> references;
+    if (!sessionsNamed({line.words.begin() + 2, line.words.end()}, references))
+        return kToolFailed;
+    const SettingsReading settings = ReadInstallationSettings();
+    const SpectralEdition edition =
+        ParseSpectralEdition(settings.setting("SpectralEdition")).value_or(SpectralEdition::Standard);
+    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    // Checked for every session before any is written.
+    std::vector<Assignment> drawn;
+    for (const std::string& reference : references) {
+        const StoredAssignment old = ReadAssignment(SessionsFolder(), reference);
+        SessionCompanion companion;
+        ReadCompanion(SessionsFolder(), reference, companion);
+        bool handedIn = false;
+        for (const Answer& answer : AnswersIn(companion.otherLines))
+            handedIn =
+                handedIn || (old.status == AssignmentStatus::Read && answer.number == old.assignment.number);
+        if (handedIn && !line.has("--replace"))
+            return fail(reference +
+                        " has handed in an answer to its unknown; add --replace to give it a new one "
+                        "(the answer stays on record)");
+        const int number = old.status == AssignmentStatus::Read ? old.assignment.number + 1 : 1;
+        Assignment a = DrawAssignment(kind, *materials, edition, number, now);
+        a.tolerance = tolerance;
+        a.feedback = !line.has("--no-feedback");
+        if (const DisplayText problem = AssignmentProblem(a); problem.text)
+            return fail(FilledText(problem));
+        drawn.push_back(a);
+    }
+    for (std::size_t i = 0; i < references.size(); ++i)
+        if (!WriteAssignment(SessionsFolder(), references[i], drawn[i]))
+            return fail("cannot write " + AssignmentPath(SessionsFolder(), references[i]).string() + " (" +
+                        std::to_string(i) + " of " + std::to_string(references.size()) +
+                        " sessions assigned)");
+    m_io.out << "Assigned an unknown (" << UnknownKindName(kind) << ") to " << references.size()
+             << (references.size() == 1 ? " session" : " sessions") << ".\n";
+    return kToolDone;
+}
+
+// The marks of every session's unknown: one row per substance, or in the
+// form a learning platform's grade import takes.
+int Tool::marks(const CommandLine& line) {
+    if (!haveSessionsFolder())
+        return noSessionsFolder();
+    const std::string& name = line.words[0];
+    const fs::path out(name);
+    const bool toStandardOutput = name == "-";
+    if (!toStandardOutput) {
+        if (out.extension() == ".tvr" || out.extension() == ".tva" || out.extension() == ".tvc")
+            return fail(name + ": the marks go to a .csv file, never over a session's files");
+        if (ExamineEntry(out).kind != EntryKind::Missing && !line.has("--replace"))
+            return fail(name + " already exists; add --replace to replace it");
+    }
+    std::vector<std::string> references;
+    if (!sessionsNamed({"all"}, references))
+        return kToolFailed;
+    const bool moodle = line.has("--moodle");
+    std::string csv = moodle ? "Reference,Unknown sample\r\n"
+                             : "Reference,Student names,Assignment,Kind,Substance,True (mol/L),"
+                               "Answer (mol/L),Handed in,Relative error (%),Within tolerance,Mark\r\n";
+    std::size_t assigned = 0;
+    for (const std::string& reference : references) {
+        const StoredAssignment stored = ReadAssignment(SessionsFolder(), reference);
+        if (stored.status == AssignmentStatus::None)
+            continue;
+        auto record = std::make_unique<SessionRecord>();
+        const bool loaded = LoadSessionFile(SessionsFolder(), reference, *record);
+        const std::string names = loaded ? CsvField(FormulaSafeText(record->StudentNames)) : "";
+        if (stored.status == AssignmentStatus::Damaged) {
+            m_io.err << kProgram << ": " << VisibleText(AssignmentPath(SessionsFolder(), reference).string())
+                     << ": damaged or changed; no mark\n";
+            if (!moodle)
+                csv += reference + "," + names + ",,,,,,,,,damaged assignment\r\n";
+            continue;
+        }
+        ++assigned;
+        const Assignment& a = stored.assignment;
+        SessionCompanion companion;
+        if (loaded)
+            ReadCompanion(SessionsFolder(), reference, companion);
+        std::optional<Answer> last;
+        for (const Answer& answer : AnswersIn(companion.otherLines))
+            if (answer.number == a.number)
+                last = answer;
+        const bool handedIn = last.has_value();
+        const Mark mark = handedIn ? MarkAnswer(a, *last) : Mark{};
+        if (moodle) {
+            csv += reference + "," + (handedIn ? (mark.correct ? "100" : "0") : "") + "\r\n";
+            continue;
+        }
+        for (const AssignedSubstance& truth : a.substances) {
+            std::string row = reference + "," + names + "," + std::to_string(a.number) + "," +
+                              std::string(UnknownKindName(a.kind)) + "," +
+                              CsvField(std::string(Material(truth.material).Name)) + "," +
+                              molarCell(truth.molar) + ",";
+            const SubstanceMark* given = nullptr;
+            for (const SubstanceMark& s : mark.substances)
+                if (s.material == truth.material)
+                    given = &s;
+            if (given)
+                row += molarCell(given->answered) + "," + std::to_string(last->handedIn) + "," +
+                       percentText(given->relativeError) + "," + (given->within ? "yes" : "no") + ",";
+            else
+                row += std::string(",") + (handedIn ? std::to_string(last->handedIn) : "") + ",,,";
+            row += handedIn ? (mark.correct ? "correct" : "not correct") : "not handed in";
+            csv += row + "\r\n";
+        }
+    }
+    if (toStandardOutput) {
+        m_io.out << csv;
+        return kToolDone;
+    }
+    ReplaceOptions options;
+    options.temporaryStem = out.filename().string();
+    if (!ReplaceFileWhole(out, csv, options).ok())
+        return fail("cannot write " + name);
+    m_io.out << "Wrote " << VisibleText(name) << ": the marks of " << assigned
+             << (assigned == 1 ? " session" : " sessions") << " with an unknown.\n";
+    return kToolDone;
+}
+
 } // namespace
 
 std::string SupervisorToolUsage() {
@@ -609,6 +852,20 @@ std::string SupervisorToolUsage() {
            "      Print the class overview as CSV: one row per session file with the student\n"
            "      names, the material, what has been made, the last save and where the\n"
            "      session is open now. Only the head of each file is read.\n"
+           "  assign KIND SUBSTANCES (REFERENCE... | all) [--tolerance=PERCENT] [--no-feedback]\n"
+           "         [--replace]\n"
+           "      Give each session its own unknown sample, at a random concentration that is\n"
+           "      measurable on the instrument. KIND is single (one substance), identify (one\n"
+           "      of the substances given, which the student names) or mixture (two\n"
+           "      substances of one solvent); SUBSTANCES are numbers 1 to 25 or names,\n"
+           "      separated by commas. An answer within the tolerance (default 5 %) is\n"
+           "      correct; with --no-feedback students do not see their mark. A session that\n"
+           "      has handed in an answer gets a new unknown only with --replace.\n"
+           "  marks OUT.csv [--moodle] [--replace]\n"
+           "      Write the marks of every session with an unknown: the true and the handed-in\n"
+           "      concentrations, the relative error and the mark (\"-\" for standard output).\n"
+           "      --moodle writes the reference and a grade of 100 or 0, as a learning\n"
+           "      platform's grade import takes it.\n"
            "  results OUT.csv [--replace]\n"
            "      Write the class results: one CSV row per measured spectrum of every session\n"
            "      (preparation, molar concentration, scan, the absorbance maximum within the\n"

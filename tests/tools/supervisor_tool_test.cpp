@@ -2,10 +2,12 @@
 // The supervisor's command-line tool, run through its entry point with
 // scripted standard input and random bytes, in a scratch working folder.
 
+#include "assignment.h"
 #include "child_process.h"
 #include "file_contents.h"
 #include "password.h"
 #include "scratch_folders.h"
+#include "session_companion.h"
 #include "session_file.h"
 #include "session_fixtures.h"
 #include "session_lock.h"
@@ -368,6 +370,96 @@ std::vector<std::string> CsvLines(const std::string& csv) {
     return lines;
 }
 
+// Hands in an answer for session `reference`, as the student's program does.
+void HandIn(const std::string& reference, const Answer& answer) {
+    auto record = std::make_unique<SessionRecord>();
+    ASSERT_TRUE(LoadSessionFile(SessionsFolder(), reference, *record));
+    SessionCompanion companion;
+    ReadCompanion(SessionsFolder(), reference, companion);
+    companion.otherLines.push_back(AnswerLine(answer));
+    ASSERT_TRUE(WriteCompanion(SessionsFolder(), *record, companion).ok());
+}
+
+TEST_F(SupervisorTool, AssignGivesEachSessionItsOwnUnknownAndMarksTheAnswers) {
+    for (const char* reference : {"LAB-01", "LAB-02", "LAB-03", "LAB-04"})
+        ASSERT_EQ(run({"create", reference, "Student"}, "\n"), kToolDone);
+    ASSERT_EQ(run({"assign", "mixture", "tartrazine,7", "all", "--tolerance=10"}), kToolDone) << err.str();
+    EXPECT_EQ(out.str(), "Assigned an unknown (mixture) to 4 sessions.\n");
+    std::vector<Assignment> given;
+    for (const char* reference : {"LAB-01", "LAB-02", "LAB-03", "LAB-04"}) {
+        const StoredAssignment stored = ReadAssignment(SessionsFolder(), reference);
+        ASSERT_EQ(stored.status, AssignmentStatus::Read) << reference;
+        EXPECT_EQ(stored.assignment.tolerance, 0.1);
+        EXPECT_TRUE(stored.assignment.feedback);
+        given.push_back(stored.assignment);
+    }
+    EXPECT_NE(given[0].substances[0].molar, given[1].substances[0].molar); // not one answer for all to copy
+
+    // LAB-01 right within 10 %, LAB-02 wrong, LAB-03 nothing, LAB-04's file changed by hand.
+    const auto answer = [&](const Assignment& a, double factor) {
+        return Answer{a.number,
+                      1766050000,
+                      {{a.substances[0].material, a.substances[0].molar * factor},
+                       {a.substances[1].material, a.substances[1].molar}}};
+    };
+    HandIn("LAB-01", answer(given[0], 1.09));
+    HandIn("LAB-02", answer(given[1], 1.2));
+    std::string planted = ReadText(AssignmentPath(SessionsFolder(), "LAB-04"));
+    planted.replace(planted.find("tolerance 0.1"), 13, "tolerance 0.9");
+    WriteText(AssignmentPath(SessionsFolder(), "LAB-04"), planted);
+
+    ASSERT_EQ(run({"marks", "-", "--moodle"}), kToolDone);
+    EXPECT_EQ(out.str(), "Reference,Unknown sample\r\nLAB-01,100\r\nLAB-02,0\r\nLAB-03,\r\n");
+    EXPECT_NE(err.str().find("LAB-04.tva: damaged or changed; no mark"), std::string::npos) << err.str();
+    ASSERT_EQ(run({"marks", "marks.csv"}), kToolDone);
+    const std::vector<std::string> lines = CsvLines(ReadText("marks.csv"));
+    ASSERT_EQ(lines.size(), 1u + 2 + 2 + 2 + 1);
+    EXPECT_EQ(lines[1].rfind("LAB-01,Student,1,mixture,Tartrazine in water,", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find(",9.0,yes,correct"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[3].find(",20.0,no,not correct"), std::string::npos) << lines[3];
+    EXPECT_NE(lines[5].find(",not handed in"), std::string::npos) << lines[5];
+    EXPECT_NE(lines[7].find("damaged assignment"), std::string::npos) << lines[7];
+
+    // A new unknown after a hand-in only when asked; the answer stays on record.
+    EXPECT_EQ(run({"assign", "single", "9", "LAB-01"}), kToolFailed);
+    EXPECT_EQ(ReadAssignment(SessionsFolder(), "LAB-01").assignment.number, 1);
+    ASSERT_EQ(run({"assign", "single", "9", "LAB-01", "--replace"}), kToolDone);
+    EXPECT_EQ(ReadAssignment(SessionsFolder(), "LAB-01").assignment.number, 2);
+    SessionCompanion companion;
+    ReadCompanion(SessionsFolder(), "LAB-01", companion);
+    EXPECT_EQ(AnswersIn(companion.otherLines).size(), 1u);
+    ASSERT_EQ(run({"marks", "-", "--moodle"}), kToolDone);
+    EXPECT_NE(out.str().find("LAB-01,\r\n"), std::string::npos)
+        << out.str(); // the new one is not answered yet
+}
+
+struct AssignRefusal {
+    const char* name;
+    std::vector<std::string> args;
+    const char* says;
+};
+
+class AssignRefused : public SupervisorTool, public ::testing::WithParamInterface<AssignRefusal> {};
+
+TEST_P(AssignRefused, SaysWhyAndWritesNothing) {
+    ASSERT_EQ(run({"create", "LAB-01", "Student"}, "\n"), kToolDone);
+    EXPECT_NE(run(GetParam().args), kToolDone);
+    EXPECT_NE(err.str().find(GetParam().says), std::string::npos) << err.str();
+    EXPECT_EQ(ReadAssignment(SessionsFolder(), "LAB-01").status, AssignmentStatus::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AssignRefused,
+    ::testing::Values(
+        AssignRefusal{"UnknownKind", {"assign", "double", "9", "LAB-01"}, "single, identify or mixture"},
+        AssignRefusal{"NoSuchSubstance", {"assign", "single", "gold", "LAB-01"}, "by number (1 to 25)"},
+        AssignRefusal{"AmbiguousName", {"assign", "single", "fluorescein", "LAB-01"}, "by number"},
+        AssignRefusal{"TwoSolvents", {"assign", "mixture", "6,7", "LAB-01"}, "share their solvent"},
+        AssignRefusal{"OneOfOne", {"assign", "identify", "9", "LAB-01"}, "two or more"},
+        AssignRefusal{"NoSuchSession", {"assign", "single", "9", "LAB-01", "LAB-09"}, "no session LAB-09"},
+        AssignRefusal{"BadTolerance", {"assign", "single", "9", "LAB-01", "--tolerance=0"}, "percentage"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SupervisorTool, ResultsWriteARowPerMeasuredSpectrumAndNameSkippedFiles) {
     ASSERT_EQ(run({"demo"}), kToolDone);
     ASSERT_EQ(run({"create", "EMPTY", "Nobody yet"}, "\n"), kToolDone);
@@ -677,6 +769,25 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FolderCheck,
     ::testing::Values(
         CheckCase{"Safe", [](const auto&) {}, kToolDone, "The working folder is safe."},
+        CheckCase{
+            "AssignmentChangedByHand",
+            [](const auto& w) { WriteText(w / "Sessions" / "DEMO.tva", "Orvane 3 assignment 1\nend x\n"); },
+            kToolFailed, "assignment of session DEMO is damaged"},
+        CheckCase{"AssignmentOfNoSession",
+                  [](const auto& w) {
+                      Assignment a;
+                      a.substances = {{9, 1e-5}};
+                      ASSERT_TRUE(WriteAssignment(w / "Sessions", "GONE", a));
+                  },
+                  kToolDone, "assignment GONE.tva belongs to no session"},
+        CheckCase{"AssignmentStudentsCanChange",
+                  [](const auto& w) {
+                      Assignment a;
+                      a.substances = {{9, 1e-5}};
+                      ASSERT_TRUE(WriteAssignment(w / "Sessions", "DEMO", a));
+                      ::chmod((w / "Sessions" / "DEMO.tva").c_str(), 0666);
+                  },
+                  kToolFailed, "may be changed by others, students included"},
         CheckCase{"SettingsWritableByOthers",
                   [](const auto& w) { ::chmod((w / "supervisor.ini").c_str(), 0666); }, kToolFailed,
                   "chmod 600"},
