@@ -105,6 +105,28 @@ SessionProgress CountProgress(const SessionRecord& record) {
     return progress;
 }
 
+std::vector<int> MaterialsUsed(const SessionRecord& record) {
+    std::vector<int> materials;
+    for (int m = 1; m <= kMaterialCount; ++m) {
+        bool used = record.StockPrepared[m];
+        for (int j = 1; j <= kMeasurementCount && !used; ++j)
+            used = record.DilutionPrepared[m][j] || record.SpectrumMeasured[m][j];
+        if (used)
+            materials.push_back(m);
+    }
+    return materials;
+}
+
+std::string MaterialNames(const std::vector<int>& materials) {
+    std::string names;
+    for (const int m : materials) {
+        if (!names.empty())
+            names += "; ";
+        names += Material(m).Name;
+    }
+    return names;
+}
+
 bool ListSessionFiles(const fs::path& folder, std::vector<std::string>& fileNames,
                       std::unordered_set<std::string>* lockNames) {
     std::vector<std::string> names;
@@ -160,7 +182,8 @@ OverviewRow ReadOverviewRow(const fs::path& folder, const std::string& fileName,
         row.storedReference = printable(scratch.SessionReference);
         row.studentNames = printable(scratch.StudentNames);
         row.material = scratch.CurrentMaterial;
-        row.materialName = std::string(Material(row.material).Name);
+        row.materialsUsed = MaterialsUsed(scratch);
+        row.materialName = MaterialNames(row.materialsUsed);
         row.progress = CountProgress(scratch);
         row.passwordSet = !scratch.SessionPassword.empty();
     }

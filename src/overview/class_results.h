@@ -32,7 +32,10 @@ struct ClassResultRow {
     int scanSpeed = 1;              // 1 Fast, 2 Medium, 3 Slow
     double peakWavelength_nm = 0.0; // of the largest absorbance within the scan
     double peakAbsorbance = 0.0;
-    std::string edition; // the spectral edition it was measured with; "" when not recorded
+    std::string edition;             // the spectral edition it was measured with; "" when not recorded
+    double dilutionPipette_ml = 0.0; // 0 when no pipette was chosen
+    int dilutionFlask_ml = 0;        // 0 when no flask was chosen
+    double dilutionFill_percent = 0.0;
 };
 
 // The rows of one session, by material and measurement. `reference` names the
@@ -44,7 +47,8 @@ std::vector<ClassResultRow> ClassResultRows(const SessionRecord& record, const s
 // "Fast", "Medium" or "Slow".
 std::string ScanSpeedText(int speed);
 
-// The heading row of the class results file.
+// The heading row of the class results file. Columns only ever join at the
+// end, so a reader that takes them by position keeps reading the old ones.
 std::string ClassResultsCsvHeading();
 // Rows of the class results file (RFC 4180, "." in numbers whatever the locale).
 std::string ClassResultsCsvRows(const std::vector<ClassResultRow>& rows);

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -178,7 +179,8 @@ TEST(ClassOverview, ListsSessionFilesOnlyAndReadsOnlyTheirHeads) {
     EXPECT_TRUE(first.referenceMatches());
     EXPECT_EQ(first.studentNames, "Ann Lee & Bob Roe");
     EXPECT_EQ(first.material, 3);
-    EXPECT_EQ(first.materialName, std::string(Material(3).Name));
+    EXPECT_EQ(first.materialsUsed, (std::vector<int>{3, 7}));
+    EXPECT_EQ(first.materialName, std::string(Material(3).Name) + "; " + std::string(Material(7).Name));
     EXPECT_EQ(first.progress.stocks, 2);
     EXPECT_EQ(first.progress.dilutions, 2);
     EXPECT_EQ(first.progress.spectra, 1);
@@ -187,6 +189,45 @@ TEST(ClassOverview, ListsSessionFilesOnlyAndReadsOnlyTheirHeads) {
     EXPECT_EQ(overview.rows[3].status, HeadStatus::Short);
     EXPECT_EQ(overview.rows[3].size, 100u);
 }
+
+// The material shown is what the session has worked with, never the first
+// material that a session opened and left alone points at.
+struct UsedCase {
+    const char* name;
+    std::function<void(SessionRecord&)> work;
+    std::vector<int> used;
+};
+
+class MaterialsOfASession : public ::testing::TestWithParam<UsedCase> {};
+
+TEST_P(MaterialsOfASession, AreTheOnesWorkedWith) {
+    auto record = FreshRecord("U");
+    GetParam().work(*record);
+    EXPECT_EQ(MaterialsUsed(*record), GetParam().used);
+    std::string names;
+    for (const int m : GetParam().used)
+        names += (names.empty() ? "" : "; ") + std::string(Material(m).Name);
+    EXPECT_EQ(MaterialNames(MaterialsUsed(*record)), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MaterialsOfASession,
+    ::testing::Values(UsedCase{"Untouched", [](SessionRecord&) {}, {}},
+                      UsedCase{"OnlyChosen", [](SessionRecord& r) { r.CurrentMaterial = 5; }, {}},
+                      UsedCase{"SpectraOfTwoWhileAThirdIsChosen",
+                               [](SessionRecord& r) {
+                                   r.CurrentMaterial = 9;
+                                   r.SpectrumMeasured[12][3] = true;
+                                   r.SpectrumMeasured[4][10] = true;
+                               },
+                               {4, 12}},
+                      UsedCase{"StockAndDilutionOnly",
+                               [](SessionRecord& r) {
+                                   r.StockPrepared[25] = true;
+                                   r.DilutionPrepared[2][1] = true;
+                               },
+                               {2, 25}}),
+    [](const ::testing::TestParamInfo<UsedCase>& info) { return std::string(info.param.name); });
 
 // Rows are read several at a time: each row still holds its own file, in
 // name order, whatever finishes first; rows known from an earlier read whose
