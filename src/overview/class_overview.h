@@ -156,6 +156,12 @@ bool ChangeSessionPassword(const std::filesystem::path& folder, const std::strin
 // What a roster would make, for the supervisor to read before anything is
 // written: the file's form, the sessions with their names (those that exist
 // marked), and the refused rows with their lines. Lines end with "\r\n".
+// However long the roster, the text stays short enough for a message box on
+// a screen 768 pixels high: at most kRosterPreviewSessions sessions (those
+// that exist first) and kRosterPreviewProblems refused rows are listed, the
+// rest counted.
+inline constexpr std::size_t kRosterPreviewSessions = 16;
+inline constexpr std::size_t kRosterPreviewProblems = 8;
 std::string RosterPreviewText(const Roster& roster, const std::vector<std::string>& existingReferences);
 
 // Open now: "", "lab-pc-12 (user alice) since 10:22", "this program", "left

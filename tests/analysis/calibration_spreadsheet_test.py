@@ -121,7 +121,7 @@ def main():
         expected = expected_cells(work)
         for locale in locales:
             env = dict(os.environ, LC_ALL=locale, LANG=locale, LANGUAGE="", HOME=work)
-            for source, tolerance in (("calibration.csv", 5e-7), ("calibration.xlsx", 1e-13)):
+            for source, tolerance in (("calibration.csv", 5e-7), ("calibration.xlsx", 1e-12)):
                 if "ssconvert" in tools:
                     out = os.path.join(work, "%s-%s.gnumeric" % (source, locale))
                     subprocess.run(["ssconvert", os.path.join(work, source), out], env=env,

@@ -345,6 +345,30 @@ TEST(RosterPreview, TellsTheFormTheSessionsAndTheRefusedRows) {
               "  line 2: reference \"B/2\": Invalid filename. (empty, or holds \\, /, : or ..)\r\n");
 }
 
+// A roster of a whole year stays a short text: the sessions whose work would
+// be erased are listed first, the rest counted; so are the refused rows.
+TEST(RosterPreview, OfManyRowsListsAFewAndCountsTheRest) {
+    std::string csv;
+    for (int i = 1; i <= 120; ++i)
+        csv += "S-" + std::to_string(i) + ",Student " + std::to_string(i) + "\n";
+    for (int i = 1; i <= 30; ++i)
+        csv += "B/" + std::to_string(i) + ",Bad\n";
+    const Roster roster = ParseRoster(csv);
+    const std::string text = RosterPreviewText(roster, {"S-100", "S-7"});
+    std::size_t lines = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+        ++lines;
+    // The form, then a blank line, a title, the list and its count, twice.
+    EXPECT_LE(lines, 1 + (3 + kRosterPreviewSessions) + (3 + kRosterPreviewProblems)) << text;
+    EXPECT_NE(text.find("120 sessions:\r\n  S-7  Student 7  (exists: its work would be erased)\r\n"
+                        "  S-100  Student 100  (exists: its work would be erased)\r\n  S-1  Student 1\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("  ... and 104 more\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("30 rows refused:\r\n  line 121: "), std::string::npos) << text;
+    EXPECT_NE(text.find("  ... and 22 more, from line 129\r\n"), std::string::npos) << text;
+}
+
 struct LockCase {
     const char* name;
     bool lockThere;

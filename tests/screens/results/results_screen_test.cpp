@@ -16,9 +16,11 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
@@ -95,9 +97,9 @@ class ResultsScreenTest : public QObject {
 private:
     // Four dilutions of material 1 and one of material 6; logged in on the
     // session control screen, then "Results".
-    void openResults() {
+    void openResults(int spectra = 4) {
         GuiFixture::instance().reset();
-        for (int j = 1; j <= 4; ++j)
+        for (int j = 1; j <= spectra; ++j)
             measure(kMaterial, j, 0.0005f * static_cast<float>(j));
         measure(kOther, 2, 0.001f);
         Session().CurrentMaterial = kMaterial;
@@ -201,7 +203,7 @@ private slots:
         QTest::mouseClick(control<QPushButton>(results(), "ButtonM2"), Qt::LeftButton);
         const QByteArray bytes =
             fileBytes(GuiFixture::instance().workingFolder() + QStringLiteral("/quiet.csv"));
-        QVERIFY(bytes.startsWith("sep=,\r\n"));
+        QVERIFY2(bytes.startsWith("\"Session\","), bytes.left(40).constData());
         QVERIFY(!bytes.contains("Library"));
     }
 
@@ -467,6 +469,56 @@ private slots:
         GuiFixture::instance().saveDialogAnswers.push_back(missing);
         QTest::mouseClick(control<QPushButton>(results(), "ButtonM2"), Qt::LeftButton);
         QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMRS::FileNotCreated().arg(missing)});
+    }
+
+    // The text beside the calibration plot stays on the page whatever it
+    // holds: ten points, or nine and an unknown, with or without the
+    // library's feedback. The SVG holds it as outlines (no viewer's fonts
+    // needed) and names every line in its description.
+    void pageHoldsTheWholeText_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("unknown");
+        QTest::addColumn<bool>("feedback");
+        QTest::newRow("two") << 2 << false << true;
+        QTest::newRow("nine and an unknown") << 9 << true << true;
+        QTest::newRow("nine and an unknown, no feedback") << 9 << true << false;
+        QTest::newRow("ten") << 10 << false << true;
+    }
+    void pageHoldsTheWholeText() {
+        QFETCH(int, points);
+        QFETCH(bool, unknown);
+        QFETCH(bool, feedback);
+        const int spectra = points + (unknown ? 1 : 0);
+        openResults(spectra);
+        if (unknown) {
+            auto* box = control<QComboBox>(results(), "ComboBoxB2");
+            chooseItem(box, box->findData(spectra));
+        }
+        results()->SetFeedbackShown(feedback);
+        QCOMPARE(table()->rowCount(), points);
+
+        QImage image(800, 600, QImage::Format_RGB32);
+        QPainter painter(&image);
+        const QRect text = results()->DrawResultsPage(painter, image.rect());
+        painter.end();
+        QVERIFY2(image.rect().contains(text), qPrintable(QStringLiteral("text at %1,%2 %3x%4")
+                                                             .arg(text.x())
+                                                             .arg(text.y())
+                                                             .arg(text.width())
+                                                             .arg(text.height())));
+        QVERIFY(text.height() > 12 * points / 2);
+
+        const QByteArray svg = results()->PictureBytes(true);
+        QVERIFY(!svg.contains("<text"));
+        QVERIFY(svg.contains("<path"));
+        const int from = svg.indexOf("<desc>");
+        const QString description = QString::fromUtf8(svg.mid(from, svg.indexOf("</desc>") - from));
+        QStringList lines{QStringLiteral("Through origin")};
+        if (unknown)
+            lines << QStringLiteral("Unknown (Measurement %1").arg(spectra, 2, 10, QLatin1Char('0'))
+                  << QStringLiteral("Through origin: c = ");
+        for (const QString& line : lines)
+            QVERIFY2(description.contains(line), qPrintable(line + QStringLiteral(" in ") + description));
     }
 
     void printsThroughTheDialogToPdf() {
