@@ -151,27 +151,27 @@ Drücken Sie in jedem Fenster F1, um die Anleitung „Getting Started“ zu öff
         <translation>Volumen = %1 %</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="132"/>
+        <location filename="../src/data/spectral_library.cpp" line="137"/>
         <source>SpectralEdition=%1 in %2 names no spectral edition, so the standard edition is in use. Set SpectralEdition=standard or SpectralEdition=literature there.</source>
         <translation>SpectralEdition=%1 in %2 nennt keine Ausgabe der Spektren, daher wird die Standardausgabe verwendet. Setzen Sie dort SpectralEdition=standard oder SpectralEdition=literature.</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="140"/>
+        <location filename="../src/data/spectral_library.cpp" line="145"/>
         <source>edition not recorded</source>
         <translation>Ausgabe nicht vermerkt</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="142"/>
+        <location filename="../src/data/spectral_library.cpp" line="147"/>
         <source>standard edition</source>
         <translation>Standardausgabe</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="144"/>
+        <location filename="../src/data/spectral_library.cpp" line="149"/>
         <source>literature edition</source>
         <translation>Literaturausgabe</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="145"/>
+        <location filename="../src/data/spectral_library.cpp" line="150"/>
         <source>%1 edition</source>
         <translation>Ausgabe %1</translation>
     </message>
@@ -179,312 +179,312 @@ Drücken Sie in jedem Fenster F1, um die Anleitung „Getting Started“ zu öff
 <context>
     <name>orvane::ClassOverviewWindow</name>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="84"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="86"/>
         <source>Sessions from a Class Roster</source>
         <translation>Sitzungen aus einer Klassenliste</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="85"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="87"/>
         <source>Class roster (*.csv *.txt);;All files (*)</source>
         <translation>Klassenliste (*.csv *.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="52"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="54"/>
         <source>Short file</source>
         <translation>Datei zu kurz</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="53"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="55"/>
         <source>Not a regular file</source>
         <translation>Keine reguläre Datei</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="54"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="56"/>
         <source>Unreadable</source>
         <translation>Nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="55"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="57"/>
         <source>Not a session</source>
         <translation>Keine Sitzung</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="56"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="58"/>
         <source>File creation failed.</source>
         <translation>Die Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="93"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="95"/>
         <source>Print Password Slips</source>
         <translation>Passwortzettel drucken</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="130"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="125"/>
         <source>Orvane 3 - Class Overview</source>
         <translation>Orvane 3 - Klassenübersicht</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="138"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="133"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="140"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="135"/>
         <source>Reference, names or material</source>
         <translation>Kennung, Namen oder Stoff</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Reference</source>
         <translation>Kennung</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Student names</source>
         <translation>Schülernamen</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Material</source>
         <translation>Stoff</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Stock solutions</source>
         <translation>Stammlösungen</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Dilutions</source>
         <translation>Verdünnungen</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Spectra</source>
         <translation>Spektren</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>Last saved</source>
         <translation>Zuletzt gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>Open now on</source>
         <translation>Gerade geöffnet auf</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="159"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="165"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="160"/>
         <source>Export Class Results...</source>
         <translation>Klassenergebnisse exportieren...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="166"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="161"/>
         <source>New Password...</source>
         <translation>Neues Passwort...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="167"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="162"/>
         <source>Delete Session...</source>
         <translation>Sitzung löschen...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="168"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="163"/>
         <source>Sessions from Roster...</source>
         <translation>Sitzungen aus Klassenliste...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="169"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
         <source>View Spectra...</source>
         <translation>Spektren ansehen...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="290"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="285"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="292"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="287"/>
         <source>%1: holds session %2</source>
         <translation>%1: enthält Sitzung %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="302"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="297"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>Der Ordner „Sessions“ kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="304"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="299"/>
         <source>Reading %1 of %2 files...</source>
         <translation>Datei %1 von %2 wird gelesen...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="306"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="301"/>
         <source>%1 files in %2.</source>
         <translation>%1 Dateien in %2.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="374"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="369"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Sitzungsdatei %1 löschen?<byte value="xd"/>
 Die gesamte darin gespeicherte Arbeit geht verloren.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="371"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Sitzungsdatei %1 von %2 löschen?<byte value="xd"/>
 Die gesamte darin gespeicherte Arbeit geht verloren.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="380"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="375"/>
         <source>It is open now on %1.</source>
         <translation>Sie ist gerade auf %1 geöffnet.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="385"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="380"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>Die Sitzungsdatei %1 konnte nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="396"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="391"/>
         <source>The session %1 cannot be read.</source>
         <translation>Die Sitzung %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="409"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="404"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
         <translation>Der Sitzung %1 ein neues Passwort geben?<byte value="xd"/>
 Mit dem alten Passwort lässt sie sich dann nicht mehr öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="413"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="408"/>
         <source>It is open now on %1: ask the student to log out first.</source>
         <translation>Sie ist gerade auf %1 geöffnet: Bitten Sie die Schüler, sich zuerst abzumelden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="419"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="414"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>Das Passwort der Sitzung %1 konnte nicht geändert werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="422"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="417"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
         <translation>Das neue Passwort der Sitzung %1 lautet:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="424"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="433"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="428"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Die Klassenergebnisse werden in eine .csv-Datei geschrieben, nie über eine Sitzungsdatei.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="445"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="440"/>
         <source>Class results written: %1 spectra of %2 sessions.</source>
         <translation>Klassenergebnisse geschrieben: %1 Spektren aus %2 Sitzungen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="448"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="443"/>
         <source>%1 files that are no readable session were left out.</source>
         <translation>%1 Dateien, die keine lesbare Sitzung sind, wurden ausgelassen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="461"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="456"/>
         <source>The roster %1 cannot be read.</source>
         <translation>Die Klassenliste %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="472"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="467"/>
         <source>No session was created: correct the roster and try again.</source>
         <translation>Es wurde keine Sitzung erstellt: Korrigieren Sie die Klassenliste und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="475"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="470"/>
         <source>Create these sessions?</source>
         <translation>Diese Sitzungen erstellen?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="478"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="473"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
         <translation>%1 davon gibt es bereits: Beim Ersetzen wird die darin gespeicherte Arbeit gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="493"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="488"/>
         <source>These sessions were replaced and keep their new passwords:</source>
         <translation>Diese Sitzungen wurden ersetzt und behalten ihre neuen Passwörter:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="500"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="495"/>
         <source>No session was created.</source>
         <translation>Es wurde keine Sitzung erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="506"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="501"/>
         <source>%1 sessions created.</source>
         <translation>%1 Sitzungen erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="511"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="506"/>
         <source>Print the password slips to hand out?</source>
         <translation>Passwortzettel zum Austeilen drucken?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="513"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="508"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
         <translation>Passwortzettel zum Austeilen als PDF-Datei speichern?<byte value="xd"/>
 Die Passwörter werden nirgendwo sonst aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="532"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="541"/>
         <source>your session</source>
         <translation>Ihre Sitzung</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="533"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="542"/>
         <source>Session reference:</source>
         <translation>Sitzungskennung:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="534"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="544"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="535"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="539"/>
         <source>(none)</source>
         <translation>(keins)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="536"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="545"/>
         <source>Student names:</source>
         <translation>Schülernamen:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="547"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="520"/>
         <source>Orvane 3 password slips</source>
         <translation>Orvane 3: Passwortzettel</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="563"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="603"/>
         <source>PDF file (*.pdf)</source>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
@@ -519,22 +519,22 @@ Ihre Arbeit trotzdem speichern?</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="75"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="76"/>
         <source>Orvane 3 - Spectra of %1 (read only)</source>
         <translation>Orvane 3 - Spektren von %1 (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
         <source>%1: %2 mol/L</source>
         <translation>%1: %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="102"/>
         <source>No spectrum measured.</source>
         <translation>Kein Spektrum gemessen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="101"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="103"/>
         <source>Measurements %1</source>
         <translation>Messungen %1</translation>
     </message>
@@ -1186,120 +1186,120 @@ Möchten Sie wirklich fortfahren?</translation>
 <context>
     <name>orvane::TFRMRS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="220"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="506"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
         <source>A</source>
         <translation>E</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="224"/>
         <source>c (µmol/L)</source>
         <translation>c (µmol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="265"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="308"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="267"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="310"/>
         <source>With intercept</source>
         <translation>Mit y-Abschnitt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="266"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="309"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="268"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="311"/>
         <source>Through origin</source>
         <translation>Durch Ursprung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="269"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="271"/>
         <source>no spread in c</source>
         <translation>alle c gleich</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="269"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="271"/>
         <source>too few points</source>
         <translation>zu wenige Punkte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="285"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="287"/>
         <source>Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
         <translation>Literaturwert ε bei %1 nm: %2 L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="288"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
         <source>with intercept</source>
         <translation>mit y-Abschnitt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="289"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="291"/>
         <source>through origin</source>
         <translation>durch Ursprung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="292"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="294"/>
         <source>%1 % %2</source>
         <translation>%1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="295"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="297"/>
         <source>Fit differs by %1</source>
         <translation>Abweichung: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="311"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="313"/>
         <source>%1: c = %2 ± %3 mol/L</source>
         <translation>%1: c = %2 ± %3 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="314"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="316"/>
         <source>%1: no line</source>
         <translation>%1: keine Gerade</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="322"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="324"/>
         <source>Not scanned here</source>
         <translation>Hier nicht gescannt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="323"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="325"/>
         <source>Absorbance above 1.5</source>
         <translation>Extinktion über 1,5</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="324"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="326"/>
         <source>Near the noise floor</source>
         <translation>Nahe der Rauschgrenze</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="337"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="626"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="339"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="628"/>
         <source>Typed absorbance</source>
         <translation>Eingabewert</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="625"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="340"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="627"/>
         <source>Measurement %1</source>
         <translation>Messung %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="405"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="407"/>
         <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
 at least 10 nm wide.</source>
         <translation>Geben Sie einen Bereich in ganzen Nanometern von 200 bis 800 ein,<byte value="xd"/>
 mindestens 10 nm breit.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="408"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="410"/>
         <source>Enter a wavelength from 200 to 800 nm.</source>
         <translation>Geben Sie eine Wellenlänge von 200 bis 800 nm ein.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="411"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="413"/>
         <source>Enter the unknown&apos;s absorbance as a number.</source>
         <translation>Geben Sie die Extinktion der unbekannten Probe als Zahl ein.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="414"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="416"/>
         <source>The file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
@@ -1308,7 +1308,7 @@ Check that the folder exists and that you may write to it.</source>
 Prüfen Sie, ob der Ordner existiert und ob Sie darin schreiben dürfen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="418"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="420"/>
         <source>The file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 Nothing was saved.</source>
@@ -1317,313 +1317,320 @@ Nothing was saved.</source>
 Es wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="422"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="424"/>
         <source>Tevra - Orvane 3 - Results</source>
         <translation>Tevra - Orvane 3 - Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="452"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
         <source>Material:</source>
         <translation>Stoff:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="458"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="733"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="999"/>
         <source>Absorbance</source>
         <translation>Extinktion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="458"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="733"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="999"/>
         <source>Transmittance</source>
         <translation>Transmission</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="459"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="461"/>
         <source>Range (nm):</source>
         <translation>nm-Bereich:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="493"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="495"/>
         <source>Wavelength (nm):</source>
         <translation>Wellenlänge (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="497"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="573"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="575"/>
         <source>Use Cursor</source>
         <translation>Vom Cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="501"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="576"/>
         <source>Peak</source>
         <translation>Maximum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="506"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
         <source>No.</source>
         <translation>Nr.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="506"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
         <source>c (mol/L)</source>
         <translation>c (mol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="506"/>
         <source>Residual</source>
         <translation>Residuum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="506"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
         <source>Note</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="536"/>
         <source>Unknown:</source>
         <translation>Unbekannt:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="539"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="541"/>
         <source>absorbance</source>
         <translation>Extinktion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="543"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="545"/>
         <source>Save Picture</source>
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="545"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="547"/>
         <source>Save Table</source>
         <translation>Tab. speichern</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="547"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="549"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
         <source>Plot shows</source>
         <translation>Diagramm zeigt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
         <source>Range start (nm)</source>
         <translation>Bereichsanfang (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
         <source>Range end (nm)</source>
         <translation>Bereichsende (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
         <source>Spectra</source>
         <translation>Spektren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="567"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Gemessene Spektren des Stoffs mit ihren Konzentrationen in mol/L; kreuzen Sie ein Spektrum an, um es anzuzeigen und für die Kalibrierung zu verwenden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="567"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
         <source>Spectra plot</source>
         <translation>Spektrendiagramm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="571"/>
         <source>Calibration points</source>
         <translation>Kalibrierpunkte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="571"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Kreuzen Sie einen Punkt an, um ihn für die Kalibriergerade zu verwenden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="570"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="572"/>
         <source>Calibration plot</source>
         <translation>Kalibrierdiagramm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="572"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
         <source>Unknown absorbance</source>
         <translation>Extinktion der unbekannten Probe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="573"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="575"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Bei der Wellenlänge des Cursors kalibrieren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="576"/>
         <source>Calibrate at the peak of the most concentrated spectrum</source>
         <translation>Beim Maximum des Spektrums mit der höchsten Konzentration kalibrieren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="576"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="578"/>
         <source>Calibration point columns</source>
         <translation>Spalten der Kalibrierpunkte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="578"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="580"/>
         <source>%1 scroll bar</source>
         <translation>%1, Bildlaufleiste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="579"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="581"/>
         <source>%1 sideways scroll bar</source>
         <translation>%1, horizontale Bildlaufleiste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="605"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="607"/>
         <source>Spectra: %1</source>
         <translation>Spektren: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="623"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="625"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="649"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="651"/>
         <source>%1   %2 mol/L</source>
         <translation>%1   %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="655"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="657"/>
         <source>Measurement %1, %2 mol/L</source>
         <translation>Messung %1, %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="701"/>
         <source>ε (L mol⁻¹ cm⁻¹)</source>
         <translation>ε (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="701"/>
         <source>Intercept</source>
         <translation>y-Abschnitt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="701"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="705"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="707"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Es wurde noch kein Spektrum gemessen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="724"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="726"/>
         <source>measurement %1 %2</source>
         <translation>Messung %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="726"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="728"/>
         <source>not scanned</source>
         <translation>nicht gescannt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="727"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="729"/>
         <source>Cursor %1 nm</source>
         <translation>Cursor %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="730"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="732"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 gegen Wellenlänge, %2 bis %3 nm. %4: %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="733"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="735"/>
         <source>no spectrum shown</source>
         <translation>kein Spektrum angezeigt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="734"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="736"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Extinktion gegen Konzentration bei %1 nm, %2 Punkte verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="859"/>
         <source>PNG picture (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="859"/>
         <source>SVG drawing (*.svg)</source>
         <translation>SVG-Grafik (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="871"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
+        <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="878"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="903"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="982"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="873"/>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
+        <translation>Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="896"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1056"/>
         <source>Orvane 3 results</source>
         <translation>Orvane 3: Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="902"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="920"/>
         <source>Orvane 3 results - %1</source>
         <translation>Orvane 3: Ergebnisse - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="925"/>
         <source>Session %1</source>
         <translation>Sitzung %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="915"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="998"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 gegen Wellenlänge (nm); gestrichelt: Kalibrierwellenlänge %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="943"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="938"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Kalibrierung bei %1 nm, 1-cm-Küvette</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="952"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="945"/>
         <source>* left out of the fit</source>
         <translation>* nicht in die Kalibriergerade einbezogen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="954"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="946"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε in L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="956"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="948"/>
         <source>%1: ε = %2</source>
         <translation>%1: ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="957"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="949"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1: ε = %2, y-Abschnitt %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="965"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="956"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Unbekannt (%1, E = %2)</translation>
     </message>

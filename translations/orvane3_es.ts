@@ -151,27 +151,27 @@ Pulse F1 en cualquier pantalla para abrir la guía &quot;Getting Started&quot;.
         <translation>Volumen = %1 %</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="132"/>
+        <location filename="../src/data/spectral_library.cpp" line="137"/>
         <source>SpectralEdition=%1 in %2 names no spectral edition, so the standard edition is in use. Set SpectralEdition=standard or SpectralEdition=literature there.</source>
         <translation>SpectralEdition=%1 en %2 no nombra ninguna edición de los espectros, así que se usa la edición estándar. Ponga allí SpectralEdition=standard o SpectralEdition=literature.</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="140"/>
+        <location filename="../src/data/spectral_library.cpp" line="145"/>
         <source>edition not recorded</source>
         <translation>edición no registrada</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="142"/>
+        <location filename="../src/data/spectral_library.cpp" line="147"/>
         <source>standard edition</source>
         <translation>edición estándar</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="144"/>
+        <location filename="../src/data/spectral_library.cpp" line="149"/>
         <source>literature edition</source>
         <translation>edición de literatura</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="145"/>
+        <location filename="../src/data/spectral_library.cpp" line="150"/>
         <source>%1 edition</source>
         <translation>edición %1</translation>
     </message>
@@ -179,312 +179,312 @@ Pulse F1 en cualquier pantalla para abrir la guía &quot;Getting Started&quot;.
 <context>
     <name>orvane::ClassOverviewWindow</name>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="84"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="86"/>
         <source>Sessions from a Class Roster</source>
         <translation>Sesiones desde una lista de clase</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="85"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="87"/>
         <source>Class roster (*.csv *.txt);;All files (*)</source>
         <translation>Lista de clase (*.csv *.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="52"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="54"/>
         <source>Short file</source>
         <translation>Archivo demasiado corto</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="53"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="55"/>
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="54"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="56"/>
         <source>Unreadable</source>
         <translation>Ilegible</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="55"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="57"/>
         <source>Not a session</source>
         <translation>No es una sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="56"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="58"/>
         <source>File creation failed.</source>
         <translation>No se pudo crear el archivo.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="93"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="95"/>
         <source>Print Password Slips</source>
         <translation>Imprimir tarjetas de contraseña</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="130"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="125"/>
         <source>Orvane 3 - Class Overview</source>
         <translation>Orvane 3 - Resumen de la clase</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="138"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="133"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="140"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="135"/>
         <source>Reference, names or material</source>
         <translation>Código, nombres o sustancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Reference</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Student names</source>
         <translation>Nombres de alumnos</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Material</source>
         <translation>Sustancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Stock solutions</source>
         <translation>Disoluciones madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Dilutions</source>
         <translation>Diluciones</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Spectra</source>
         <translation>Espectros</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>Last saved</source>
         <translation>Último guardado</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>Open now on</source>
         <translation>Abierta ahora en</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="159"/>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="165"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="160"/>
         <source>Export Class Results...</source>
         <translation>Exportar resultados de la clase...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="166"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="161"/>
         <source>New Password...</source>
         <translation>Nueva contraseña...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="167"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="162"/>
         <source>Delete Session...</source>
         <translation>Borrar sesión...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="168"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="163"/>
         <source>Sessions from Roster...</source>
         <translation>Sesiones desde lista...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="169"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
         <source>View Spectra...</source>
         <translation>Ver espectros...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="290"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="285"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="292"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="287"/>
         <source>%1: holds session %2</source>
         <translation>%1: contiene la sesión %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="302"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="297"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>No se puede leer la carpeta Sessions.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="304"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="299"/>
         <source>Reading %1 of %2 files...</source>
         <translation>Leyendo %1 de %2 archivos...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="306"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="301"/>
         <source>%1 files in %2.</source>
         <translation>%1 archivos en %2.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="374"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="369"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>¿Borrar el archivo de sesión %1?<byte value="xd"/>
 Se perderá todo el trabajo guardado en él.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="371"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>¿Borrar el archivo de sesión %1 de %2?<byte value="xd"/>
 Se perderá todo el trabajo guardado en él.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="380"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="375"/>
         <source>It is open now on %1.</source>
         <translation>Ahora está abierto en %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="385"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="380"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>No se pudo borrar el archivo de sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="396"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="391"/>
         <source>The session %1 cannot be read.</source>
         <translation>No se puede leer la sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="409"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="404"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
         <translation>¿Dar una nueva contraseña a la sesión %1?<byte value="xd"/>
 La contraseña anterior ya no la abrirá.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="413"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="408"/>
         <source>It is open now on %1: ask the student to log out first.</source>
         <translation>Ahora está abierta en %1: pida al alumno que cierre primero la sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="419"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="414"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>No se pudo cambiar la contraseña de la sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="422"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="417"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
         <translation>La nueva contraseña de la sesión %1 es:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="424"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="433"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="428"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Los resultados de la clase se guardan en un archivo .csv, nunca sobre un archivo de sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="445"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="440"/>
         <source>Class results written: %1 spectra of %2 sessions.</source>
         <translation>Resultados de la clase guardados: %1 espectros de %2 sesiones.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="448"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="443"/>
         <source>%1 files that are no readable session were left out.</source>
         <translation>Se omitieron %1 archivos que no son sesiones legibles.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="461"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="456"/>
         <source>The roster %1 cannot be read.</source>
         <translation>No se puede leer la lista %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="472"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="467"/>
         <source>No session was created: correct the roster and try again.</source>
         <translation>No se creó ninguna sesión: corrija la lista e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="475"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="470"/>
         <source>Create these sessions?</source>
         <translation>¿Crear estas sesiones?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="478"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="473"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
         <translation>%1 de ellas ya existen: si las sustituye, se borrará el trabajo guardado en ellas.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="493"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="488"/>
         <source>These sessions were replaced and keep their new passwords:</source>
         <translation>Estas sesiones se sustituyeron y conservan sus nuevas contraseñas:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="500"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="495"/>
         <source>No session was created.</source>
         <translation>No se creó ninguna sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="506"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="501"/>
         <source>%1 sessions created.</source>
         <translation>%1 sesiones creadas.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="511"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="506"/>
         <source>Print the password slips to hand out?</source>
         <translation>¿Imprimir las tarjetas de contraseña para repartirlas?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="513"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="508"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
         <translation>¿Guardar las tarjetas de contraseña para repartirlas como archivo PDF?<byte value="xd"/>
 Las contraseñas no se guardan en ningún otro sitio.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="532"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="541"/>
         <source>your session</source>
         <translation>su sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="533"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="542"/>
         <source>Session reference:</source>
         <translation>Código de sesión:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="534"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="544"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="535"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="539"/>
         <source>(none)</source>
         <translation>(ninguna)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="536"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="545"/>
         <source>Student names:</source>
         <translation>Nombres de alumnos:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="547"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="520"/>
         <source>Orvane 3 password slips</source>
         <translation>Orvane 3: tarjetas de contraseña</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="563"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="603"/>
         <source>PDF file (*.pdf)</source>
         <translation>Archivo PDF (*.pdf)</translation>
     </message>
@@ -519,22 +519,22 @@ Si guarda ahora, ese trabajo se sustituirá por el suyo.<byte value="xd"/>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="75"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="76"/>
         <source>Orvane 3 - Spectra of %1 (read only)</source>
         <translation>Orvane 3 - Espectros de %1 (solo lectura)</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
         <source>%1: %2 mol/L</source>
         <translation>%1: %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="102"/>
         <source>No spectrum measured.</source>
         <translation>No se ha medido ningún espectro.</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="101"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="103"/>
         <source>Measurements %1</source>
         <translation>Medidas %1</translation>
     </message>
@@ -1186,120 +1186,120 @@ Are you sure you want to continue?</source>
 <context>
     <name>orvane::TFRMRS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="220"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="506"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="224"/>
         <source>c (µmol/L)</source>
         <translation>c (µmol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="265"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="308"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="267"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="310"/>
         <source>With intercept</source>
         <translation>Con ordenada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="266"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="309"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="268"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="311"/>
         <source>Through origin</source>
         <translation>Por el origen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="269"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="271"/>
         <source>no spread in c</source>
         <translation>sin variación en c</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="269"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="271"/>
         <source>too few points</source>
         <translation>muy pocos puntos</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="285"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="287"/>
         <source>Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
         <translation>ε tabulado a %1 nm: %2 L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="288"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
         <source>with intercept</source>
         <translation>con ordenada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="289"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="291"/>
         <source>through origin</source>
         <translation>por el origen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="292"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="294"/>
         <source>%1 % %2</source>
         <translation>%1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="295"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="297"/>
         <source>Fit differs by %1</source>
         <translation>Diferencia del ajuste: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="311"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="313"/>
         <source>%1: c = %2 ± %3 mol/L</source>
         <translation>%1: c = %2 ± %3 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="314"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="316"/>
         <source>%1: no line</source>
         <translation>%1: sin recta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="322"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="324"/>
         <source>Not scanned here</source>
         <translation>Fuera del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="323"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="325"/>
         <source>Absorbance above 1.5</source>
         <translation>Absorbancia superior a 1.5</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="324"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="326"/>
         <source>Near the noise floor</source>
         <translation>Cerca del nivel de ruido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="337"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="626"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="339"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="628"/>
         <source>Typed absorbance</source>
         <translation>Absorbancia escrita</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="625"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="340"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="627"/>
         <source>Measurement %1</source>
         <translation>Medida %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="405"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="407"/>
         <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
 at least 10 nm wide.</source>
         <translation>Introduzca un rango de nanómetros enteros entre 200 y 800,<byte value="xd"/>
 de al menos 10 nm de anchura.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="408"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="410"/>
         <source>Enter a wavelength from 200 to 800 nm.</source>
         <translation>Introduzca una longitud de onda entre 200 y 800 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="411"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="413"/>
         <source>Enter the unknown&apos;s absorbance as a number.</source>
         <translation>Introduzca la absorbancia del problema como número.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="414"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="416"/>
         <source>The file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
@@ -1308,7 +1308,7 @@ Check that the folder exists and that you may write to it.</source>
 Compruebe que la carpeta existe y que tiene permiso de escritura en ella.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="418"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="420"/>
         <source>The file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 Nothing was saved.</source>
@@ -1317,313 +1317,320 @@ Nothing was saved.</source>
 No se guardó nada.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="422"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="424"/>
         <source>Tevra - Orvane 3 - Results</source>
         <translation>Tevra - Orvane 3 - Resultados</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="452"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
         <source>Material:</source>
         <translation>Sustancia:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="458"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="733"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="999"/>
         <source>Absorbance</source>
         <translation>Absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="458"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="733"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="999"/>
         <source>Transmittance</source>
         <translation>Transmitancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="459"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="461"/>
         <source>Range (nm):</source>
         <translation>Rango (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="493"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="495"/>
         <source>Wavelength (nm):</source>
         <translation>λ (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="497"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="573"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="575"/>
         <source>Use Cursor</source>
         <translation>Usar cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="501"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="576"/>
         <source>Peak</source>
         <translation>Máximo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="506"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
         <source>No.</source>
         <translation>N.º</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="506"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
         <source>c (mol/L)</source>
         <translation>c (mol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="506"/>
         <source>Residual</source>
         <translation>Residuo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="506"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="536"/>
         <source>Unknown:</source>
         <translation>Problema:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="539"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="541"/>
         <source>absorbance</source>
         <translation>absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="543"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="545"/>
         <source>Save Picture</source>
         <translation>Guardar imagen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="545"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="547"/>
         <source>Save Table</source>
         <translation>Guardar tabla</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="547"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="549"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
         <source>Plot shows</source>
         <translation>El gráfico muestra</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
         <source>Range start (nm)</source>
         <translation>Inicio del rango (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
         <source>Range end (nm)</source>
         <translation>Fin del rango (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
         <source>Spectra</source>
         <translation>Espectros</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="567"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Espectros medidos de la sustancia con sus concentraciones molares; marque un espectro para mostrarlo y usarlo en el calibrado.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="567"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
         <source>Spectra plot</source>
         <translation>Gráfico de espectros</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="571"/>
         <source>Calibration points</source>
         <translation>Puntos de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="571"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Marque un punto para usarlo en el ajuste.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="570"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="572"/>
         <source>Calibration plot</source>
         <translation>Gráfico de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="572"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
         <source>Unknown absorbance</source>
         <translation>Absorbancia del problema</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="573"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="575"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Calibrar a la longitud de onda del cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="576"/>
         <source>Calibrate at the peak of the most concentrated spectrum</source>
         <translation>Calibrar en el máximo del espectro más concentrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="576"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="578"/>
         <source>Calibration point columns</source>
         <translation>Columnas de los puntos de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="578"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="580"/>
         <source>%1 scroll bar</source>
         <translation>Barra de desplazamiento de %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="579"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="581"/>
         <source>%1 sideways scroll bar</source>
         <translation>Barra de desplazamiento horizontal de %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="605"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="607"/>
         <source>Spectra: %1</source>
         <translation>Espectros: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="623"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="625"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="649"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="651"/>
         <source>%1   %2 mol/L</source>
         <translation>%1   %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="655"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="657"/>
         <source>Measurement %1, %2 mol/L</source>
         <translation>Medida %1, %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="701"/>
         <source>ε (L mol⁻¹ cm⁻¹)</source>
         <translation>ε (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="701"/>
         <source>Intercept</source>
         <translation>Ordenada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="701"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="705"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="707"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Aún no se ha medido ningún espectro.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="724"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="726"/>
         <source>measurement %1 %2</source>
         <translation>medida %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="726"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="728"/>
         <source>not scanned</source>
         <translation>fuera del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="727"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="729"/>
         <source>Cursor %1 nm</source>
         <translation>Cursor %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="730"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="732"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 frente a la longitud de onda, de %2 a %3 nm. %4: %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="733"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="735"/>
         <source>no spectrum shown</source>
         <translation>no se muestra ningún espectro</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="734"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="736"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Absorbancia frente a concentración a %1 nm, %2 puntos usados.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="859"/>
         <source>PNG picture (*.png)</source>
         <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="859"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="871"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
+        <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="878"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="903"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="982"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="873"/>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
+        <translation>Libro de hoja de cálculo (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="896"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1056"/>
         <source>Orvane 3 results</source>
         <translation>Resultados de Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="902"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="920"/>
         <source>Orvane 3 results - %1</source>
         <translation>Resultados de Orvane 3 - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="925"/>
         <source>Session %1</source>
         <translation>Sesión %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="915"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="998"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 frente a la longitud de onda (nm); línea discontinua: longitud de onda de calibrado %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="943"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="938"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Calibrado a %1 nm, cubeta de 1 cm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="952"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="945"/>
         <source>* left out of the fit</source>
         <translation>* excluido del ajuste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="954"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="946"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε en L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="956"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="948"/>
         <source>%1: ε = %2</source>
         <translation>%1: ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="957"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="949"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1: ε = %2, ordenada %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="965"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="956"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Problema (%1, A = %2)</translation>
     </message>

@@ -151,27 +151,27 @@ Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide « Getting S
         <translation>Volume = %1 %</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="132"/>
+        <location filename="../src/data/spectral_library.cpp" line="137"/>
         <source>SpectralEdition=%1 in %2 names no spectral edition, so the standard edition is in use. Set SpectralEdition=standard or SpectralEdition=literature there.</source>
         <translation>SpectralEdition=%1 dans %2 ne désigne aucune édition des spectres : l&apos;édition standard est donc utilisée. Indiquez-y SpectralEdition=standard ou SpectralEdition=literature.</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="140"/>
+        <location filename="../src/data/spectral_library.cpp" line="145"/>
         <source>edition not recorded</source>
         <translation>édition non enregistrée</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="142"/>
+        <location filename="../src/data/spectral_library.cpp" line="147"/>
         <source>standard edition</source>
         <translation>édition standard</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="144"/>
+        <location filename="../src/data/spectral_library.cpp" line="149"/>
         <source>literature edition</source>
         <translation>édition littérature</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="145"/>
+        <location filename="../src/data/spectral_library.cpp" line="150"/>
         <source>%1 edition</source>
         <translation>édition %1</translation>
     </message>
@@ -179,312 +179,312 @@ Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide « Getting S
 <context>
     <name>orvane::ClassOverviewWindow</name>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="84"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="86"/>
         <source>Sessions from a Class Roster</source>
         <translation>Sessions à partir d&apos;une liste de classe</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="85"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="87"/>
         <source>Class roster (*.csv *.txt);;All files (*)</source>
         <translation>Liste de classe (*.csv *.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="52"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="54"/>
         <source>Short file</source>
         <translation>Fichier trop court</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="53"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="55"/>
         <source>Not a regular file</source>
         <translation>Fichier non ordinaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="54"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="56"/>
         <source>Unreadable</source>
         <translation>Illisible</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="55"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="57"/>
         <source>Not a session</source>
         <translation>Pas une session</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="56"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="58"/>
         <source>File creation failed.</source>
         <translation>Échec de la création du fichier.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="93"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="95"/>
         <source>Print Password Slips</source>
         <translation>Imprimer les fiches de mot de passe</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="130"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="125"/>
         <source>Orvane 3 - Class Overview</source>
         <translation>Orvane 3 - Vue d&apos;ensemble de la classe</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="138"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="133"/>
         <source>Filter</source>
         <translation>Filtre</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="140"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="135"/>
         <source>Reference, names or material</source>
         <translation>Référence, noms ou espèce</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Reference</source>
         <translation>Référence</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Student names</source>
         <translation>Noms des élèves</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Material</source>
         <translation>Espèce</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Stock solutions</source>
         <translation>Solutions mères</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Dilutions</source>
         <translation>Solutions filles</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Spectra</source>
         <translation>Spectres</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>Last saved</source>
         <translation>Enregistrée le</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>Open now on</source>
         <translation>Ouverte sur</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="159"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="165"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="160"/>
         <source>Export Class Results...</source>
         <translation>Exporter les résultats...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="166"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="161"/>
         <source>New Password...</source>
         <translation>Nouveau mot de passe...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="167"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="162"/>
         <source>Delete Session...</source>
         <translation>Supprimer la session...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="168"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="163"/>
         <source>Sessions from Roster...</source>
         <translation>Sessions d&apos;après une liste...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="169"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
         <source>View Spectra...</source>
         <translation>Voir les spectres...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="290"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="285"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="292"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="287"/>
         <source>%1: holds session %2</source>
         <translation>%1 : contient la session %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="302"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="297"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>Le dossier Sessions ne peut pas être lu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="304"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="299"/>
         <source>Reading %1 of %2 files...</source>
         <translation>Lecture du fichier %1 sur %2...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="306"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="301"/>
         <source>%1 files in %2.</source>
         <translation>%1 fichiers dans %2.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="374"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="369"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Supprimer le fichier de session %1 ?<byte value="xd"/>
 Tout le travail qui y est enregistré sera perdu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="371"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Supprimer le fichier de session %1 de %2 ?<byte value="xd"/>
 Tout le travail qui y est enregistré sera perdu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="380"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="375"/>
         <source>It is open now on %1.</source>
         <translation>La session est ouverte en ce moment sur %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="385"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="380"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>Le fichier de session %1 n&apos;a pas pu être supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="396"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="391"/>
         <source>The session %1 cannot be read.</source>
         <translation>La session %1 ne peut pas être lue.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="409"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="404"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
         <translation>Donner un nouveau mot de passe à la session %1 ?<byte value="xd"/>
 L&apos;ancien mot de passe ne l&apos;ouvrira plus.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="413"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="408"/>
         <source>It is open now on %1: ask the student to log out first.</source>
         <translation>La session est ouverte en ce moment sur %1 : demandez d&apos;abord à l&apos;élève de se déconnecter.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="419"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="414"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>Le mot de passe de la session %1 n&apos;a pas pu être modifié.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="422"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="417"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
         <translation>Le nouveau mot de passe de la session %1 est :<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="424"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Fichier tableur / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="433"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="428"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Les résultats de la classe s&apos;enregistrent dans un fichier .csv, jamais à la place d&apos;un fichier de session.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="445"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="440"/>
         <source>Class results written: %1 spectra of %2 sessions.</source>
         <translation>Résultats de la classe enregistrés : %1 spectres de %2 sessions.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="448"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="443"/>
         <source>%1 files that are no readable session were left out.</source>
         <translation>%1 fichiers qui ne sont pas des sessions lisibles ont été ignorés.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="461"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="456"/>
         <source>The roster %1 cannot be read.</source>
         <translation>La liste de classe %1 ne peut pas être lue.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="472"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="467"/>
         <source>No session was created: correct the roster and try again.</source>
         <translation>Aucune session n&apos;a été créée : corrigez la liste de classe et réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="475"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="470"/>
         <source>Create these sessions?</source>
         <translation>Créer ces sessions ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="478"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="473"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
         <translation>%1 d&apos;entre elles existent déjà : les remplacer efface le travail qui y est enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="493"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="488"/>
         <source>These sessions were replaced and keep their new passwords:</source>
         <translation>Ces sessions ont été remplacées et gardent leurs nouveaux mots de passe :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="500"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="495"/>
         <source>No session was created.</source>
         <translation>Aucune session n&apos;a été créée.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="506"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="501"/>
         <source>%1 sessions created.</source>
         <translation>%1 sessions créées.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="511"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="506"/>
         <source>Print the password slips to hand out?</source>
         <translation>Imprimer les fiches de mot de passe à distribuer ?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="513"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="508"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
         <translation>Enregistrer les fiches de mot de passe à distribuer dans un fichier PDF ?<byte value="xd"/>
 Les mots de passe ne sont conservés nulle part ailleurs.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="532"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="541"/>
         <source>your session</source>
         <translation>votre session</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="533"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="542"/>
         <source>Session reference:</source>
         <translation>Référence de session :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="534"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="544"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="535"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="539"/>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="536"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="545"/>
         <source>Student names:</source>
         <translation>Noms des élèves :</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="547"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="520"/>
         <source>Orvane 3 password slips</source>
         <translation>Fiches de mot de passe Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="563"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="603"/>
         <source>PDF file (*.pdf)</source>
         <translation>Fichier PDF (*.pdf)</translation>
     </message>
@@ -519,22 +519,22 @@ Enregistrer quand même votre travail ?</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="75"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="76"/>
         <source>Orvane 3 - Spectra of %1 (read only)</source>
         <translation>Orvane 3 - Spectres de %1 (lecture seule)</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
         <source>%1: %2 mol/L</source>
         <translation>%1 : %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="102"/>
         <source>No spectrum measured.</source>
         <translation>Aucun spectre mesuré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="101"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="103"/>
         <source>Measurements %1</source>
         <translation>Mesures %1</translation>
     </message>
@@ -1186,120 +1186,120 @@ Voulez-vous vraiment continuer ?</translation>
 <context>
     <name>orvane::TFRMRS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="220"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="506"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="224"/>
         <source>c (µmol/L)</source>
         <translation>c (µmol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="265"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="308"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="267"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="310"/>
         <source>With intercept</source>
         <translation>Modèle affine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="266"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="309"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="268"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="311"/>
         <source>Through origin</source>
         <translation>Modèle linéaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="269"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="271"/>
         <source>no spread in c</source>
         <translation>c toutes égales</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="269"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="271"/>
         <source>too few points</source>
         <translation>trop peu de points</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="285"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="287"/>
         <source>Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
         <translation>ε tabulé à %1 nm : %2 L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="288"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
         <source>with intercept</source>
         <translation>affine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="289"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="291"/>
         <source>through origin</source>
         <translation>linéaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="292"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="294"/>
         <source>%1 % %2</source>
         <translation>%1 % (%2)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="295"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="297"/>
         <source>Fit differs by %1</source>
         <translation>Écart à ε tabulé : %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="311"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="313"/>
         <source>%1: c = %2 ± %3 mol/L</source>
         <translation>%1 : c = %2 ± %3 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="314"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="316"/>
         <source>%1: no line</source>
         <translation>%1 : pas de droite</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="322"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="324"/>
         <source>Not scanned here</source>
         <translation>Hors du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="323"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="325"/>
         <source>Absorbance above 1.5</source>
         <translation>Absorbance &gt; 1.5</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="324"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="326"/>
         <source>Near the noise floor</source>
         <translation>Proche du bruit de fond</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="337"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="626"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="339"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="628"/>
         <source>Typed absorbance</source>
         <translation>Absorbance saisie</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="625"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="340"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="627"/>
         <source>Measurement %1</source>
         <translation>Mesure %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="405"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="407"/>
         <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
 at least 10 nm wide.</source>
         <translation>Saisissez une plage de nanomètres entiers entre 200 et 800,<byte value="xd"/>
 large d&apos;au moins 10 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="408"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="410"/>
         <source>Enter a wavelength from 200 to 800 nm.</source>
         <translation>Saisissez une longueur d&apos;onde entre 200 et 800 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="411"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="413"/>
         <source>Enter the unknown&apos;s absorbance as a number.</source>
         <translation>Saisissez l&apos;absorbance de l&apos;inconnue sous forme de nombre.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="414"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="416"/>
         <source>The file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
@@ -1308,7 +1308,7 @@ Check that the folder exists and that you may write to it.</source>
 Vérifiez que le dossier existe et que vous pouvez y écrire.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="418"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="420"/>
         <source>The file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 Nothing was saved.</source>
@@ -1317,313 +1317,320 @@ Nothing was saved.</source>
 Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="422"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="424"/>
         <source>Tevra - Orvane 3 - Results</source>
         <translation>Tevra - Orvane 3 - Résultats</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="452"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="454"/>
         <source>Material:</source>
         <translation>Espèce :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="458"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="733"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="999"/>
         <source>Absorbance</source>
         <translation>Absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="916"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="458"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="733"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="999"/>
         <source>Transmittance</source>
         <translation>Transmittance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="459"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="461"/>
         <source>Range (nm):</source>
         <translation>Plage (nm) :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="493"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="495"/>
         <source>Wavelength (nm):</source>
         <translation>λ (nm) :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="497"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="573"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="575"/>
         <source>Use Cursor</source>
         <translation>Au curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="501"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="576"/>
         <source>Peak</source>
         <translation>Au maximum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="506"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
         <source>No.</source>
         <translation>N°</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="506"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
         <source>c (mol/L)</source>
         <translation>c (mol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="506"/>
         <source>Residual</source>
         <translation>Résidu</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="947"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="506"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="939"/>
         <source>Note</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="536"/>
         <source>Unknown:</source>
         <translation>Inconnue :</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="539"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="541"/>
         <source>absorbance</source>
         <translation>absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="543"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="545"/>
         <source>Save Picture</source>
         <translation>Enreg. image</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="545"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="547"/>
         <source>Save Table</source>
         <translation>Enreg. tableau</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="547"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="549"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
         <source>Plot shows</source>
         <translation>Grandeur tracée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="562"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
         <source>Range start (nm)</source>
         <translation>Début de la plage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
         <source>Range end (nm)</source>
         <translation>Fin de la plage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="564"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="566"/>
         <source>Spectra</source>
         <translation>Spectres</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="567"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Spectres mesurés de l&apos;espèce avec leurs concentrations molaires ; cochez un spectre pour l&apos;afficher et l&apos;utiliser dans l&apos;étalonnage.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="567"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
         <source>Spectra plot</source>
         <translation>Graphique des spectres</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="571"/>
         <source>Calibration points</source>
         <translation>Points d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="569"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="571"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Cochez un point pour l&apos;utiliser dans la modélisation.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="570"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="572"/>
         <source>Calibration plot</source>
         <translation>Graphique d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="572"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
         <source>Unknown absorbance</source>
         <translation>Absorbance de l&apos;inconnue</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="573"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="575"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Étalonner à la longueur d&apos;onde du curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="574"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="576"/>
         <source>Calibrate at the peak of the most concentrated spectrum</source>
         <translation>Étalonner au maximum du spectre le plus concentré</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="576"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="578"/>
         <source>Calibration point columns</source>
         <translation>Colonnes des points d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="578"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="580"/>
         <source>%1 scroll bar</source>
         <translation>%1 - barre de défilement</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="579"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="581"/>
         <source>%1 sideways scroll bar</source>
         <translation>%1 - barre de défilement horizontale</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="605"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="607"/>
         <source>Spectra: %1</source>
         <translation>Spectres : %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="623"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="625"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="649"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="651"/>
         <source>%1   %2 mol/L</source>
         <translation>%1   %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="655"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="657"/>
         <source>Measurement %1, %2 mol/L</source>
         <translation>Mesure %1, %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="701"/>
         <source>ε (L mol⁻¹ cm⁻¹)</source>
         <translation>ε (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="701"/>
         <source>Intercept</source>
         <translation>Ord. à l&apos;origine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="699"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="701"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="705"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="707"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Aucun spectre n&apos;a encore été mesuré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="724"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="726"/>
         <source>measurement %1 %2</source>
         <translation>mesure %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="726"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="728"/>
         <source>not scanned</source>
         <translation>hors du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="727"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="729"/>
         <source>Cursor %1 nm</source>
         <translation>Curseur %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="730"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="732"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 en fonction de la longueur d&apos;onde, de %2 à %3 nm. %4 : %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="733"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="735"/>
         <source>no spectrum shown</source>
         <translation>aucun spectre affiché</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="734"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="736"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Absorbance en fonction de la concentration à %1 nm, %2 points utilisés.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="859"/>
         <source>PNG picture (*.png)</source>
         <translation>Image PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="859"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="871"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
+        <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Fichier tableur / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="878"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="903"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="982"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="873"/>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
+        <translation>Classeur de tableur (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="896"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="921"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1056"/>
         <source>Orvane 3 results</source>
         <translation>Résultats Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="902"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="920"/>
         <source>Orvane 3 results - %1</source>
         <translation>Résultats Orvane 3 - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="907"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="925"/>
         <source>Session %1</source>
         <translation>Session %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="915"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="998"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 en fonction de la longueur d&apos;onde (nm) ; en tirets : longueur d&apos;onde d&apos;étalonnage %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="943"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="938"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Étalonnage à %1 nm, cuve de 1 cm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="952"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="945"/>
         <source>* left out of the fit</source>
         <translation>* exclu de la modélisation</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="954"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="946"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε en L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="956"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="948"/>
         <source>%1: ε = %2</source>
         <translation>%1 : ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="957"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="949"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1 : ε = %2, ordonnée à l&apos;origine %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="965"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="956"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Inconnue (%1, A = %2)</translation>
     </message>
