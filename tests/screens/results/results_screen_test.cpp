@@ -441,6 +441,23 @@ private slots:
         QCOMPARE(GuiFixture::instance().saveDialogRequests.back().defaultSuffix, QStringLiteral("csv"));
     }
 
+    // A name ending in .xlsx gets the workbook, which every spreadsheet reads
+    // in every language; the dialog offers both.
+    void savesTheTableAsAWorkbook() {
+        openResults();
+        const QString path = GuiFixture::instance().workingFolder() + QStringLiteral("/calibration.xlsx");
+        GuiFixture::instance().saveDialogAnswers.push_back(path);
+        QTest::mouseClick(control<QPushButton>(results(), "ButtonM2"), Qt::LeftButton);
+        QVERIFY(fileBytes(path).startsWith(QByteArray("PK\x03\x04", 4)));
+        QVERIFY(GuiFixture::instance().saveDialogRequests.back().filters.contains(
+            QStringLiteral("Spreadsheet workbook (*.xlsx)")));
+        const QString missing =
+            GuiFixture::instance().workingFolder() + QStringLiteral("/no/such/folder/t.xlsx");
+        GuiFixture::instance().saveDialogAnswers.push_back(missing);
+        QTest::mouseClick(control<QPushButton>(results(), "ButtonM2"), Qt::LeftButton);
+        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMRS::FileNotCreated().arg(missing)});
+    }
+
     void savesPictures_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("opening");
