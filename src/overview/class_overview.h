@@ -160,8 +160,8 @@ bool ChangeSessionPassword(const std::filesystem::path& folder, const std::strin
 // a screen 768 pixels high: at most kRosterPreviewSessions sessions (those
 // that exist first) and kRosterPreviewProblems refused rows are listed, the
 // rest counted.
-inline constexpr std::size_t kRosterPreviewSessions = 16;
-inline constexpr std::size_t kRosterPreviewProblems = 8;
+inline constexpr std::size_t kRosterPreviewSessions = 12;
+inline constexpr std::size_t kRosterPreviewProblems = 5;
 std::string RosterPreviewText(const Roster& roster, const std::vector<std::string>& existingReferences);
 
 // Open now: "", "lab-pc-12 (user alice) since 10:22", "this program", "left

@@ -298,11 +298,10 @@ Roster ParseRoster(std::string_view csv) {
             other != otherRows.end() && readsAsSession(row) && readsAsSession(*other->second)) {
             const std::vector<std::string> otherFields = rowFields(*other->second);
             if (otherFields != fields) {
-                refuse(std::string("reads two ways: split at \"") + roster.separator +
-                       "\" the reference is " + quotedForMessage(UpperCaseLetters(fields[0])) +
-                       ", split at \"" + otherSeparator + "\" it is " +
-                       quotedForMessage(UpperCaseLetters(otherFields[0])) +
-                       "; quote the fields, or start the file with a line \"sep=;\" or \"sep=,\"");
+                refuse("reads two ways: reference " + quotedForMessage(UpperCaseLetters(fields[0])) +
+                       " split at \"" + roster.separator + "\", " +
+                       quotedForMessage(UpperCaseLetters(otherFields[0])) + " split at \"" + otherSeparator +
+                       "\" (a first line sep=, or sep=; tells which)");
                 continue;
             }
         }

@@ -364,9 +364,9 @@ TEST(RosterPreview, OfManyRowsListsAFewAndCountsTheRest) {
                         "  S-100  Student 100  (exists: its work would be erased)\r\n  S-1  Student 1\r\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("  ... and 104 more\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  ... and 108 more\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("30 rows refused:\r\n  line 121: "), std::string::npos) << text;
-    EXPECT_NE(text.find("  ... and 22 more, from line 129\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  ... and 25 more, from line 126\r\n"), std::string::npos) << text;
 }
 
 struct LockCase {

@@ -128,15 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
         RosterCase{"UnclosedQuote", "L1,Ann\nL2,\"Bob\n", {{1, "L1", "Ann", "", false}}, {{2, "not closed"}}},
         // Split at "," the row would make a session "LAB-01;SURNAME" with
         // the password "Other"; nothing in the file says which split is meant.
-        RosterCase{"RowReadingTwoWaysIsRefused",
-                   "LAB-01;Surname, Given, Other\n",
-                   {},
-                   {{1, "reads two ways: split at \",\" the reference is \"LAB-01;SURNAME\", split at \";\" "
-                        "it is \"LAB-01\""}}},
+        RosterCase{
+            "RowReadingTwoWaysIsRefused",
+            "LAB-01;Surname, Given, Other\n",
+            {},
+            {{1, "reads two ways: reference \"LAB-01;SURNAME\" split at \",\", \"LAB-01\" split at \";\""}}},
         RosterCase{"CommaFileRowReadingTwoWaysIsRefused",
                    "\n# one group\nT2,Ann; Bob\n",
                    {},
-                   {{3, "split at \";\" it is \"T2,ANN\""}}},
+                   {{3, "reference \"T2\" split at \",\", \"T2,ANN\" split at \";\""}}},
         RosterCase{"OtherSemicolonRowsSettleIt",
                    "LAB-01;Surname, Given, Other\nLAB-02;Doe\n",
                    {{1, "LAB-01", "Surname, Given, Other", "", false}, {2, "LAB-02", "Doe", "", false}},
