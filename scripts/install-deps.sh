@@ -31,6 +31,8 @@ packages=("${run_packages[@]}"
   # tests/analysis: the calibration table opened in Gnumeric, in English,
   # German and French
   gnumeric locales
+  # tests/screens/results: the saved SVG drawn by librsvg
+  librsvg2-bin
 )
 
 case "${1:-}" in

@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -536,6 +537,51 @@ private slots:
                   << QStringLiteral("Through origin: c = ");
         for (const QString& line : lines)
             QVERIFY2(description.contains(line), qPrintable(line + QStringLiteral(" in ") + description));
+    }
+
+    // The saved SVG drawn by librsvg (what most Linux viewers and
+    // ImageMagick use) shows the page's text where the program draws it:
+    // the text column inks the same pixels as in the PNG, whatever fonts
+    // librsvg would have found.
+    void svgTextLooksTheSameInLibrsvg() {
+        openResults(10);
+        auto* box = control<QComboBox>(results(), "ComboBoxB2");
+        chooseItem(box, box->findData(10));
+        const QString svgPath = GuiFixture::instance().workingFolder() + QStringLiteral("/page.svg");
+        const QString drawnPath = GuiFixture::instance().workingFolder() + QStringLiteral("/page-rsvg.png");
+        QFile svg(svgPath);
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        svg.write(results()->PictureBytes(true));
+        svg.close();
+        QProcess rsvg;
+        rsvg.start(QStringLiteral("rsvg-convert"),
+                   {QStringLiteral("-w"), QStringLiteral("1600"), QStringLiteral("-h"),
+                    QStringLiteral("1200"), QStringLiteral("-b"), QStringLiteral("white"),
+                    QStringLiteral("-o"), drawnPath, svgPath});
+        QVERIFY2(rsvg.waitForFinished(60000) && rsvg.exitCode() == 0,
+                 "rsvg-convert (librsvg2-bin) is missing or failed; run scripts/install-deps.sh as root");
+        const QImage drawn = QImage(drawnPath).convertToFormat(QImage::Format_Grayscale8);
+        const QImage png =
+            QImage::fromData(results()->PictureBytes(false)).convertToFormat(QImage::Format_Grayscale8);
+        QCOMPARE(drawn.size(), png.size());
+        // The text column: the right half below the spectra.
+        const QRect column(png.width() / 2 + 16, png.height() * 55 / 100, png.width() / 2 - 20,
+                           png.height() * 45 / 100 - 4);
+        long inkPng = 0, inkDrawn = 0, apart = 0;
+        for (int y = column.top(); y <= column.bottom(); ++y) {
+            const uchar* a = png.constScanLine(y);
+            const uchar* b = drawn.constScanLine(y);
+            for (int x = column.left(); x <= column.right(); ++x) {
+                inkPng += a[x] < 128;
+                inkDrawn += b[x] < 128;
+                apart += std::abs(int(a[x]) - int(b[x])) > 128;
+            }
+        }
+        QVERIFY2(inkPng > 5000, "no text in the column: the test shows nothing");
+        QVERIFY2(std::abs(inkDrawn - inkPng) < inkPng / 10,
+                 qPrintable(QStringLiteral("ink %1 against %2").arg(inkDrawn).arg(inkPng)));
+        QVERIFY2(apart < inkPng / 5,
+                 qPrintable(QStringLiteral("%1 pixels apart of %2").arg(apart).arg(inkPng)));
     }
 
     void printsThroughTheDialogToPdf() {
