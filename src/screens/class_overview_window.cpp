@@ -273,7 +273,10 @@ void ClassOverviewWindow::addRow(const OverviewRow& row) {
     reference->setData(Qt::UserRole, qt(row.fileName));
     TableSessions->setItem(r, ColReference, reference);
     TableSessions->setItem(r, ColNames, textItem(qt(row.studentNames)));
-    TableSessions->setItem(r, ColMaterial, textItem(session ? qt(row.materialName) : QString()));
+    // Every material worked with, in full where the column cuts the list short.
+    auto* materials = textItem(session ? qt(row.materialName) : QString());
+    materials->setToolTip(materials->text());
+    TableSessions->setItem(r, ColMaterial, materials);
     TableSessions->setItem(r, ColStocks, session ? numberItem(row.progress.stocks) : textItem({}));
     TableSessions->setItem(r, ColDilutions, session ? numberItem(row.progress.dilutions) : textItem({}));
     TableSessions->setItem(r, ColSpectra, session ? numberItem(row.progress.spectra) : textItem({}));

@@ -286,6 +286,10 @@ private slots:
         ClassOverviewWindow* window = open();
         QCOMPARE(cell(window, "ORG-03", ClassOverviewWindow::ColMaterial),
                  materialName(4) + QStringLiteral("; ") + materialName(12));
+        for (int r = 0; r < window->TableSessions->rowCount(); ++r) {
+            const QTableWidgetItem* item = window->TableSessions->item(r, ClassOverviewWindow::ColMaterial);
+            QCOMPARE(item->toolTip(), item->text());
+        }
         QCOMPARE(cell(window, "NEW-04", ClassOverviewWindow::ColMaterial), QString());
         QCOMPARE(cell(window, "CHEM-01", ClassOverviewWindow::ColMaterial), materialName(20));
 
