@@ -199,7 +199,7 @@ char evidentSeparator(const CsvResult& commas, const CsvResult& semicolons) {
             const std::vector<std::string> fields = rowFields(row);
             if (skippedRow(row, fields))
                 continue;
-            if (!row.fields[0].quoted && lowerAscii(fields[0]) == "reference")
+            if (lowerAscii(fields[0]) == "reference")
                 return separator;
             break;
         }
@@ -248,12 +248,12 @@ Roster ParseRoster(std::string_view csv) {
         csv = decoded;
         roster.encoding = RosterEncoding::Windows1252;
     }
-    // A spreadsheet's "sep=;" line names the separator.
     int skippedLines = 0;
     // Split at the other separator, when the file does not settle which it
     // uses: a row that reads as a session both ways, differently, is refused.
     CsvResult otherSplit;
     bool separatorOpen = false;
+    // A spreadsheet's "sep=;" line names the separator.
     if (csv.size() >= 5 && lowerAscii(std::string(csv.substr(0, 4))) == "sep=" && csv[4] != '\r' &&
         csv[4] != '\n' && (csv.size() == 5 || csv[5] == '\r' || csv[5] == '\n')) {
         roster.separator = csv[4];
