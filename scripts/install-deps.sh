@@ -28,6 +28,11 @@ packages=("${run_packages[@]}"
   clang libclang-rt-14-dev clang-format-14
   dpkg-dev lintian appstream man-db poppler-utils
   libreoffice-calc-nogui
+  # tests/analysis: the calibration table opened in Gnumeric, in English,
+  # German and French
+  gnumeric locales
+  # tests/screens/results: the saved SVG drawn by librsvg
+  librsvg2-bin
 )
 
 case "${1:-}" in
@@ -55,4 +60,26 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The languages the spreadsheet tests open files in (not for --run).
+if [ "${1:-}" != --run ]; then
+  wanted_locales=(de_DE.UTF-8 fr_FR.UTF-8)
+  missing_locales=()
+  for locale in "${wanted_locales[@]}"; do
+    if ! locale -a 2>/dev/null | grep -qix "${locale/UTF-8/utf8}"; then
+      missing_locales+=("$locale")
+    fi
+  done
+  if [ ${#missing_locales[@]} -gt 0 ]; then
+    echo "Generating locales: ${missing_locales[*]}"
+    if [ "$(id -u)" -ne 0 ]; then
+      echo "These locales are missing; run this script as root to generate them." >&2
+      exit 1
+    fi
+    for locale in "${missing_locales[@]}"; do
+      grep -qx "$locale UTF-8" /etc/locale.gen || echo "$locale UTF-8" >>/etc/locale.gen
+    done
+    locale-gen >/dev/null
+  fi
 fi

@@ -12,32 +12,38 @@ namespace {
 
 constexpr const char* kEnd = "\r\n";
 
-void line(std::string& out, std::initializer_list<std::string> cells) {
-    bool first = true;
-    for (const std::string& cell : cells) {
-        if (!first)
-            out += ',';
-        out += cell;
-        first = false;
-    }
-    out += kEnd;
+WorkbookCell text(std::string_view t) {
+    return {std::string(t), std::nullopt};
 }
 
-void fitLine(std::string& out, const char* name, const std::optional<LineFit>& fit) {
-    if (!fit) {
-        line(out, {TableText(name), "", "", "", "", "", "", "0"});
-        return;
-    }
-    line(out, {TableText(name), TableNumber(fit->slope), TableNumber(fit->slopeError),
-               TableNumber(fit->intercept), TableNumber(fit->interceptError), TableNumber(fit->rSquared),
-               TableNumber(fit->residualSd), std::to_string(fit->pointCount)});
+WorkbookCell number(double value) {
+    if (!std::isfinite(value))
+        return {};
+    return {TableNumber(value), value};
 }
 
-// Residual of point i among the used ones, or "" for a point left out.
-std::string residualOf(const std::optional<LineFit>& fit, std::size_t usedIndex, bool used) {
+WorkbookCell number(const std::optional<double>& value) {
+    return value ? number(*value) : WorkbookCell{};
+}
+
+WorkbookRow fitRow(const char* name, const std::optional<LineFit>& fit) {
+    if (!fit)
+        return {text(name), {}, {}, {}, {}, {}, {}, number(0.0)};
+    return {text(name),
+            number(fit->slope),
+            number(fit->slopeError),
+            number(fit->intercept),
+            number(fit->interceptError),
+            number(fit->rSquared),
+            number(fit->residualSd),
+            number(static_cast<double>(fit->pointCount))};
+}
+
+// Residual of point i among the used ones, or an empty cell for a point left out.
+WorkbookCell residualOf(const std::optional<LineFit>& fit, std::size_t usedIndex, bool used) {
     if (!fit || !used || usedIndex >= fit->residuals.size())
-        return "";
-    return TableNumber(fit->residuals[usedIndex]);
+        return {};
+    return number(fit->residuals[usedIndex]);
 }
 
 } // namespace
@@ -45,14 +51,37 @@ std::string residualOf(const std::optional<LineFit>& fit, std::size_t usedIndex,
 std::string TableNumber(double value) {
     if (!std::isfinite(value))
         return "";
+    if (value == 0.0)
+        return "0";
+    // Seven significant digits: d.dddddde±x, then the point taken out.
     char buffer[32];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
-    std::string text(buffer, result.ptr);
-    for (char& c : text)
-        if (c == 'e')
-            c = 'E';
-    return text;
+    const std::string_view written(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = written.find('e');
+    const bool negative = written.front() == '-';
+    std::string digits;
+    for (const char c : written.substr(0, e))
+        if (c >= '0' && c <= '9')
+            digits += c;
+    int exponent = 0;
+    std::from_chars(written.data() + e + (written[e + 1] == '+' ? 2 : 1), written.data() + written.size(),
+                    exponent);
+    // The mantissa's digits stand for digits × 10^(exponent − 6).
+    exponent -= static_cast<int>(digits.size()) - 1;
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+        ++exponent;
+    }
+    std::string out = negative ? "-" : "";
+    out += digits;
+    if (exponent > 0 && exponent <= 6)
+        out.append(static_cast<std::size_t>(exponent), '0');
+    else if (exponent > 6)
+        out += "E+" + std::to_string(exponent);
+    else if (exponent < 0)
+        out += "E" + std::to_string(exponent);
+    return out;
 }
 
 std::string ReadableNumber(double value, int significant) {
@@ -93,62 +122,77 @@ std::string TableText(std::string_view text) {
     return out;
 }
 
-std::string CalibrationTable(const CalibrationTableInput& input) {
-    std::string out = "sep=,";
-    out += kEnd;
-    line(out, {TableText("Session"), TableText(input.sessionReference)});
-    line(out, {TableText("Material"), TableText(input.materialName)});
-    line(out, {TableText("Wavelength (nm)"), TableNumber(input.wavelength_nm)});
-    line(out, {TableText("Path length (cm)"), TableNumber(1.0)});
-    out += kEnd;
+std::vector<WorkbookRow> CalibrationTableRows(const CalibrationTableInput& input) {
+    std::vector<WorkbookRow> rows;
+    rows.push_back({text("Session"), text(input.sessionReference)});
+    rows.push_back({text("Material"), text(input.materialName)});
+    rows.push_back({text("Wavelength (nm)"), number(input.wavelength_nm)});
+    rows.push_back({text("Path length (cm)"), number(1.0)});
+    rows.emplace_back();
 
-    line(out, {TableText("Measurement"), TableText("Concentration (mol/L)"), TableText("Absorbance"),
-               TableText("Used"), TableText("Residual with intercept"), TableText("Residual through origin"),
-               TableText("Note")});
+    rows.push_back({text("Measurement"), text("Concentration (mol/L)"), text("Absorbance"), text("Used"),
+                    text("Residual with intercept"), text("Residual through origin"), text("Note")});
     std::size_t used = 0;
     for (const CalibrationPoint& p : input.points) {
-        line(out,
-             {std::to_string(p.measurement), TableNumber(p.concentration_molPerL), TableNumber(p.absorbance),
-              TableText(p.used ? "yes" : "no"), residualOf(input.fits.withIntercept, used, p.used),
-              residualOf(input.fits.throughOrigin, used, p.used), TableText(DetectorLimitText(p.limit))});
+        rows.push_back({number(p.measurement), number(p.concentration_molPerL), number(p.absorbance),
+                        text(p.used ? "yes" : "no"), residualOf(input.fits.withIntercept, used, p.used),
+                        residualOf(input.fits.throughOrigin, used, p.used),
+                        text(DetectorLimitText(p.limit))});
         if (p.used)
             ++used;
     }
-    out += kEnd;
+    rows.emplace_back();
 
-    line(out, {TableText("Line"), TableText("Slope (L/(mol cm))"), TableText("Slope standard error"),
-               TableText("Intercept"), TableText("Intercept standard error"), TableText("R squared"),
-               TableText("Residual standard deviation"), TableText("Points")});
-    fitLine(out, "With intercept", input.fits.withIntercept);
-    fitLine(out, "Through origin", input.fits.throughOrigin);
+    rows.push_back({text("Line"), text("Slope (L/(mol cm))"), text("Slope standard error"), text("Intercept"),
+                    text("Intercept standard error"), text("R squared"), text("Residual standard deviation"),
+                    text("Points")});
+    rows.push_back(fitRow("With intercept", input.fits.withIntercept));
+    rows.push_back(fitRow("Through origin", input.fits.throughOrigin));
 
     if (input.libraryAbsorptivity) {
-        out += kEnd;
-        line(out,
-             {TableText("Library molar absorptivity (L/(mol cm))"), TableNumber(*input.libraryAbsorptivity)});
+        rows.emplace_back();
+        rows.push_back({text("Library molar absorptivity (L/(mol cm))"), number(*input.libraryAbsorptivity)});
         const auto difference = [&](const std::optional<LineFit>& fit) {
-            if (!fit)
-                return std::string();
-            const auto d = PercentDifference(fit->slope, *input.libraryAbsorptivity);
-            return d ? TableNumber(*d) : std::string();
+            return fit ? number(PercentDifference(fit->slope, *input.libraryAbsorptivity)) : WorkbookCell{};
         };
-        line(out, {TableText("Difference with intercept (%)"), difference(input.fits.withIntercept)});
-        line(out, {TableText("Difference through origin (%)"), difference(input.fits.throughOrigin)});
+        rows.push_back({text("Difference with intercept (%)"), difference(input.fits.withIntercept)});
+        rows.push_back({text("Difference through origin (%)"), difference(input.fits.throughOrigin)});
     }
 
     if (input.unknown) {
         const CalibrationUnknown& u = *input.unknown;
-        out += kEnd;
-        line(out, {TableText("Unknown"), TableText("Absorbance"), TableText("Line"),
-                   TableText("Concentration (mol/L)"), TableText("Standard uncertainty (mol/L)")});
+        rows.emplace_back();
+        rows.push_back({text("Unknown"), text("Absorbance"), text("Line"), text("Concentration (mol/L)"),
+                        text("Standard uncertainty (mol/L)")});
         const auto row = [&](const char* name, const std::optional<InversePrediction>& p) {
-            line(out, {TableText(u.label), TableNumber(u.absorbance), TableText(name),
-                       p ? TableNumber(p->x) : "", p ? TableNumber(p->uncertainty) : ""});
+            rows.push_back({text(u.label), number(u.absorbance), text(name),
+                            p ? number(p->x) : WorkbookCell{}, p ? number(p->uncertainty) : WorkbookCell{}});
         };
         row("With intercept", u.withIntercept);
         row("Through origin", u.throughOrigin);
     }
+    return rows;
+}
+
+std::string CalibrationTable(const CalibrationTableInput& input) {
+    std::string out;
+    for (const WorkbookRow& row : CalibrationTableRows(input)) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            if (row[i].number)
+                out += row[i].text;
+            else if (!row[i].text.empty())
+                out += TableText(row[i].text);
+        }
+        out += kEnd;
+    }
     return out;
+}
+
+FileWriteResult WriteCalibrationWorkbook(const std::string& path, const CalibrationTableInput& input,
+                                         const std::string& scratchFolder, int* error) {
+    return WriteWorkbook(path, CalibrationTableRows(input), "Calibration", scratchFolder, error);
 }
 
 } // namespace orvane

@@ -43,11 +43,11 @@ WorkbookCell cellOf(std::string_view field) {
     return {std::string(field), FieldNumber(field)};
 }
 
-bool assemble(const std::string& file, const std::vector<WorkbookRow>& rows) {
+bool assemble(const std::string& file, const std::vector<WorkbookRow>& rows, const std::string& sheetName) {
     lxw_workbook* workbook = workbook_new(file.c_str());
     if (!workbook)
         return false;
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Report");
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.c_str());
     bool good = sheet != nullptr;
     if (good)
         worksheet_set_column(sheet, 0, 0, 30, nullptr);
@@ -116,14 +116,19 @@ std::vector<WorkbookRow> ReportRows(std::string_view report) {
 
 FileWriteResult WriteReportWorkbook(const std::string& path, const std::vector<WorkbookRow>& rows,
                                     const std::string& scratchFolder, int* error) {
+    return WriteWorkbook(path, rows, "Report", scratchFolder, error);
+}
+
+FileWriteResult WriteWorkbook(const std::string& path, const std::vector<WorkbookRow>& rows,
+                              const std::string& sheetName, const std::string& scratchFolder, int* error) {
     const std::string scratch = MakeScratchFile(scratchFolder, "orvane3-workbook-").string();
     if (scratch.empty())
         return FileWriteResult::CannotWrite;
     std::string bytes;
     // A workbook of a report is a few hundred kilobytes at most.
     constexpr std::size_t kMaxWorkbookBytes = 64 * 1024 * 1024;
-    const bool assembled =
-        assemble(scratch, rows) && ReadRegularFile(scratch, kMaxWorkbookBytes, bytes) == OpenStatus::Opened;
+    const bool assembled = assemble(scratch, rows, sheetName) &&
+                           ReadRegularFile(scratch, kMaxWorkbookBytes, bytes) == OpenStatus::Opened;
     RemoveEntry(scratch);
     if (!assembled || bytes.empty())
         return FileWriteResult::CannotWrite;

@@ -37,5 +37,9 @@ std::optional<double> FieldNumber(std::string_view field);
 // workbook while it is assembled.
 FileWriteResult WriteReportWorkbook(const std::string& path, const std::vector<WorkbookRow>& rows,
                                     const std::string& scratchFolder, int* error = nullptr);
+// The same with the one sheet named `sheetName` (at most 31 characters).
+FileWriteResult WriteWorkbook(const std::string& path, const std::vector<WorkbookRow>& rows,
+                              const std::string& sheetName, const std::string& scratchFolder,
+                              int* error = nullptr);
 
 } // namespace orvane

@@ -105,6 +105,28 @@ SessionProgress CountProgress(const SessionRecord& record) {
     return progress;
 }
 
+std::vector<int> MaterialsUsed(const SessionRecord& record) {
+    std::vector<int> materials;
+    for (int m = 1; m <= kMaterialCount; ++m) {
+        bool used = record.StockPrepared[m];
+        for (int j = 1; j <= kMeasurementCount && !used; ++j)
+            used = record.DilutionPrepared[m][j] || record.SpectrumMeasured[m][j];
+        if (used)
+            materials.push_back(m);
+    }
+    return materials;
+}
+
+std::string MaterialNames(const std::vector<int>& materials) {
+    std::string names;
+    for (const int m : materials) {
+        if (!names.empty())
+            names += "; ";
+        names += Material(m).Name;
+    }
+    return names;
+}
+
 bool ListSessionFiles(const fs::path& folder, std::vector<std::string>& fileNames,
                       std::unordered_set<std::string>* lockNames) {
     std::vector<std::string> names;
@@ -160,7 +182,8 @@ OverviewRow ReadOverviewRow(const fs::path& folder, const std::string& fileName,
         row.storedReference = printable(scratch.SessionReference);
         row.studentNames = printable(scratch.StudentNames);
         row.material = scratch.CurrentMaterial;
-        row.materialName = std::string(Material(row.material).Name);
+        row.materialsUsed = MaterialsUsed(scratch);
+        row.materialName = MaterialNames(row.materialsUsed);
         row.progress = CountProgress(scratch);
         row.passwordSet = !scratch.SessionPassword.empty();
     }
@@ -259,19 +282,35 @@ std::string RosterPreviewText(const Roster& roster, const std::vector<std::strin
     if (!roster.entries.empty()) {
         text += "\r\n" + std::to_string(roster.entries.size()) +
                 (roster.entries.size() == 1 ? " session:\r\n" : " sessions:\r\n");
-        for (const RosterEntry& entry : roster.entries) {
-            const std::string& reference = entry.header.SessionReference;
-            const bool exists = std::find(existingReferences.begin(), existingReferences.end(), reference) !=
-                                existingReferences.end();
-            text += "  " + VisibleText(reference) + "  " + VisibleText(entry.header.StudentNames) +
-                    (exists ? "  (exists: its work would be erased)" : "") + "\r\n";
-        }
+        const auto exists = [&](const RosterEntry& entry) {
+            return std::find(existingReferences.begin(), existingReferences.end(),
+                             entry.header.SessionReference) != existingReferences.end();
+        };
+        // In file order; a list too long to show whole begins with the
+        // sessions whose work would be erased.
+        std::vector<const RosterEntry*> listed;
+        for (const RosterEntry& entry : roster.entries)
+            listed.push_back(&entry);
+        if (listed.size() > kRosterPreviewSessions)
+            std::stable_partition(listed.begin(), listed.end(),
+                                  [&](const RosterEntry* entry) { return exists(*entry); });
+        for (std::size_t i = 0; i < listed.size() && i < kRosterPreviewSessions; ++i)
+            text += "  " + VisibleText(listed[i]->header.SessionReference) + "  " +
+                    VisibleText(listed[i]->header.StudentNames) +
+                    (exists(*listed[i]) ? "  (exists: its work would be erased)" : "") + "\r\n";
+        if (listed.size() > kRosterPreviewSessions)
+            text += "  ... and " + std::to_string(listed.size() - kRosterPreviewSessions) + " more\r\n";
     }
     if (!roster.problems.empty()) {
         text += "\r\n" + std::to_string(roster.problems.size()) +
                 (roster.problems.size() == 1 ? " row refused:\r\n" : " rows refused:\r\n");
-        for (const RosterProblem& problem : roster.problems)
-            text += "  line " + std::to_string(problem.line) + ": " + VisibleText(problem.message) + "\r\n";
+        for (std::size_t i = 0; i < roster.problems.size() && i < kRosterPreviewProblems; ++i)
+            text += "  line " + std::to_string(roster.problems[i].line) + ": " +
+                    VisibleText(roster.problems[i].message) + "\r\n";
+        if (roster.problems.size() > kRosterPreviewProblems)
+            text += "  ... and " + std::to_string(roster.problems.size() - kRosterPreviewProblems) +
+                    " more, from line " + std::to_string(roster.problems[kRosterPreviewProblems].line) +
+                    "\r\n";
     }
     return text;
 }

@@ -51,6 +51,10 @@ struct SessionProgress {
     int spectra = 0;
 };
 SessionProgress CountProgress(const SessionRecord& record);
+// The materials with a stock solution, a dilution or a spectrum, in order.
+std::vector<int> MaterialsUsed(const SessionRecord& record);
+// Their names joined by "; "; "" for none.
+std::string MaterialNames(const std::vector<int>& materials);
 
 struct OverviewRow {
     // As in the folder, the keys to the file; shown only through VisibleText.
@@ -60,7 +64,11 @@ struct OverviewRow {
     // Of a session only; texts made visible on one line (VisibleText).
     std::string storedReference;
     std::string studentNames;
-    int material = 0; // the material being worked on, 1..25
+    int material = 0; // the material chosen last, 1..25 (a fresh session's is the first)
+    // The materials the session has used (a stock solution, a dilution or a
+    // spectrum of), in material order, and their names joined by "; ": what
+    // the overview shows and its filter finds. Empty for a session untouched.
+    std::vector<int> materialsUsed;
     std::string materialName;
     SessionProgress progress;
     bool passwordSet = false;
@@ -148,6 +156,12 @@ bool ChangeSessionPassword(const std::filesystem::path& folder, const std::strin
 // What a roster would make, for the supervisor to read before anything is
 // written: the file's form, the sessions with their names (those that exist
 // marked), and the refused rows with their lines. Lines end with "\r\n".
+// However long the roster, the text stays short enough for a message box on
+// a screen 768 pixels high: at most kRosterPreviewSessions sessions (those
+// that exist first) and kRosterPreviewProblems refused rows are listed, the
+// rest counted.
+inline constexpr std::size_t kRosterPreviewSessions = 12;
+inline constexpr std::size_t kRosterPreviewProblems = 5;
 std::string RosterPreviewText(const Roster& roster, const std::vector<std::string>& existingReferences);
 
 // Open now: "", "lab-pc-12 (user alice) since 10:22", "this program", "left

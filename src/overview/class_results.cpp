@@ -18,6 +18,11 @@ namespace orvane {
 namespace {
 
 constexpr int kFlaskMl[] = {0, 5, 10, 25, 50, 100};
+constexpr double kPipetteStep_ml = 0.025; // 1..8 = 25..200 µl
+
+int flaskMl(int index) {
+    return index >= 0 && index <= kFlaskChoices ? kFlaskMl[index] : 0;
+}
 
 // An empty field for a value that is not there (NaN).
 std::string optionalFixed(double value, int decimals) {
@@ -53,11 +58,15 @@ std::vector<ClassResultRow> ClassResultRows(const SessionRecord& record, const s
             row.materialName = std::string(Material(m).Name);
             row.measurement = j;
             row.stockWeight_mg = record.StockWeight[m];
-            const int flask = record.StockFlask[m];
-            row.stockFlask_ml = flask >= 0 && flask <= kFlaskChoices ? kFlaskMl[flask] : 0;
+            row.stockFlask_ml = flaskMl(record.StockFlask[m]);
             row.stockFill_percent = record.StockFill[m];
             row.stockConcentration_mgPerMl = record.StockConcentration[m];
             row.dilutionRatio = record.DilutionRatio[m][j];
+            const int pipette = record.DilutionPipette[m][j];
+            row.dilutionPipette_ml =
+                pipette >= 1 && pipette <= kPipetteChoices ? pipette * kPipetteStep_ml : 0.0;
+            row.dilutionFlask_ml = flaskMl(record.DilutionFlask[m][j]);
+            row.dilutionFill_percent = record.DilutionFill[m][j];
             row.concentration_molPerL = SampleConcentration(record, m, j);
             row.scanStart_nm = record.ScanStart[m][j];
             row.scanEnd_nm = record.ScanEnd[m][j];
@@ -80,24 +89,51 @@ std::vector<ClassResultRow> ClassResultRows(const SessionRecord& record, const s
 }
 
 std::string ClassResultsCsvHeading() {
-    return CsvRow({"Reference", "Student names", "Material", "Material name", "Measurement",
-                   "Stock weight (mg)", "Stock flask (ml)", "Stock fill (%)", "Stock concentration (mg/ml)",
-                   "Dilution ratio", "Concentration (mol/L)", "Scan start (nm)", "Scan end (nm)",
-                   "Scan speed", "Maximum at (nm)", "Maximum absorbance", "Edition"});
+    return CsvRow({"Reference",
+                   "Student names",
+                   "Material",
+                   "Material name",
+                   "Measurement",
+                   "Stock weight (mg)",
+                   "Stock flask (ml)",
+                   "Stock fill (%)",
+                   "Stock concentration (mg/ml)",
+                   "Dilution ratio",
+                   "Concentration (mol/L)",
+                   "Scan start (nm)",
+                   "Scan end (nm)",
+                   "Scan speed",
+                   "Maximum at (nm)",
+                   "Maximum absorbance",
+                   "Edition",
+                   "Dilution pipette (ml)",
+                   "Dilution flask (ml)",
+                   "Dilution fill (%)"});
 }
 
 std::string ClassResultsCsvRows(const std::vector<ClassResultRow>& rows) {
     std::string csv;
     for (const ClassResultRow& row : rows) {
-        csv += CsvRow({CsvTextField(row.reference), CsvTextField(row.studentNames),
-                       std::to_string(row.material), CsvField(row.materialName),
-                       std::to_string(row.measurement), CsvFixed(row.stockWeight_mg, 2),
-                       std::to_string(row.stockFlask_ml), CsvFixed(row.stockFill_percent, 1),
-                       CsvFixed(row.stockConcentration_mgPerMl, 4), CsvSignificant(row.dilutionRatio, 6),
-                       CsvSignificant(row.concentration_molPerL, 6), std::to_string(row.scanStart_nm),
-                       std::to_string(row.scanEnd_nm), ScanSpeedText(row.scanSpeed),
-                       optionalFixed(row.peakWavelength_nm, 1), optionalFixed(row.peakAbsorbance, 4),
-                       row.edition.empty() ? std::string("not recorded") : CsvTextField(row.edition)});
+        csv += CsvRow({CsvTextField(row.reference),
+                       CsvTextField(row.studentNames),
+                       std::to_string(row.material),
+                       CsvField(row.materialName),
+                       std::to_string(row.measurement),
+                       CsvFixed(row.stockWeight_mg, 2),
+                       std::to_string(row.stockFlask_ml),
+                       CsvFixed(row.stockFill_percent, 2),
+                       CsvFixed(row.stockConcentration_mgPerMl, 4),
+                       CsvSignificant(row.dilutionRatio, 6),
+                       CsvSignificant(row.concentration_molPerL, 6),
+                       std::to_string(row.scanStart_nm),
+                       std::to_string(row.scanEnd_nm),
+                       ScanSpeedText(row.scanSpeed),
+                       optionalFixed(row.peakWavelength_nm, 1),
+                       optionalFixed(row.peakAbsorbance, 4),
+                       row.edition.empty() ? std::string("not recorded") : CsvTextField(row.edition),
+                       CsvFixed(row.dilutionPipette_ml, 3),
+                       std::to_string(row.dilutionFlask_ml),
+                       CsvFixed(row.dilutionFill_percent, 2)});
     }
     return csv;
 }

@@ -36,7 +36,10 @@ struct ClassResultRow {
     // spectrum's reading there; NaN (an empty field) when no reading is usable.
     double peakWavelength_nm = std::numeric_limits<double>::quiet_NaN();
     double peakAbsorbance = std::numeric_limits<double>::quiet_NaN();
-    std::string edition; // the spectral edition it was measured with; "" when not recorded
+    std::string edition;             // the spectral edition it was measured with; "" when not recorded
+    double dilutionPipette_ml = 0.0; // 0 when no pipette was chosen
+    int dilutionFlask_ml = 0;        // 0 when no flask was chosen
+    double dilutionFill_percent = 0.0;
 };
 
 // The rows of one session, by material and measurement. `reference` names the
@@ -48,7 +51,8 @@ std::vector<ClassResultRow> ClassResultRows(const SessionRecord& record, const s
 // "Fast", "Medium" or "Slow".
 std::string ScanSpeedText(int speed);
 
-// The heading row of the class results file.
+// The heading row of the class results file. Columns only ever join at the
+// end, so a reader that takes them by position keeps reading the old ones.
 std::string ClassResultsCsvHeading();
 // Rows of the class results file (RFC 4180, "." in numbers whatever the locale).
 std::string ClassResultsCsvRows(const std::vector<ClassResultRow>& rows);

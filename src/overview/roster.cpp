@@ -161,6 +161,66 @@ char guessSeparator(std::string_view text) {
     return ',';
 }
 
+// A row's fields as the roster reads them: blanks around unquoted fields
+// trimmed, a spreadsheet's extra empty fields at the end dropped.
+std::vector<std::string> rowFields(const CsvRow& row) {
+    std::vector<std::string> fields;
+    for (const CsvField& field : row.fields)
+        fields.push_back(trimmed(field));
+    while (fields.size() > 3 && fields.back().empty())
+        fields.pop_back();
+    return fields;
+}
+
+bool skippedRow(const CsvRow& row, const std::vector<std::string>& fields) {
+    const bool blank = fields.size() == 1 && fields[0].empty() && !row.fields[0].quoted;
+    return blank || (!fields.empty() && !row.fields[0].quoted && fields[0].rfind('#', 0) == 0);
+}
+
+// Whether a row split one way gives a row the roster takes: two or three
+// fields, the first a reference a session may have, and no quote inside an
+// unquoted field (a split that cut through a quoted field).
+bool readsAsSession(const CsvRow& row) {
+    for (const CsvField& field : row.fields)
+        if (!field.quoted && field.text.find('"') != std::string::npos)
+            return false;
+    const std::vector<std::string> fields = rowFields(row);
+    return !row.strayText && fields.size() >= 2 && fields.size() <= 3 &&
+           SessionReferenceProblem(UpperCaseLetters(fields[0])).empty();
+}
+
+// The separator, when the file itself tells it: a heading row whose first
+// field is "reference" split at it, or rows that read as a session split at
+// one separator only, and none that reads so split at the other only.
+// 0 when the file leaves it open.
+char evidentSeparator(const CsvResult& commas, const CsvResult& semicolons) {
+    for (const auto& [split, separator] : {std::pair{&commas, ','}, std::pair{&semicolons, ';'}})
+        for (const CsvRow& row : split->rows) {
+            const std::vector<std::string> fields = rowFields(row);
+            if (skippedRow(row, fields))
+                continue;
+            if (lowerAscii(fields[0]) == "reference")
+                return separator;
+            break;
+        }
+    std::map<int, const CsvRow*> semicolonRows;
+    for (const CsvRow& row : semicolons.rows)
+        semicolonRows.emplace(row.line, &row);
+    int onlyCommas = 0, onlySemicolons = 0;
+    for (const CsvRow& row : commas.rows) {
+        const auto other = semicolonRows.find(row.line);
+        const bool asComma = readsAsSession(row);
+        const bool asSemicolon = other != semicolonRows.end() && readsAsSession(*other->second);
+        onlyCommas += asComma && !asSemicolon;
+        onlySemicolons += asSemicolon && !asComma;
+    }
+    if (onlyCommas > 0 && onlySemicolons == 0)
+        return ',';
+    if (onlySemicolons > 0 && onlyCommas == 0)
+        return ';';
+    return 0;
+}
+
 } // namespace
 
 std::string Windows1252ToUtf8(std::string_view text) {
@@ -188,8 +248,12 @@ Roster ParseRoster(std::string_view csv) {
         csv = decoded;
         roster.encoding = RosterEncoding::Windows1252;
     }
-    // A spreadsheet's "sep=;" line names the separator.
     int skippedLines = 0;
+    // Split at the other separator, when the file does not settle which it
+    // uses: a row that reads as a session both ways, differently, is refused.
+    CsvResult otherSplit;
+    bool separatorOpen = false;
+    // A spreadsheet's "sep=;" line names the separator.
     if (csv.size() >= 5 && lowerAscii(std::string(csv.substr(0, 4))) == "sep=" && csv[4] != '\r' &&
         csv[4] != '\n' && (csv.size() == 5 || csv[5] == '\r' || csv[5] == '\n')) {
         roster.separator = csv[4];
@@ -197,8 +261,19 @@ Roster ParseRoster(std::string_view csv) {
         csv.remove_prefix(end == std::string_view::npos ? csv.size() : end + 1);
         skippedLines = 1;
     } else {
-        roster.separator = guessSeparator(csv);
+        CsvResult commas = splitCsv(csv, ',');
+        CsvResult semicolons = splitCsv(csv, ';');
+        roster.separator = evidentSeparator(commas, semicolons);
+        separatorOpen = roster.separator == 0;
+        if (separatorOpen)
+            roster.separator = guessSeparator(csv);
+        otherSplit = std::move(roster.separator == ',' ? semicolons : commas);
     }
+    std::map<int, const CsvRow*> otherRows;
+    if (separatorOpen)
+        for (const CsvRow& row : otherSplit.rows)
+            otherRows.emplace(row.line, &row);
+    const char otherSeparator = roster.separator == ',' ? ';' : ',';
     CsvResult split = splitCsv(csv, roster.separator);
     for (CsvRow& row : split.rows)
         row.line += skippedLines;
@@ -208,11 +283,8 @@ Roster ParseRoster(std::string_view csv) {
     std::map<std::string, int> firstLineOfReference;
     bool firstRow = true;
     for (const CsvRow& row : split.rows) {
-        std::vector<std::string> fields;
-        for (const CsvField& field : row.fields)
-            fields.push_back(trimmed(field));
-        const bool blank = fields.size() == 1 && fields[0].empty() && !row.fields[0].quoted;
-        if (blank || (!fields.empty() && !row.fields[0].quoted && fields[0].rfind('#', 0) == 0))
+        std::vector<std::string> fields = rowFields(row);
+        if (skippedRow(row, fields))
             continue;
         const bool header = firstRow && lowerAscii(fields[0]) == "reference";
         firstRow = false;
@@ -222,9 +294,17 @@ Roster ParseRoster(std::string_view csv) {
         const auto refuse = [&](const std::string& message) {
             roster.problems.push_back({row.line, message});
         };
-        // Trailing empty fields (a spreadsheet's extra commas) do not count.
-        while (fields.size() > 3 && fields.back().empty())
-            fields.pop_back();
+        if (const auto other = otherRows.find(row.line);
+            other != otherRows.end() && readsAsSession(row) && readsAsSession(*other->second)) {
+            const std::vector<std::string> otherFields = rowFields(*other->second);
+            if (otherFields != fields) {
+                refuse("reads two ways: reference " + quotedForMessage(UpperCaseLetters(fields[0])) +
+                       " split at \"" + roster.separator + "\", " +
+                       quotedForMessage(UpperCaseLetters(otherFields[0])) + " split at \"" + otherSeparator +
+                       "\" (a first line sep=, or sep=; tells which)");
+                continue;
+            }
+        }
         if (row.strayText) {
             refuse("text after a closing quote");
             continue;

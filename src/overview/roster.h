@@ -7,9 +7,14 @@
 // in UTF-8 (a byte-order mark is skipped), with "\n" or "\r\n" line ends,
 // fields in double quotes where they hold commas ("" for a quote inside).
 // Spreadsheets in many countries save semicolons instead, and Windows-1252
-// text: the first row decides the separator (more semicolons than commas
-// outside quotes, or a first line "sep=;"), and a file without byte-order mark
-// that is not UTF-8 throughout is read as Windows-1252.
+// text. The file settles the separator by a first line "sep=;", by a heading
+// row whose first field is "reference", or by rows that read as a session
+// split at one separator only (and none at the other only). Otherwise the
+// first row guesses it (more semicolons than commas outside quotes), and a
+// row that reads as a session split either way, differently
+// ("LAB-01;Surname, Given"), is refused rather than read one way. A file
+// without byte-order mark that is not UTF-8 throughout is read as
+// Windows-1252.
 // Blank lines, lines starting with "#" and a first row whose first field is
 // "reference" are skipped. References are turned to upper case as the
 // supervisor screen's edit does. A row is refused, never silently changed:

@@ -18,15 +18,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPen>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -94,13 +96,6 @@ SlipPrintDialog& slipPrintDialog() {
         return box.exec() == QDialog::Accepted;
     };
     return dialog;
-}
-
-QString html(const QString& text) {
-    return text.toHtmlEscaped();
-}
-QString html(const std::string& text) {
-    return html(QString::fromStdString(text));
 }
 
 // A button of the window's rows: Return and Enter stay with the table and the filter.
@@ -278,7 +273,10 @@ void ClassOverviewWindow::addRow(const OverviewRow& row) {
     reference->setData(Qt::UserRole, qt(row.fileName));
     TableSessions->setItem(r, ColReference, reference);
     TableSessions->setItem(r, ColNames, textItem(qt(row.studentNames)));
-    TableSessions->setItem(r, ColMaterial, textItem(session ? qt(row.materialName) : QString()));
+    // Every material worked with, in full where the column cuts the list short.
+    auto* materials = textItem(session ? qt(row.materialName) : QString());
+    materials->setToolTip(materials->text());
+    TableSessions->setItem(r, ColMaterial, materials);
     TableSessions->setItem(r, ColStocks, session ? numberItem(row.progress.stocks) : textItem({}));
     TableSessions->setItem(r, ColDilutions, session ? numberItem(row.progress.dilutions) : textItem({}));
     TableSessions->setItem(r, ColSpectra, session ? numberItem(row.progress.spectra) : textItem({}));
@@ -519,33 +517,78 @@ void ClassOverviewWindow::ButtonRosterClick() {
 
 namespace {
 
-// The slips as one document: two a row, dashed lines to cut along.
+// The slips two a row, dashed lines to cut along. A row that does not fit
+// below the last goes whole onto a new page: no slip is ever cut by a page.
 void printSlips(const std::vector<NewSessionHeader>& sessions, QPrinter& printer) {
-    QString page = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"14\" border=\"1\" "
-                                  "style=\"border-style: dashed; border-color: #888\">");
-    for (std::size_t i = 0; i < sessions.size(); ++i) {
-        const NewSessionHeader& s = sessions[i];
-        if (i % 2 == 0)
-            page += QStringLiteral("<tr>");
-        page += QStringLiteral("<td width=\"50%\"><p><b>Orvane 3</b> &mdash; %1</p>"
-                               "<p>%2 <b>%3</b><br>%4 <b>%5</b><br>%6 %7</p></td>")
-                    .arg(html(ClassOverviewWindow::tr("your session")),
-                         html(ClassOverviewWindow::tr("Session reference:")), html(s.SessionReference),
-                         html(ClassOverviewWindow::tr("Password:")),
-                         s.Password.empty() ? html(ClassOverviewWindow::tr("(none)")) : html(s.Password),
-                         html(ClassOverviewWindow::tr("Student names:")), html(s.StudentNames));
-        if (i % 2 == 1 || i + 1 == sessions.size())
-            page += (i % 2 == 0 ? QStringLiteral("<td></td>") : QString()) + QStringLiteral("</tr>");
-    }
-    page += QStringLiteral("</table>");
-    QTextDocument document;
-    // In points: the program's font is sized in screen pixels, tiny on paper.
-    QFont font = document.defaultFont();
-    font.setPointSize(12);
-    document.setDefaultFont(font);
-    document.setHtml(page);
     printer.setDocName(ClassOverviewWindow::tr("Orvane 3 password slips"));
-    document.print(&printer);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    // In points: the program's font is sized in screen pixels, tiny on paper.
+    QFont plain = painter.font();
+    plain.setPointSize(12);
+    QFont bold = plain;
+    bold.setBold(true);
+    const QRectF page(0, 0, printer.width(), printer.height());
+    const double slipWidth = page.width() / 2;
+    const double pad = printer.resolution() * 0.18; // about 5 mm
+    const double textWidth = slipWidth - 2 * pad;
+
+    struct Part {
+        QString text;
+        const QFont* font;
+    };
+    const auto partsOf = [&](const NewSessionHeader& s) {
+        const QString password = s.Password.empty() ? ClassOverviewWindow::tr("(none)") : qt(s.Password);
+        return std::vector<Part>{
+            {QStringLiteral("Orvane 3 \u2014 %1").arg(ClassOverviewWindow::tr("your session")), &bold},
+            {ClassOverviewWindow::tr("Session reference:") + QLatin1Char(' ') + qt(s.SessionReference),
+             &plain},
+            {ClassOverviewWindow::tr("Password:") + QLatin1Char(' ') + password, &bold},
+            {ClassOverviewWindow::tr("Student names:") + QLatin1Char(' ') + qt(s.StudentNames), &plain}};
+    };
+    const auto heightOf = [&](const Part& part) {
+        return QFontMetricsF(*part.font, &printer)
+                   .boundingRect(QRectF(0, 0, textWidth, 1e6), Qt::TextWordWrap, part.text)
+                   .height() +
+               pad / 3;
+    };
+    const auto slipHeight = [&](const NewSessionHeader& s) {
+        double height = 2 * pad;
+        for (const Part& part : partsOf(s))
+            height += heightOf(part);
+        return height;
+    };
+
+    QPen dashed(QColor(0x88, 0x88, 0x88));
+    dashed.setStyle(Qt::DashLine);
+    double y = 0;
+    for (std::size_t i = 0; i < sessions.size(); i += 2) {
+        double rowHeight = slipHeight(sessions[i]);
+        if (i + 1 < sessions.size())
+            rowHeight = std::max(rowHeight, slipHeight(sessions[i + 1]));
+        if (y > 0 && y + rowHeight > page.height()) {
+            printer.newPage();
+            y = 0;
+        }
+        for (std::size_t k = i; k < i + 2 && k < sessions.size(); ++k) {
+            const QRectF slip(page.left() + static_cast<double>(k - i) * slipWidth, y, slipWidth, rowHeight);
+            painter.setPen(dashed);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(slip);
+            painter.setPen(Qt::black);
+            double line = slip.top() + pad;
+            for (const Part& part : partsOf(sessions[k])) {
+                painter.setFont(*part.font);
+                const double height = heightOf(part);
+                painter.drawText(QRectF(slip.left() + pad, line, textWidth, height),
+                                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, part.text);
+                line += height;
+            }
+        }
+        y += rowHeight;
+    }
+    painter.end();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "entry_fields.h"
 #include "materials.h"
 #include "numbertext.h"
+#include "outlined_text.h"
 #include "overlay_plot.h"
 #include "report_file.h"
 #include "session_file.h"
@@ -15,6 +16,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -982,11 +984,27 @@ void TFRMRS::ButtonM1Click() {
 
 void TFRMRS::ButtonM2Click() {
     const SaveDialogRequest request{
-        m_tablePath, {tr("Spreadsheet / CSV file (*.csv)")}, QStringLiteral("csv")};
+        m_tablePath,
+        {//: A file type of the save dialog: keep the pattern in brackets as it is.
+         tr("Spreadsheet / CSV file (*.csv)"),
+         //: A file type of the save dialog: keep the pattern in brackets as it is.
+         tr("Spreadsheet workbook (*.xlsx)")},
+        QStringLiteral("csv")};
     const QString path = RunSaveDialog(this, request);
     if (path.isEmpty())
         return;
     m_tablePath = path;
+    // A name ending in .xlsx gets the workbook, any other the comma-separated text.
+    if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
+        const FileWriteResult result = WriteCalibrationWorkbook(
+            QFile::encodeName(path).toStdString(), m_model.tableInput(m_feedbackShown),
+            QFile::encodeName(QDir::tempPath()).toStdString());
+        if (result == FileWriteResult::CannotCreate)
+            InfoBox(FileNotCreated().arg(path));
+        else if (result == FileWriteResult::CannotWrite)
+            InfoBox(FileNotWritten().arg(path));
+        return;
+    }
     const std::string table = CalibrationTable(m_model.tableInput(m_feedbackShown));
     writeFile(path, QByteArray(table.data(), static_cast<qsizetype>(table.size())));
 }
@@ -1008,7 +1026,7 @@ TFRMRS::PrintDialogFunction TFRMRS::SetPrintDialog(PrintDialogFunction dialog) {
     return dialog;
 }
 
-void TFRMRS::DrawResultsPage(QPainter& painter, const QRect& area) const {
+QRect TFRMRS::DrawResultsPage(QPainter& painter, const QRect& area) const {
     const ResultsCalibration& c = m_calibration;
     painter.save();
     painter.fillRect(area, Qt::white);
@@ -1024,8 +1042,73 @@ void TFRMRS::DrawResultsPage(QPainter& painter, const QRect& area) const {
     painter.drawText(QRect(left, area.top() + 6, width, 22), Qt::AlignRight | Qt::AlignVCenter,
                      tr("Session %1").arg(text(Session().SessionReference)));
 
+    // The fit beside the calibration plot, as lines of text: first gathered,
+    // so that the page can make room for all of them.
+    struct PageLine {
+        QStringList cells; // one cell, or the four columns of a point
+        bool bold = false;
+        bool gapBefore = false;
+    };
+    std::vector<PageLine> lines;
+    const auto say = [&](const QString& s, bool bold = false, bool gap = false) {
+        lines.push_back({{s}, bold, gap});
+    };
+    say(tr("Calibration at %1 nm, 1 cm cell").arg(EditB1->text()), true);
+    lines.push_back({{tr("No."), tr("c (mol/L)"), tr("A"), tr("Note")}});
+    for (const CalibrationPoint& p : c.points)
+        lines.push_back(
+            {{measurementText(p.measurement) + (p.used ? QString() : QStringLiteral("*")),
+              readable(p.concentration_molPerL, 4), readable(p.absorbance, 4), limitText(p.limit)}});
+    if (std::any_of(c.points.begin(), c.points.end(), [](const CalibrationPoint& p) { return !p.used; }))
+        say(tr("* left out of the fit"));
+    say(tr("ε in L mol⁻¹ cm⁻¹"), true, true);
+    for (const FitRow& row : fitRows(c.fits, usedCount(c)))
+        say(row.intercept.isEmpty() ? tr("%1: ε = %2").arg(row.name, row.slope)
+                                    : tr("%1: ε = %2, intercept %3, R² %4")
+                                          .arg(row.name, row.slope, row.intercept, row.rSquared));
+    if (m_feedbackShown && m_model.material() != 0)
+        for (const QString& s : feedbackText(c).split(QLatin1Char('\n')))
+            say(s);
+    const QStringList unknown = unknownLines(c);
+    if (!unknown.isEmpty()) {
+        say(tr("Unknown (%1, A = %2)").arg(unknownName(m_model), readable(c.unknown->absorbance, 4)), true,
+            true);
+        for (const QString& s : unknown)
+            say(s);
+    }
+
+    // The spectra take 48 % of the page's height while the text fits below
+    // them; more text takes room from the spectra (down to 36 %), then a
+    // smaller font. A line too long for the column wraps.
     const int top = area.top() + 34;
-    const int spectraHeight = area.height() * 48 / 100;
+    const int textWidth = width / 2 - 8;
+    const auto textHeight = [&](int pixels) {
+        QFont font = plotFont(pixels);
+        int height = 0;
+        for (const PageLine& line : lines) {
+            font.setBold(line.bold);
+            const QFontMetrics metrics(font);
+            const int step = metrics.height() + 2;
+            if (line.gapBefore)
+                height += step / 2;
+            height += line.cells.size() > 1 ? step
+                                            : metrics.boundingRect(QRect(0, 0, textWidth, 100000),
+                                                                   Qt::TextWordWrap, line.cells[0])
+                                                      .height() +
+                                                  2;
+        }
+        return height;
+    };
+    const auto roomBelow = [&](int spectraHeight) { return area.bottom() - 8 - (top + spectraHeight + 24); };
+    int fontPixels = 11;
+    int spectraHeight = area.height() * 48 / 100;
+    const int needed = textHeight(fontPixels);
+    if (needed > roomBelow(spectraHeight))
+        spectraHeight =
+            std::max(area.height() * 36 / 100, spectraHeight - (needed - roomBelow(spectraHeight)));
+    while (fontPixels > 6 && textHeight(fontPixels) > roomBelow(spectraHeight))
+        --fontPixels;
+
     OverlayFrame frame;
     drawSpectra(painter, QRect(left, top, width, spectraHeight), m_model, Session(), c.index, frame);
     painter.drawText(
@@ -1038,53 +1121,33 @@ void TFRMRS::DrawResultsPage(QPainter& painter, const QRect& area) const {
     const int lowerHeight = area.bottom() - lower - 8;
     drawCalibration(painter, QRect(left, lower, width / 2 - 8, lowerHeight), c);
 
-    // The fit beside it, as lines of text.
     const int textLeft = left + width / 2 + 8;
-    const int textWidth = width / 2 - 8;
-    const int line = QFontMetrics(painter.font()).height() + 2;
     int y = lower;
-    const auto say = [&](const QString& s, bool bold = false) {
-        QFont font = painter.font();
-        font.setBold(bold);
+    QFont font = plotFont(fontPixels);
+    for (const PageLine& line : lines) {
+        font.setBold(line.bold);
         painter.setFont(font);
-        painter.drawText(QRect(textLeft, y, textWidth, line), Qt::AlignLeft | Qt::AlignVCenter, s);
-        y += line;
-    };
-    // The points as a table with its columns at fixed places.
-    const auto sayColumns = [&](const QStringList& cells) {
-        constexpr int kColumns[] = {0, 34, 112, 170};
-        for (int i = 0; i < cells.size() && i < 4; ++i)
-            painter.drawText(QRect(textLeft + kColumns[i], y, textWidth - kColumns[i], line),
-                             Qt::AlignLeft | Qt::AlignVCenter, cells[i]);
-        y += line;
-    };
-    say(tr("Calibration at %1 nm, 1 cm cell").arg(EditB1->text()), true);
-    QFont plain = painter.font();
-    plain.setBold(false);
-    painter.setFont(plain);
-    sayColumns({tr("No."), tr("c (mol/L)"), tr("A"), tr("Note")});
-    for (const CalibrationPoint& p : c.points)
-        sayColumns({measurementText(p.measurement) + (p.used ? QString() : QStringLiteral("*")),
-                    readable(p.concentration_molPerL, 4), readable(p.absorbance, 4), limitText(p.limit)});
-    if (std::any_of(c.points.begin(), c.points.end(), [](const CalibrationPoint& p) { return !p.used; }))
-        say(tr("* left out of the fit"));
-    y += line / 2;
-    say(tr("ε in L mol⁻¹ cm⁻¹"), true);
-    for (const FitRow& row : fitRows(c.fits, usedCount(c)))
-        say(row.intercept.isEmpty() ? tr("%1: ε = %2").arg(row.name, row.slope)
-                                    : tr("%1: ε = %2, intercept %3, R² %4")
-                                          .arg(row.name, row.slope, row.intercept, row.rSquared));
-    if (m_feedbackShown && m_model.material() != 0)
-        for (const QString& s : feedbackText(c).split(QLatin1Char('\n')))
-            say(s);
-    const QStringList unknown = unknownLines(c);
-    if (!unknown.isEmpty()) {
-        y += line / 2;
-        say(tr("Unknown (%1, A = %2)").arg(unknownName(m_model), readable(c.unknown->absorbance, 4)), true);
-        for (const QString& s : unknown)
-            say(s);
+        const QFontMetrics metrics(font);
+        const int step = metrics.height() + 2;
+        if (line.gapBefore)
+            y += step / 2;
+        if (line.cells.size() > 1) {
+            // The points as a table with its columns at fixed places.
+            const int columns[] = {0, fontPixels * 34 / 11, fontPixels * 112 / 11, fontPixels * 170 / 11};
+            for (int i = 0; i < line.cells.size() && i < 4; ++i)
+                painter.drawText(QRect(textLeft + columns[i], y, textWidth - columns[i], step),
+                                 Qt::AlignLeft | Qt::AlignVCenter, line.cells[i]);
+            y += step;
+        } else {
+            const QRect box = metrics.boundingRect(QRect(textLeft, y, textWidth, 100000),
+                                                   Qt::AlignLeft | Qt::TextWordWrap, line.cells[0]);
+            painter.drawText(QRect(textLeft, y, textWidth, box.height() + 2),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, line.cells[0]);
+            y += box.height() + 2;
+        }
     }
     painter.restore();
+    return QRect(textLeft, lower, textWidth, y - lower);
 }
 
 QByteArray TFRMRS::PictureBytes(bool svg) const {
@@ -1093,12 +1156,27 @@ QByteArray TFRMRS::PictureBytes(bool svg) const {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (svg) {
+        // The page's words as the drawing's description, for search and screen readers.
+        QStringList words;
+        {
+            QImage scratch(1, 1, QImage::Format_RGB32);
+            QPainter target(&scratch);
+            OutlinedTextDevice outlined(target, page.size());
+            QPainter painter(&outlined);
+            DrawResultsPage(painter, page);
+            painter.end();
+            words = outlined.texts();
+        }
         QSvgGenerator generator;
         generator.setOutputDevice(&buffer);
         generator.setSize(page.size());
         generator.setViewBox(page);
         generator.setTitle(tr("Orvane 3 results"));
-        QPainter painter(&generator);
+        generator.setDescription(words.join(QLatin1Char(' ')));
+        QPainter target(&generator);
+        // The text as outlines: the same in every viewer, whatever its fonts.
+        OutlinedTextDevice outlined(target, page.size());
+        QPainter painter(&outlined);
         DrawResultsPage(painter, page);
     } else {
         QImage picture(page.size() * 2, QImage::Format_RGB32);

@@ -125,7 +125,8 @@ public:
 
     // The whole results page (title, spectra, calibration plot, fit) drawn
     // into `area` of any paint device: the saved pictures and the print-out.
-    void DrawResultsPage(QPainter& painter, const QRect& area) const;
+    // Returns where the text beside the calibration plot went.
+    QRect DrawResultsPage(QPainter& painter, const QRect& area) const;
     // The page drawn whole into a PNG or SVG file's bytes.
     QByteArray PictureBytes(bool svg) const;
     // Prints the page on `device` (a printer or a PDF writer).

@@ -19,15 +19,18 @@ struct NumberCase {
 
 class TableNumbers : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(TableNumbers, WrittenInExponentFormWithAPoint) {
+TEST_P(TableNumbers, WrittenWithoutADecimalSeparator) {
     EXPECT_EQ(TableNumber(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TableNumbers,
-                         ::testing::Values(NumberCase{0.0, "0.000000E+00"}, NumberCase{1.0, "1.000000E+00"},
-                                           NumberCase{-0.000123456789, "-1.234568E-04"},
-                                           NumberCase{12345.6, "1.234560E+04"}, NumberCase{NAN, ""},
-                                           NumberCase{INFINITY, ""}));
+                         ::testing::Values(NumberCase{0.0, "0"}, NumberCase{-0.0, "0"}, NumberCase{1.0, "1"},
+                                           NumberCase{289.0, "289"}, NumberCase{-12.0, "-12"},
+                                           NumberCase{641.5, "6415E-1"}, NumberCase{0.9999899, "9999899E-7"},
+                                           NumberCase{-0.000123456789, "-1234568E-10"},
+                                           NumberCase{12345.6, "123456E-1"}, NumberCase{2.5e6, "2500000"},
+                                           NumberCase{1.25e13, "125E+11"}, NumberCase{0.99999996, "1"},
+                                           NumberCase{NAN, ""}, NumberCase{INFINITY, ""}));
 
 // A comma locale must not turn the decimal point into a comma, which would
 // split every number into two cells.
@@ -36,7 +39,7 @@ TEST(TableNumbersLocale, IgnoreTheProgramsLocale) {
     const std::string saved = previous ? previous : "C";
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
         GTEST_SKIP() << "no comma locale installed";
-    EXPECT_EQ(TableNumber(0.5), "5.000000E-01");
+    EXPECT_EQ(TableNumber(0.5), "5E-1");
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
@@ -98,31 +101,29 @@ TEST(CalibrationTableText, WholeTableOfASmallCase) {
     unknown.throughOrigin = PredictX(*in.fits.throughOrigin, 5.0);
     in.unknown = unknown;
     const std::string expected =
-        "sep=,\r\n"
         "\"Session\",\"DEMO\"\r\n"
         "\"Material\",\"Acenaphthene in cyclohexane\"\r\n"
-        "\"Wavelength (nm)\",2.885000E+02\r\n"
-        "\"Path length (cm)\",1.000000E+00\r\n"
+        "\"Wavelength (nm)\",2885E-1\r\n"
+        "\"Path length (cm)\",1\r\n"
         "\r\n"
         "\"Measurement\",\"Concentration (mol/L)\",\"Absorbance\",\"Used\",\"Residual with intercept\","
         "\"Residual through origin\",\"Note\"\r\n"
-        "1,1.000000E+00,2.000000E+00,\"yes\",0.000000E+00,0.000000E+00,\"\"\r\n"
-        "2,2.000000E+00,4.000000E+00,\"no\",,,\"Absorbance above 1.5\"\r\n"
-        "3,3.000000E+00,6.000000E+00,\"yes\",0.000000E+00,0.000000E+00,\"\"\r\n"
+        "1,1,2,\"yes\",0,0,\r\n"
+        "2,2,4,\"no\",,,\"Absorbance above 1.5\"\r\n"
+        "3,3,6,\"yes\",0,0,\r\n"
         "\r\n"
         "\"Line\",\"Slope (L/(mol cm))\",\"Slope standard error\",\"Intercept\",\"Intercept standard error\","
         "\"R squared\",\"Residual standard deviation\",\"Points\"\r\n"
-        "\"With intercept\",2.000000E+00,,0.000000E+00,,1.000000E+00,,2\r\n"
-        "\"Through "
-        "origin\",2.000000E+00,0.000000E+00,0.000000E+00,0.000000E+00,1.000000E+00,0.000000E+00,2\r\n"
+        "\"With intercept\",2,,0,,1,,2\r\n"
+        "\"Through origin\",2,0,0,0,1,0,2\r\n"
         "\r\n"
-        "\"Library molar absorptivity (L/(mol cm))\",2.500000E+00\r\n"
-        "\"Difference with intercept (%)\",-2.000000E+01\r\n"
-        "\"Difference through origin (%)\",-2.000000E+01\r\n"
+        "\"Library molar absorptivity (L/(mol cm))\",25E-1\r\n"
+        "\"Difference with intercept (%)\",-20\r\n"
+        "\"Difference through origin (%)\",-20\r\n"
         "\r\n"
         "\"Unknown\",\"Absorbance\",\"Line\",\"Concentration (mol/L)\",\"Standard uncertainty (mol/L)\"\r\n"
-        "\"Typed absorbance\",5.000000E+00,\"With intercept\",,\r\n"
-        "\"Typed absorbance\",5.000000E+00,\"Through origin\",2.500000E+00,0.000000E+00\r\n";
+        "\"Typed absorbance\",5,\"With intercept\",,\r\n"
+        "\"Typed absorbance\",5,\"Through origin\",25E-1,0\r\n";
     EXPECT_EQ(CalibrationTable(in), expected);
 }
 

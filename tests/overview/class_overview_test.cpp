@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -178,7 +179,8 @@ TEST(ClassOverview, ListsSessionFilesOnlyAndReadsOnlyTheirHeads) {
     EXPECT_TRUE(first.referenceMatches());
     EXPECT_EQ(first.studentNames, "Ann Lee & Bob Roe");
     EXPECT_EQ(first.material, 3);
-    EXPECT_EQ(first.materialName, std::string(Material(3).Name));
+    EXPECT_EQ(first.materialsUsed, (std::vector<int>{3, 7}));
+    EXPECT_EQ(first.materialName, std::string(Material(3).Name) + "; " + std::string(Material(7).Name));
     EXPECT_EQ(first.progress.stocks, 2);
     EXPECT_EQ(first.progress.dilutions, 2);
     EXPECT_EQ(first.progress.spectra, 1);
@@ -187,6 +189,45 @@ TEST(ClassOverview, ListsSessionFilesOnlyAndReadsOnlyTheirHeads) {
     EXPECT_EQ(overview.rows[3].status, HeadStatus::Short);
     EXPECT_EQ(overview.rows[3].size, 100u);
 }
+
+// The material shown is what the session has worked with, never the first
+// material that a session opened and left alone points at.
+struct UsedCase {
+    const char* name;
+    std::function<void(SessionRecord&)> work;
+    std::vector<int> used;
+};
+
+class MaterialsOfASession : public ::testing::TestWithParam<UsedCase> {};
+
+TEST_P(MaterialsOfASession, AreTheOnesWorkedWith) {
+    auto record = FreshRecord("U");
+    GetParam().work(*record);
+    EXPECT_EQ(MaterialsUsed(*record), GetParam().used);
+    std::string names;
+    for (const int m : GetParam().used)
+        names += (names.empty() ? "" : "; ") + std::string(Material(m).Name);
+    EXPECT_EQ(MaterialNames(MaterialsUsed(*record)), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MaterialsOfASession,
+    ::testing::Values(UsedCase{"Untouched", [](SessionRecord&) {}, {}},
+                      UsedCase{"OnlyChosen", [](SessionRecord& r) { r.CurrentMaterial = 5; }, {}},
+                      UsedCase{"SpectraOfTwoWhileAThirdIsChosen",
+                               [](SessionRecord& r) {
+                                   r.CurrentMaterial = 9;
+                                   r.SpectrumMeasured[12][3] = true;
+                                   r.SpectrumMeasured[4][10] = true;
+                               },
+                               {4, 12}},
+                      UsedCase{"StockAndDilutionOnly",
+                               [](SessionRecord& r) {
+                                   r.StockPrepared[25] = true;
+                                   r.DilutionPrepared[2][1] = true;
+                               },
+                               {2, 25}}),
+    [](const ::testing::TestParamInfo<UsedCase>& info) { return std::string(info.param.name); });
 
 // Rows are read several at a time: each row still holds its own file, in
 // name order, whatever finishes first; rows known from an earlier read whose
@@ -302,6 +343,30 @@ TEST(RosterPreview, TellsTheFormTheSessionsAndTheRefusedRows) {
               "  C-3  Cy  (exists: its work would be erased)\r\n"
               "\r\n1 row refused:\r\n"
               "  line 2: reference \"B/2\": Invalid filename. (empty, or holds \\, /, : or ..)\r\n");
+}
+
+// A roster of a whole year stays a short text: the sessions whose work would
+// be erased are listed first, the rest counted; so are the refused rows.
+TEST(RosterPreview, OfManyRowsListsAFewAndCountsTheRest) {
+    std::string csv;
+    for (int i = 1; i <= 120; ++i)
+        csv += "S-" + std::to_string(i) + ",Student " + std::to_string(i) + "\n";
+    for (int i = 1; i <= 30; ++i)
+        csv += "B/" + std::to_string(i) + ",Bad\n";
+    const Roster roster = ParseRoster(csv);
+    const std::string text = RosterPreviewText(roster, {"S-100", "S-7"});
+    std::size_t lines = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+        ++lines;
+    // The form, then a blank line, a title, the list and its count, twice.
+    EXPECT_LE(lines, 1 + (3 + kRosterPreviewSessions) + (3 + kRosterPreviewProblems)) << text;
+    EXPECT_NE(text.find("120 sessions:\r\n  S-7  Student 7  (exists: its work would be erased)\r\n"
+                        "  S-100  Student 100  (exists: its work would be erased)\r\n  S-1  Student 1\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("  ... and 108 more\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("30 rows refused:\r\n  line 121: "), std::string::npos) << text;
+    EXPECT_NE(text.find("  ... and 25 more, from line 126\r\n"), std::string::npos) << text;
 }
 
 struct LockCase {

@@ -35,6 +35,9 @@ std::unique_ptr<SessionRecord> MeasuredSession() {
     for (const int j : {2, 4, 5}) {
         record->DilutionPrepared[3][j] = true;
         record->DilutionRatio[3][j] = 0.01f * static_cast<float>(j);
+        record->DilutionPipette[3][j] = j; // 50, 100, 125 µl
+        record->DilutionFlask[3][j] = 2;   // 10 ml
+        record->DilutionFill[3][j] = 100.0f;
     }
     for (const int j : {2, 5}) {
         record->SpectrumMeasured[3][j] = true;
@@ -171,15 +174,21 @@ TEST(ClassResults, CsvRowsAreExactAndLocaleNeutral) {
     std::vector<ClassResultRow> rows = ClassResultRows(*record, "R1");
     rows.resize(1);
     rows[0].concentration_molPerL = 1.25e-5;
+    // A flask filled short of the mark by less than a tenth of a percent is
+    // still told apart from one filled to it.
+    rows[0].stockFill_percent = static_cast<double>(99.96f);
+    rows[0].dilutionFill_percent = static_cast<double>(100.04f);
     const std::string csv = ClassResultsCsvHeading() + ClassResultsCsvRows(rows);
     std::setlocale(LC_ALL, previous.c_str());
     EXPECT_EQ(csv,
               "Reference,Student names,Material,Material name,Measurement,Stock weight (mg),Stock flask (ml),"
               "Stock fill (%),Stock concentration (mg/ml),Dilution ratio,Concentration (mol/L),"
-              "Scan start (nm),Scan end (nm),Scan speed,Maximum at (nm),Maximum absorbance,Edition\r\n"
+              "Scan start (nm),Scan end (nm),Scan speed,Maximum at (nm),Maximum absorbance,Edition,"
+              "Dilution pipette (ml),Dilution flask (ml),Dilution fill (%)\r\n"
               "R1,Ann Lee,3," +
                   CsvField(Material(3).Name) +
-                  ",2,25.00,25,100.0,1.0000,0.02,1.25e-05,400,700,Medium,520.5,0.2500,not recorded\r\n");
+                  ",2,25.00,25,99.96,1.0000,0.02,1.25e-05,400,700,Medium,520.5,0.2500,not recorded,"
+                  "0.050,10,100.04\r\n");
 }
 
 struct FieldCase {

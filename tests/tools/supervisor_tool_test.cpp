@@ -92,6 +92,16 @@ TEST_F(SupervisorTool, RosterWithABadRowWritesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(SessionsFolder()));
 }
 
+// A semicolon roster without a heading whose row also splits at its commas:
+// no session "LAB-01;SURNAME" is made, the row is named and nothing written.
+TEST_F(SupervisorTool, RosterRowThatReadsTwoWaysWritesNothing) {
+    WriteText("class.csv", "LAB-01;Surname, Given, Other\n");
+    EXPECT_EQ(run({"roster", "class.csv"}), kToolFailed);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("class.csv:1: reads two ways"), std::string::npos) << err.str();
+    EXPECT_TRUE(std::filesystem::is_empty(SessionsFolder()));
+}
+
 TEST_F(SupervisorTool, RosterRefusesToReplaceExistingSessionsUnlessTold) {
     ASSERT_EQ(run({"create", "H2", "Old Student"}, "old\n"), kToolDone);
     const std::string before = ReadText(session("H2"));
@@ -509,8 +519,8 @@ TEST_F(SupervisorTool, ShowCsvListsEveryFileOfTheFolder) {
     ASSERT_EQ(lines.size(), 4u) << out.str();
     EXPECT_EQ(lines[0], "File,Reference,Status,Student names,Material,Stock solutions,Dilutions,Spectra,"
                         "Last saved,Open on");
-    EXPECT_EQ(lines[1].rfind("B-1.tvr,B-1,Session,\"Lee, Ann\",Acenaphthene in cyclohexane,0,0,0,", 0), 0u)
-        << lines[1];
+    // A session nobody has worked in yet has no material.
+    EXPECT_EQ(lines[1].rfind("B-1.tvr,B-1,Session,\"Lee, Ann\",,0,0,0,", 0), 0u) << lines[1];
     EXPECT_EQ(lines[2].rfind("DEMO.tvr,DEMO,Session,Demonstration,", 0), 0u) << lines[2];
     EXPECT_EQ(lines[3], "ODD.tvr,ODD,Not a regular file,,,,,,,");
 

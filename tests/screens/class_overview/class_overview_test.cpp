@@ -7,6 +7,7 @@
 #include "marking_translator.h"
 #include "overlay_plot.h"
 #include "password.h"
+#include "session_creation.h"
 #include "session_file.h"
 #include "session_lock.h"
 #include "session_spectra_window.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -57,6 +59,23 @@ void WriteWorkedSession(const QString& reference, const QString& names, int spec
         record->AbsorbanceSpectrum[20][j][IndexOfWholeWavelength(525)] = 0.5f;
     }
     QVERIFY(SaveSessionFile(SessionsFolder(), *record));
+}
+
+QString materialName(int m) {
+    return QString::fromUtf8(Material(m).Name.data(), static_cast<qsizetype>(Material(m).Name.size()));
+}
+
+// The text of each page of a PDF file, as pdftotext reads it.
+QStringList pdfPages(const QString& path) {
+    QStringList pages;
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000))
+        return pages;
+    pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
 }
 
 // Opens the window from the supervisor screen and lets it fill.
@@ -243,6 +262,43 @@ private slots:
         ClassOverviewWindow* window = open();
         QTest::keyClicks(control<QLineEdit>(window, "EditFilter"), filter);
         QCOMPARE(visibleReferences(window), shown);
+    }
+
+    // A session shows the materials it has worked with, and the filter finds
+    // it by any of them; one nobody has touched shows none, whatever
+    // material it starts on.
+    void materialIsWhatTheSessionWorkedWith() {
+        auto record = std::make_unique<SessionRecord>();
+        ResetSession(*record);
+        record->ProductTag = kProductTag;
+        record->SessionReference = "ORG-03";
+        record->CurrentMaterial = 9;
+        record->StockPrepared[4] = true;
+        record->SpectrumMeasured[4][1] = true;
+        record->StockPrepared[12] = true;
+        record->SpectrumMeasured[12][2] = true;
+        QVERIFY(SaveSessionFile(SessionsFolder(), *record));
+        ResetSession(*record);
+        record->ProductTag = kProductTag;
+        record->SessionReference = "NEW-04";
+        QVERIFY(SaveSessionFile(SessionsFolder(), *record));
+
+        ClassOverviewWindow* window = open();
+        QCOMPARE(cell(window, "ORG-03", ClassOverviewWindow::ColMaterial),
+                 materialName(4) + QStringLiteral("; ") + materialName(12));
+        for (int r = 0; r < window->TableSessions->rowCount(); ++r) {
+            const QTableWidgetItem* item = window->TableSessions->item(r, ClassOverviewWindow::ColMaterial);
+            QCOMPARE(item->toolTip(), item->text());
+        }
+        QCOMPARE(cell(window, "NEW-04", ClassOverviewWindow::ColMaterial), QString());
+        QCOMPARE(cell(window, "CHEM-01", ClassOverviewWindow::ColMaterial), materialName(20));
+
+        auto* filter = control<QLineEdit>(window, "EditFilter");
+        QTest::keyClicks(filter, materialName(12).left(8));
+        QCOMPARE(visibleReferences(window), QStringList{"ORG-03"});
+        filter->clear();
+        QTest::keyClicks(filter, materialName(record->CurrentMaterial));
+        QCOMPARE(visibleReferences(window), QStringList{});
     }
 
     void headerClicksSortByThatColumn() {
@@ -531,7 +587,8 @@ private slots:
         const QList<QByteArray> lines = file.readAll().split('\n');
         QCOMPARE(lines.size(), 1 + 7 + 1); // heading, rows, nothing after the last "\r\n"
         QVERIFY(lines[1].startsWith("BIO-07,Cy Dee,20,"));
-        QVERIFY(lines[1].endsWith(",525.0,0.5000,not recorded\r"));
+        // A dilution this session file holds without pipette, flask or fill.
+        QVERIFY(lines[1].endsWith(",525.0,0.5000,not recorded,0.000,0,0.00\r"));
 
         // Cancelled: nothing written, nothing said.
         QVERIFY(QFile::remove(target));
@@ -611,6 +668,54 @@ private slots:
         while (window->FillTick()) {
         }
         QVERIFY(visibleReferences(window).contains("R-01"));
+    }
+
+    // A roster of a whole year: the question before anything is written
+    // stays short enough for its buttons to show on a 768-pixel screen.
+    void aLongRosterIsPreviewedInShort() {
+        ClassOverviewWindow* window = open();
+        const QString roster = GuiFixture::instance().workingFolder() + "/year.csv";
+        QFile file(roster);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= 120; ++i)
+            file.write(QStringLiteral("Y-%1,Student number %1 of the year\n").arg(i).toUtf8());
+        file.close();
+        SetRosterFileDialog([roster](QWidget*) { return roster; });
+        GuiFixture::instance().answer(false);
+        QTest::mouseClick(window->ButtonRoster, Qt::LeftButton);
+        const QStringList told = GuiFixture::instance().takeMessages();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].count(QStringLiteral("\r\n")) <= 26, qPrintable(told[0]));
+        QVERIFY2(told[0].contains(QStringLiteral("120 sessions:")), qPrintable(told[0]));
+        QVERIFY(told[0].endsWith(QStringLiteral("Create these sessions?")));
+        QVERIFY(!QFile::exists(sessionsPath("Y-1.tvr")));
+    }
+
+    // Slips over several pages: each page holds whole
+    // slips only, every part of each on the same page.
+    void slipsAreNeverCutByAPage() {
+        ClassOverviewWindow* window = open();
+        std::vector<NewSessionHeader> sessions;
+        for (int i = 1; i <= 23; ++i)
+            sessions.push_back(StoredSessionHeader("SLIP-" + std::to_string(i), "pw-" + std::to_string(i),
+                                                   i % 3 == 0 ? "Anna-Maria Lee, Bob Roe, Cy"
+                                                              : "Student " + std::to_string(i)));
+        const QString path = GuiFixture::instance().workingFolder() + "/slips.pdf";
+        GuiFixture::instance().saveDialogAnswers.push_back(path);
+        QVERIFY(window->SavePasswordSlips(sessions));
+        const QStringList pages = pdfPages(path);
+        QVERIFY2(pages.size() >= 2, "the slips fit one page: the test shows nothing");
+        int slips = 0;
+        for (const QString& page : pages) {
+            const int onPage = page.count(QStringLiteral("your session"));
+            QCOMPARE(page.count(QStringLiteral("Session reference:")), onPage);
+            QCOMPARE(page.count(QStringLiteral("Password:")), onPage);
+            QCOMPARE(page.count(QStringLiteral("Student names:")), onPage);
+            slips += onPage;
+        }
+        QCOMPARE(slips, 23);
+        for (int i = 1; i <= 23; ++i)
+            QVERIFY(pages.join(QString()).contains(QStringLiteral("pw-%1").arg(i)));
     }
 
     void slipsGoToThePrinterChosen() {

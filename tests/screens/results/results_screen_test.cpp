@@ -17,11 +17,14 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -96,9 +99,9 @@ class ResultsScreenTest : public QObject {
 private:
     // Four dilutions of material 1 and one of material 6; logged in on the
     // session control screen, then "Results".
-    void openResults() {
+    void openResults(int spectra = 4) {
         GuiFixture::instance().reset();
-        for (int j = 1; j <= 4; ++j)
+        for (int j = 1; j <= spectra; ++j)
             measure(kMaterial, j, 0.0005f * static_cast<float>(j));
         measure(kOther, 2, 0.001f);
         Session().CurrentMaterial = kMaterial;
@@ -265,7 +268,7 @@ private slots:
         QTest::mouseClick(control<QPushButton>(results(), "ButtonM2"), Qt::LeftButton);
         const QByteArray bytes =
             fileBytes(GuiFixture::instance().workingFolder() + QStringLiteral("/quiet.csv"));
-        QVERIFY(bytes.startsWith("sep=,\r\n"));
+        QVERIFY2(bytes.startsWith("\"Session\","), bytes.left(40).constData());
         QVERIFY(!bytes.contains("Library"));
     }
 
@@ -595,6 +598,23 @@ private slots:
         QCOMPARE(GuiFixture::instance().saveDialogRequests.back().defaultSuffix, QStringLiteral("csv"));
     }
 
+    // A name ending in .xlsx gets the workbook, which every spreadsheet reads
+    // in every language; the dialog offers both.
+    void savesTheTableAsAWorkbook() {
+        openResults();
+        const QString path = GuiFixture::instance().workingFolder() + QStringLiteral("/calibration.xlsx");
+        GuiFixture::instance().saveDialogAnswers.push_back(path);
+        QTest::mouseClick(control<QPushButton>(results(), "ButtonM2"), Qt::LeftButton);
+        QVERIFY(fileBytes(path).startsWith(QByteArray("PK\x03\x04", 4)));
+        QVERIFY(GuiFixture::instance().saveDialogRequests.back().filters.contains(
+            QStringLiteral("Spreadsheet workbook (*.xlsx)")));
+        const QString missing =
+            GuiFixture::instance().workingFolder() + QStringLiteral("/no/such/folder/t.xlsx");
+        GuiFixture::instance().saveDialogAnswers.push_back(missing);
+        QTest::mouseClick(control<QPushButton>(results(), "ButtonM2"), Qt::LeftButton);
+        QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMRS::FileNotCreated().arg(missing)});
+    }
+
     void savesPictures_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("opening");
@@ -623,6 +643,101 @@ private slots:
         GuiFixture::instance().saveDialogAnswers.push_back(missing);
         QTest::mouseClick(control<QPushButton>(results(), "ButtonM2"), Qt::LeftButton);
         QCOMPARE(GuiFixture::instance().takeMessages(), QStringList{TFRMRS::FileNotCreated().arg(missing)});
+    }
+
+    // The text beside the calibration plot stays on the page whatever it
+    // holds: ten points, or nine and an unknown, with or without the
+    // library's feedback. The SVG holds it as outlines (no viewer's fonts
+    // needed) and names every line in its description.
+    void pageHoldsTheWholeText_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("unknown");
+        QTest::addColumn<bool>("feedback");
+        QTest::newRow("two") << 2 << false << true;
+        QTest::newRow("nine and an unknown") << 9 << true << true;
+        QTest::newRow("nine and an unknown, no feedback") << 9 << true << false;
+        QTest::newRow("ten") << 10 << false << true;
+    }
+    void pageHoldsTheWholeText() {
+        QFETCH(int, points);
+        QFETCH(bool, unknown);
+        QFETCH(bool, feedback);
+        const int spectra = points + (unknown ? 1 : 0);
+        openResults(spectra);
+        if (unknown) {
+            auto* box = control<QComboBox>(results(), "ComboBoxB2");
+            chooseItem(box, box->findData(spectra));
+        }
+        results()->SetFeedbackShown(feedback);
+        QCOMPARE(table()->rowCount(), points);
+
+        QImage image(800, 600, QImage::Format_RGB32);
+        QPainter painter(&image);
+        const QRect text = results()->DrawResultsPage(painter, image.rect());
+        painter.end();
+        QVERIFY2(image.rect().contains(text), qPrintable(QStringLiteral("text at %1,%2 %3x%4")
+                                                             .arg(text.x())
+                                                             .arg(text.y())
+                                                             .arg(text.width())
+                                                             .arg(text.height())));
+        QVERIFY(text.height() > 12 * points / 2);
+
+        const QByteArray svg = results()->PictureBytes(true);
+        QVERIFY(!svg.contains("<text"));
+        QVERIFY(svg.contains("<path"));
+        const int from = svg.indexOf("<desc>");
+        const QString description = QString::fromUtf8(svg.mid(from, svg.indexOf("</desc>") - from));
+        QStringList lines{QStringLiteral("Through origin")};
+        if (unknown)
+            lines << QStringLiteral("Unknown (Measurement %1").arg(spectra, 2, 10, QLatin1Char('0'))
+                  << QStringLiteral("Through origin: c = ");
+        for (const QString& line : lines)
+            QVERIFY2(description.contains(line), qPrintable(line + QStringLiteral(" in ") + description));
+    }
+
+    // The saved SVG drawn by librsvg (what most Linux viewers and
+    // ImageMagick use) shows the page's text where the program draws it:
+    // the text column inks the same pixels as in the PNG, whatever fonts
+    // librsvg would have found.
+    void svgTextLooksTheSameInLibrsvg() {
+        openResults(10);
+        auto* box = control<QComboBox>(results(), "ComboBoxB2");
+        chooseItem(box, box->findData(10));
+        const QString svgPath = GuiFixture::instance().workingFolder() + QStringLiteral("/page.svg");
+        const QString drawnPath = GuiFixture::instance().workingFolder() + QStringLiteral("/page-rsvg.png");
+        QFile svg(svgPath);
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        svg.write(results()->PictureBytes(true));
+        svg.close();
+        QProcess rsvg;
+        rsvg.start(QStringLiteral("rsvg-convert"),
+                   {QStringLiteral("-w"), QStringLiteral("1600"), QStringLiteral("-h"),
+                    QStringLiteral("1200"), QStringLiteral("-b"), QStringLiteral("white"),
+                    QStringLiteral("-o"), drawnPath, svgPath});
+        QVERIFY2(rsvg.waitForFinished(60000) && rsvg.exitCode() == 0,
+                 "rsvg-convert (librsvg2-bin) is missing or failed; run scripts/install-deps.sh as root");
+        const QImage drawn = QImage(drawnPath).convertToFormat(QImage::Format_Grayscale8);
+        const QImage png =
+            QImage::fromData(results()->PictureBytes(false)).convertToFormat(QImage::Format_Grayscale8);
+        QCOMPARE(drawn.size(), png.size());
+        // The text column: the right half below the spectra.
+        const QRect column(png.width() / 2 + 16, png.height() * 55 / 100, png.width() / 2 - 20,
+                           png.height() * 45 / 100 - 4);
+        long inkPng = 0, inkDrawn = 0, apart = 0;
+        for (int y = column.top(); y <= column.bottom(); ++y) {
+            const uchar* a = png.constScanLine(y);
+            const uchar* b = drawn.constScanLine(y);
+            for (int x = column.left(); x <= column.right(); ++x) {
+                inkPng += a[x] < 128;
+                inkDrawn += b[x] < 128;
+                apart += std::abs(int(a[x]) - int(b[x])) > 128;
+            }
+        }
+        QVERIFY2(inkPng > 5000, "no text in the column: the test shows nothing");
+        QVERIFY2(std::abs(inkDrawn - inkPng) < inkPng / 10,
+                 qPrintable(QStringLiteral("ink %1 against %2").arg(inkDrawn).arg(inkPng)));
+        QVERIFY2(apart < inkPng / 5,
+                 qPrintable(QStringLiteral("%1 pixels apart of %2").arg(apart).arg(inkPng)));
     }
 
     void printsThroughTheDialogToPdf() {
