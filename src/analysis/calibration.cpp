@@ -3,6 +3,7 @@
 
 #include "instrument.h"
 #include "spectral_library.h"
+#include "teaching_instrument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,7 +133,31 @@ double CountsFromScatter(double scatter) {
     return std::log10(std::exp(1.0)) * kCountNoise / scatter;
 }
 
-DetectorLimit DetectorLimitAt(const SessionRecord& record, int m, int j, int index) {
+namespace {
+// Whether the companion records spectrum j of material m as measured on the teaching instrument.
+bool onTeachingInstrument(const SessionCompanion* companion, const SessionRecord& record, int m, int j) {
+    if (!companion)
+        return false;
+    const std::optional<std::string> instrument = SpectrumInstrument(*companion, record, m, j);
+    if (!instrument)
+        return false;
+    const std::optional<RecordedInstrument> recorded = ParseInstrumentRecord(*instrument);
+    return recorded && recorded->kind == InstrumentKind::Teaching;
+}
+// Below the teaching instrument's limit everywhere on the grid (0.29 at 200 nm).
+constexpr double kLowestStrayLightLimit = 0.25;
+} // namespace
+
+// DetectorLimitAt with the instrument already looked up (a companion lookup
+// checksums the spectrum: once per spectrum, not once per reading).
+DetectorLimit detectorLimit(const SessionRecord& record, int m, int j, int index, bool teaching);
+
+DetectorLimit DetectorLimitAt(const SessionRecord& record, int m, int j, int index,
+                              const SessionCompanion* companion) {
+    return detectorLimit(record, m, j, index, onTeachingInstrument(companion, record, m, j));
+}
+
+DetectorLimit detectorLimit(const SessionRecord& record, int m, int j, int index, bool teaching) {
     if (!validMaterial(m) || !validMeasurement(j) || !validIndex(index))
         return DetectorLimit::OutsideScan;
     const auto [scanFirst, scanLast] = scannedIndexes(record, m, j);
@@ -142,6 +167,9 @@ DetectorLimit DetectorLimitAt(const SessionRecord& record, int m, int j, int ind
     const double a = spectrum[static_cast<std::size_t>(index)];
     if (!std::isfinite(a) || a > kHighAbsorbanceLimit)
         return DetectorLimit::HighAbsorbance;
+    // The teaching instrument's stray light bends the line below 1.5 where the lamps are weak.
+    if (teaching && a > kLowestStrayLightLimit && a > StrayLightLinearLimit(kGridFirstNm + 0.5 * index))
+        return DetectorLimit::StrayLight;
     if (ForcedZeroReading(record, m, j, index))
         return DetectorLimit::DarkReference;
     const Solvent solvent = Material(m).Solvent;
@@ -178,19 +206,24 @@ std::string_view DetectorLimitText(DetectorLimit limit) {
         return "Reference too dark here";
     case DetectorLimit::LampOff:
         return "Too little light: a lamp was off";
+    case DetectorLimit::StrayLight:
+        return "Bent by stray light here";
     }
     return "";
 }
 
 std::optional<BandMaximum> BandMaximumIndex(const SessionRecord& record, int m,
                                             const std::vector<int>& measurements, int first, int last,
-                                            int minimumPoints) {
+                                            int minimumPoints, const SessionCompanion* companion) {
     if (!validMaterial(m))
         return std::nullopt;
     std::vector<int> measured;
+    std::vector<bool> teaching;
     for (int j : measurements)
-        if (validMeasurement(j) && record.SpectrumMeasured[m][j])
+        if (validMeasurement(j) && record.SpectrumMeasured[m][j]) {
             measured.push_back(j);
+            teaching.push_back(onTeachingInstrument(companion, record, m, j));
+        }
     first = std::max(first, 0);
     last = std::min(last, kGridPoints - 1);
     if (measured.empty() || first > last)
@@ -206,8 +239,9 @@ std::optional<BandMaximum> BandMaximumIndex(const SessionRecord& record, int m,
         double sumAc = 0.0;
         double sumCc = 0.0;
         int count = 0;
-        for (int j : measured) {
-            if (DetectorLimitAt(record, m, j, g) != DetectorLimit::None)
+        for (std::size_t n = 0; n < measured.size(); ++n) {
+            const int j = measured[n];
+            if (detectorLimit(record, m, j, g, teaching[n]) != DetectorLimit::None)
                 continue;
             const double c = SampleConcentration(record, m, j);
             sumAc += static_cast<double>(record.AbsorbanceSpectrum[m][j][static_cast<std::size_t>(g)]) * c;
@@ -244,17 +278,18 @@ std::optional<BandMaximum> BandMaximumIndex(const SessionRecord& record, int m,
 }
 
 std::optional<BandMaximum> DefaultCalibrationIndex(const SessionRecord& record, int m,
-                                                   const std::vector<int>& measurements, int first,
-                                                   int last) {
+                                                   const std::vector<int>& measurements, int first, int last,
+                                                   const SessionCompanion* companion) {
     int measured = 0;
     for (int j : measurements)
         if (validMaterial(m) && validMeasurement(j) && record.SpectrumMeasured[m][j])
             ++measured;
-    return BandMaximumIndex(record, m, measurements, first, last, std::min(measured, 2));
+    return BandMaximumIndex(record, m, measurements, first, last, std::min(measured, 2), companion);
 }
 
 std::vector<CalibrationPoint> CalibrationPoints(const SessionRecord& record, int m,
-                                                const std::vector<int>& measurements, int index) {
+                                                const std::vector<int>& measurements, int index,
+                                                const SessionCompanion* companion) {
     std::vector<CalibrationPoint> points;
     if (!validMaterial(m) || !validIndex(index))
         return points;
@@ -264,7 +299,7 @@ std::vector<CalibrationPoint> CalibrationPoints(const SessionRecord& record, int
         CalibrationPoint p;
         p.measurement = j;
         p.concentration_molPerL = SampleConcentration(record, m, j);
-        p.limit = DetectorLimitAt(record, m, j, index);
+        p.limit = DetectorLimitAt(record, m, j, index, companion);
         // What lies outside the scan was never read: no value to show or fit.
         p.absorbance = p.scanned() ? record.AbsorbanceSpectrum[m][j][static_cast<std::size_t>(index)]
                                    : std::numeric_limits<double>::quiet_NaN();

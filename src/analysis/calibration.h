@@ -43,10 +43,23 @@ double SampleConcentration(const SessionRecord& record, int m, int j);
 int PeakIndex(const GridArray& series, int first, int last);
 
 // Why a reading is left out of the fit by default.
-enum class DetectorLimit { None, OutsideScan, HighAbsorbance, NoiseFloor, DarkReference, LampOff };
-DetectorLimit DetectorLimitAt(const SessionRecord& record, int m, int j, int index);
+// StrayLight: measured on the teaching instrument (as the companion records
+// it), whose stray light bends the reading by more than 2 % there: its limit
+// depends on the wavelength, from 0.55 at 220 nm to 1.5 in the visible.
+enum class DetectorLimit {
+    None,
+    OutsideScan,
+    HighAbsorbance,
+    NoiseFloor,
+    DarkReference,
+    LampOff,
+    StrayLight
+};
+DetectorLimit DetectorLimitAt(const SessionRecord& record, int m, int j, int index,
+                              const SessionCompanion* companion = nullptr);
 // "", "Not scanned here", "Absorbance above 1.5", "Near the noise floor",
-// "Reference too dark here", "Too little light: a lamp was off".
+// "Reference too dark here", "Too little light: a lamp was off",
+// "Bent by stray light here".
 std::string_view DetectorLimitText(DetectorLimit limit);
 // The detector counts a reading of absorbance `absorbance` (against the
 // solvent) got at grid index `index`: levels × lamps × 10^−(A + A_solvent) ÷ full scale.
@@ -91,14 +104,15 @@ struct BandMaximum {
 };
 std::optional<BandMaximum> BandMaximumIndex(const SessionRecord& record, int m,
                                             const std::vector<int>& measurements, int first, int last,
-                                            int minimumPoints);
+                                            int minimumPoints, const SessionCompanion* companion = nullptr);
 
 // The default calibration wavelength: the band maximum of the usable readings
 // of the given measurements with at least two of them usable (one when only
 // one is given). Nothing without a measured one among them, or when no
 // wavelength in first..last has that many usable readings.
 std::optional<BandMaximum> DefaultCalibrationIndex(const SessionRecord& record, int m,
-                                                   const std::vector<int>& measurements, int first, int last);
+                                                   const std::vector<int>& measurements, int first, int last,
+                                                   const SessionCompanion* companion = nullptr);
 
 // One point of the calibration: a measured spectrum read at one wavelength.
 struct CalibrationPoint {
@@ -115,7 +129,8 @@ struct CalibrationPoint {
 // The points of the given measurements of material m at grid index `index`,
 // in the given order; measurements without a spectrum are skipped.
 std::vector<CalibrationPoint> CalibrationPoints(const SessionRecord& record, int m,
-                                                const std::vector<int>& measurements, int index);
+                                                const std::vector<int>& measurements, int index,
+                                                const SessionCompanion* companion = nullptr);
 
 // Both lines through the used points (absorbance over concentration).
 struct CalibrationFits {

@@ -128,7 +128,7 @@ void ResultsModel::followDefaultWavelength() {
             candidates.push_back(j);
     const auto band =
         DefaultCalibrationIndex(*m_record, m_material, candidates, IndexOfWholeWavelength(m_rangeStart),
-                                IndexOfWholeWavelength(m_rangeEnd));
+                                IndexOfWholeWavelength(m_rangeEnd), m_companion);
     m_source = band ? WavelengthSource::BandMaximum : WavelengthSource::NoUsableBand;
     const int chosen = band ? band->index : IndexOfWholeWavelength(m_rangeStart);
     if (chosen != m_calibrationIndex)
@@ -163,7 +163,7 @@ ResultsCalibration ResultsModel::calibration() const {
     for (int j : shownSpectra())
         if (j != m_unknown)
             used.push_back(j);
-    result.points = CalibrationPoints(*m_record, m_material, used, m_calibrationIndex);
+    result.points = CalibrationPoints(*m_record, m_material, used, m_calibrationIndex, m_companion);
     for (CalibrationPoint& p : result.points) {
         const int choice = m_pointChoice[static_cast<std::size_t>(p.measurement)];
         if (choice >= 0 && p.scanned())
@@ -184,7 +184,7 @@ ResultsCalibration ResultsModel::calibration() const {
             u.absorbance = *m_typedAbsorbance;
         } else {
             u.label = "Measurement " + std::to_string(m_unknown);
-            limit = DetectorLimitAt(*m_record, m_material, m_unknown, m_calibrationIndex);
+            limit = DetectorLimitAt(*m_record, m_material, m_unknown, m_calibrationIndex, m_companion);
             u.absorbance = limit == DetectorLimit::OutsideScan
                                ? std::numeric_limits<double>::quiet_NaN()
                                : m_record->AbsorbanceSpectrum[m_material][m_unknown]

@@ -157,6 +157,22 @@ std::optional<RecordedInstrument> ParseInstrumentRecord(std::string_view text) {
     return recorded;
 }
 
+std::vector<std::string> TeachingInstrumentsOf(const SessionCompanion& companion, const SessionRecord& record,
+                                               int m) {
+    std::vector<std::string> found;
+    if (m < 1 || m > kMaterialCount)
+        return found;
+    for (int j = 1; j <= kMeasurementCount; ++j) {
+        const std::optional<std::string> instrument = SpectrumInstrument(companion, record, m, j);
+        const std::optional<RecordedInstrument> recorded =
+            instrument ? ParseInstrumentRecord(*instrument) : std::nullopt;
+        if (recorded && recorded->kind == InstrumentKind::Teaching &&
+            std::find(found.begin(), found.end(), *instrument) == found.end())
+            found.push_back(*instrument);
+    }
+    return found;
+}
+
 std::string SampleScanInstrument() {
     return InstrumentRecordText(g_sampleScan.kind, g_sampleScan.settings);
 }
@@ -176,6 +192,22 @@ double ApparentAbsorbance(double trueAbsorbance, double strayFraction) {
 
 double StrayLightLimit(double strayFraction) {
     return -std::log10(strayFraction / (1.0 + strayFraction));
+}
+
+double StrayLightLinearLimit(double nm, double bend) {
+    // The apparent absorbance falls ever further below the true one as A
+    // grows: the bend is monotonic, so bisection finds where it reaches `bend`.
+    const double s = StrayLightFraction(nm);
+    double low = 0.001;
+    double high = 6.0;
+    for (int step = 0; step < 60; ++step) {
+        const double middle = (low + high) / 2;
+        if (ApparentAbsorbance(middle, s) >= (1.0 - bend) * middle)
+            low = middle;
+        else
+            high = middle;
+    }
+    return ApparentAbsorbance(low, s);
 }
 
 double CuvetteAbsorbance(CuvetteMaterial material, double nm) {

@@ -23,12 +23,14 @@
 
 #include "display_text.h"
 #include "instrument.h"
+#include "session_companion.h"
 
 #include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane {
 
@@ -75,6 +77,12 @@ struct RecordedInstrument {
 };
 std::optional<RecordedInstrument> ParseInstrumentRecord(std::string_view text);
 
+// The distinct teaching-instrument records ("teaching 2 quartz", …) of the
+// measured spectra of material m, in the order of first appearance; empty
+// when none was measured on the teaching instrument.
+std::vector<std::string> TeachingInstrumentsOf(const SessionCompanion& companion, const SessionRecord& record,
+                                               int m);
+
 // The instrument the last sample scan was made on, as its spectrum's record
 // names it when the student stores it (see StoreSampleAndSave).
 std::string SampleScanInstrument();
@@ -90,6 +98,10 @@ double StrayLightFraction(double nm);
 double ApparentAbsorbance(double trueAbsorbance, double strayFraction);
 // The highest absorbance a reading can show with stray light s: −log10(s / (1 + s)).
 double StrayLightLimit(double strayFraction);
+// The absorbance up to which stray light at nm bends a reading by at most
+// `bend` of its value (2 %): readings above it lie off the calibration line.
+// 0.32 at 200 nm, 0.55 at 220 nm, 0.82 at 250 nm, 1.5 across the visible.
+double StrayLightLinearLimit(double nm, double bend = 0.02);
 // The absorbance of an empty cuvette of the material at nm (both windows,
 // reflection losses included).
 double CuvetteAbsorbance(CuvetteMaterial material, double nm);

@@ -75,7 +75,7 @@ std::vector<ClassResultRow> ClassResultRows(const SessionRecord& record, const s
                 IndexOfWholeWavelength(std::clamp(row.scanStart_nm, kGridFirstNm, kGridLastNm)),
                 IndexOfWholeWavelength(std::clamp(row.scanEnd_nm, kGridFirstNm, kGridLastNm))};
             if (!bands.contains(scan))
-                bands[scan] = BandMaximumIndex(record, m, measured, scan.first, scan.second, 1);
+                bands[scan] = BandMaximumIndex(record, m, measured, scan.first, scan.second, 1, companion);
             if (const std::optional<BandMaximum>& band = bands[scan]) {
                 row.peakWavelength_nm = WavelengthOfIndex(band->index);
                 row.peakAbsorbance = record.AbsorbanceSpectrum[m][j][static_cast<std::size_t>(band->index)];

@@ -243,7 +243,7 @@ void TFRMME::createTeachingChoices() {
         label->setGeometry(330, top + 3, 84, 14);
         box->setGeometry(416, top, 110, 21);
         handCursor(box);
-        fitLabel(label, box->x() - label->x() - kLabelAir);
+        fitLabel(label, box->x() - kLabelAir);
     };
     ORVANE_CONTROL(LabelBandwidth, QLabel, this);
     ORVANE_CONTROL(ComboBoxBandwidth, QComboBox, this);

@@ -11,6 +11,7 @@
 #include "report_file.h"
 #include "session_file.h"
 #include "spectral_library.h"
+#include "teaching_instrument.h"
 #include "tvr_b03.h"
 
 #include <QBuffer>
@@ -392,6 +393,7 @@ constexpr const char* kLimitTexts[] = {
     QT_TRANSLATE_NOOP("orvane::TFRMRS", "Near the noise floor"),
     QT_TRANSLATE_NOOP("orvane::TFRMRS", "Reference too dark here"),
     QT_TRANSLATE_NOOP("orvane::TFRMRS", "Too little light: a lamp was off"),
+    QT_TRANSLATE_NOOP("orvane::TFRMRS", "Bent by stray light here"),
     QT_TRANSLATE_NOOP("orvane::TFRMRS", "Saturated"),
     QT_TRANSLATE_NOOP("orvane::TFRMRS", "Outside the calibration range: extrapolated"),
 };
@@ -702,6 +704,9 @@ QString TFRMRS::EditionNote(const SessionCompanion& companion, const SessionReco
     QStringList editions;
     for (const std::string& edition : EditionsOfSession(companion, record, material))
         editions << TranslatedText(EditionText(edition));
+    // Spectra of the teaching instrument say so, with its bandwidth and cuvette.
+    for (const std::string& instrument : TeachingInstrumentsOf(companion, record, material))
+        editions << TranslatedText(InstrumentText(instrument));
     return editions.isEmpty() ? QString() : tr("Spectra: %1").arg(editions.join(QStringLiteral(", ")));
 }
 

@@ -4,6 +4,7 @@
 // detector-limit marks and the fitted molar absorptivity.
 
 #include "calibration.h"
+#include "teaching_instrument.h"
 
 #include "spectral_library.h"
 
@@ -194,6 +195,62 @@ INSTANTIATE_TEST_SUITE_P(
                       // Cyclohexane is clear at 500 nm: a zero there is a reading.
                       LimitCase{"ZeroThroughClearSolvent", 500.0, 0.0f, 3, 200, DetectorLimit::None}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The teaching instrument's stray light bends readings below 1.5 where the
+// lamps are weak: its spectra, and only its, are marked at the limit it has
+// at that wavelength (0.82 at 250 nm, 1.5 in the visible).
+struct StrayCase {
+    const char* name;
+    double wavelength;
+    float absorbance;
+    const char* instrument; // as the companion records it; "" for none
+    DetectorLimit expected;
+};
+
+class StrayLightMarks : public CalibrationRecord, public ::testing::WithParamInterface<StrayCase> {};
+
+TEST_P(StrayLightMarks, FollowTheInstrumentTheSpectrumWasMeasuredOn) {
+    const StrayCase& c = GetParam();
+    measure(1, 0.001f);
+    const int k = static_cast<int>((c.wavelength - 200.0) * 2.0);
+    absorbance(1, k) = c.absorbance;
+    SessionCompanion companion;
+    if (*c.instrument)
+        TagInstrument(companion, r, kMaterial, 1, c.instrument);
+    EXPECT_EQ(DetectorLimitAt(r, kMaterial, 1, k, &companion), c.expected);
+    // The point of the calibration carries the same mark.
+    const std::vector<CalibrationPoint> points = CalibrationPoints(r, kMaterial, {1}, k, &companion);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0].limit, c.expected);
+    EXPECT_EQ(points[0].used, c.expected == DetectorLimit::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StrayLightMarks,
+    ::testing::Values(
+        StrayCase{"TeachingBelowItsLimit", 250.0, 0.75f, "teaching 2 quartz", DetectorLimit::None},
+        StrayCase{"TeachingAboveItsLimit", 250.0, 0.9f, "teaching 2 quartz", DetectorLimit::StrayLight},
+        StrayCase{"TeachingDeepUltraviolet", 220.0, 0.6f, "teaching 5 quartz", DetectorLimit::StrayLight},
+        StrayCase{"TeachingVisible", 550.0, 1.45f, "teaching 1 glass", DetectorLimit::None},
+        StrayCase{"SpecifiedInstrument", 250.0, 0.9f, "specified", DetectorLimit::None},
+        StrayCase{"NotRecorded", 250.0, 0.9f, "", DetectorLimit::None},
+        StrayCase{"AboveOnePointFiveAnyway", 550.0, 1.6f, "teaching 2 quartz",
+                  DetectorLimit::HighAbsorbance}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StrayLightLimit, IsWhereTheBendReachesTwoPerCent) {
+    for (const double nm : {200.0, 220.0, 250.0, 300.0, 550.0, 800.0}) {
+        const double limit = StrayLightLinearLimit(nm);
+        const double s = StrayLightFraction(nm);
+        // The true absorbance that reads `limit`, by bisection on the formula itself.
+        double low = 0.0, high = 6.0;
+        for (int i = 0; i < 80; ++i)
+            (ApparentAbsorbance((low + high) / 2, s) < limit ? low : high) = (low + high) / 2;
+        EXPECT_NEAR(limit / low, 0.98, 1e-6) << nm << " nm";
+    }
+    EXPECT_NEAR(StrayLightLinearLimit(220.0), 0.551, 0.001);
+    EXPECT_NEAR(StrayLightLinearLimit(550.0), 1.505, 0.001);
+}
 
 TEST(DetectorCounts, FollowLevelsLampsAndAbsorbance) {
     const int k = IndexOfWholeWavelength(500);

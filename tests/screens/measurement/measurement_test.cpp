@@ -1134,6 +1134,12 @@ private slots:
                          qPrintable(control->objectName()));
             QVERIFY(control->geometry().bottom() < s->height() - 20);
         }
+        // Each caption whole, left of its list.
+        for (QLabel* label : {s->LabelBandwidth, s->LabelCuvette}) {
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+            QVERIFY(label->geometry().right() < s->ComboBoxBandwidth->x());
+        }
+        QCOMPARE(s->LabelBandwidth->text(), QStringLiteral("Bandwidth"));
         QCOMPARE(s->ComboBoxBandwidth->currentText(), QStringLiteral("2 nm"));
         QCOMPARE(s->ComboBoxCuvette->currentText(), QStringLiteral("Quartz"));
         s->ComboBoxBandwidth->setFocus();

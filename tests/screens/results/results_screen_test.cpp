@@ -12,6 +12,7 @@
 #include "session_file.h"
 #include "spectral_library.h"
 #include "spectrum_plot.h"
+#include "teaching_instrument.h"
 #include "tvr_b03_f03_session.h"
 #include "tvr_b03_f08_results.h"
 
@@ -213,6 +214,34 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("literature edition, as measured")), qPrintable(shown));
         const auto& c = results()->Model().calibration();
         QCOMPARE(c.libraryAbsorptivity, LibraryAbsorptivity(kMaterial, c.index, SpectralEdition::Literature));
+        Companion() = SessionCompanion();
+    }
+
+    // Spectra of the teaching instrument say so beside the list, and its
+    // stray light marks readings the specified instrument would take.
+    void teachingInstrumentIsNamedAndItsStrayLightMarked() {
+        openResults();
+        for (int j = 1; j <= 4; ++j) {
+            TagSpectrum(Companion(), Session(), kMaterial, j, "standard");
+            TagInstrument(Companion(), Session(), kMaterial, j,
+                          j == 4 ? "teaching 5 plastic" : "teaching 2 quartz");
+        }
+        results()->RefreshResults();
+        const QString note = control<QLabel>(results(), "LabelA4")->text();
+        QVERIFY2(note.contains(QStringLiteral("teaching instrument, 2 nm bandwidth, quartz cuvette")),
+                 qPrintable(note));
+        QVERIFY2(note.contains(QStringLiteral("teaching instrument, 5 nm bandwidth, plastic cuvette")),
+                 qPrintable(note));
+        // At 250 nm the teaching instrument bends readings above 0.82.
+        const int k = IndexOfWholeWavelength(250);
+        Session().AbsorbanceSpectrum[kMaterial][1][static_cast<std::size_t>(k)] = 0.9f;
+        TagInstrument(Companion(), Session(), kMaterial, 1, "teaching 2 quartz"); // the spectrum changed
+        results()->RefreshResults();
+        typeInto(control<QLineEdit>(results(), "EditB1"), QStringLiteral("250"));
+        const auto& points = results()->Model().calibration().points;
+        QVERIFY(!points.empty());
+        QCOMPARE(points[0].limit, DetectorLimit::StrayLight);
+        QVERIFY(!points[0].used);
         Companion() = SessionCompanion();
     }
 
