@@ -1,29 +1,30 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>CoreMessages</name>
     <message>
-        <location filename="../src/session/session_creation.h" line="18" />
+        <location filename="../src/session/session_creation.h" line="18"/>
         <source>Invalid filename.</source>
         <translation>Nombre de archivo no válido.</translation>
     </message>
     <message>
-        <location filename="../src/session/session_creation.h" line="19" />
+        <location filename="../src/session/session_creation.h" line="19"/>
         <source>Session file created.</source>
         <translation>Archivo de sesión creado.</translation>
     </message>
     <message>
-        <location filename="../src/session/session_file.h" line="168" />
+        <location filename="../src/session/session_file.h" line="168"/>
         <source>File creation failed.</source>
         <translation>No se pudo crear el archivo.</translation>
     </message>
     <message>
-        <location filename="../src/session/session_file.h" line="170" />
+        <location filename="../src/session/session_file.h" line="170"/>
         <source>File creation failed: the session file is in use on another computer. Your work is still here; save again in a moment.</source>
         <translation>No se pudo crear el archivo: el archivo de sesión está en uso en otro ordenador. Su trabajo sigue aquí; vuelva a guardar en un momento.</translation>
     </message>
     <message>
-        <location filename="../src/core/program_identity.h" line="54" />
+        <location filename="../src/core/program_identity.h" line="54"/>
         <source>Orvane 3, version %1
 A teaching simulator for ultraviolet-visible absorption spectroscopy.
 
@@ -34,7 +35,7 @@ you may share and change it under its terms. It comes with NO WARRANTY.
 
 Built with Qt, libsodium and libxlsxwriter.
 Fonts: Tahoma from Wine, Liberation Sans, DejaVu Sans.
-Press F1 on any screen for the "Getting Started" guide.
+Press F1 on any screen for the &quot;Getting Started&quot; guide.
 </source>
         <translation>Orvane 3, versión %1
 Un simulador didáctico de espectroscopia de absorción ultravioleta-visible.
@@ -46,444 +47,519 @@ puede compartirlo y modificarlo según sus términos. Se ofrece SIN NINGUNA GARA
 
 Hecho con Qt, libsodium y libxlsxwriter.
 Fuentes: Tahoma de Wine, Liberation Sans, DejaVu Sans.
-Pulse F1 en cualquier pantalla para abrir la guía "Getting Started".
+Pulse F1 en cualquier pantalla para abrir la guía &quot;Getting Started&quot;.
 </translation>
     </message>
     <message>
-        <location filename="../src/session/session_lock.h" line="111" />
+        <location filename="../src/session/session_lock.h" line="111"/>
         <source>%1 (user %2) since %3</source>
         <translation>%1 (usuario %2) desde %3</translation>
     </message>
     <message>
-        <location filename="../src/session/session_lock.h" line="112" />
+        <location filename="../src/session/session_lock.h" line="112"/>
         <source>an unknown computer</source>
         <translation>un ordenador desconocido</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="120" />
+        <location filename="../src/session/supervisor_settings.cpp" line="120"/>
         <source>%1 is a broken link; remove it and set the login again with orvane3-supervisor login NAME</source>
         <translation>%1 es un enlace roto; bórrelo y vuelva a configurar el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="124" />
+        <location filename="../src/session/supervisor_settings.cpp" line="124"/>
         <source>%1 is not a regular file; remove it and set the login again with orvane3-supervisor login NAME</source>
         <translation>%1 no es un archivo normal; bórrelo y vuelva a configurar el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="129" />
+        <location filename="../src/session/supervisor_settings.cpp" line="129"/>
         <source>%1 may be changed by other users; make it writable by its owner only (chmod 600 %1)</source>
         <translation>%1 puede ser modificado por otros usuarios; haga que solo su propietario pueda escribir en él (chmod 600 %1)</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="137" />
+        <location filename="../src/session/supervisor_settings.cpp" line="137"/>
         <source>the folder of %1 cannot be examined</source>
         <translation>no se puede examinar la carpeta de %1</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="141" />
+        <location filename="../src/session/supervisor_settings.cpp" line="141"/>
         <source>the folder holding %1 may be changed by other users, who could replace the file; make the folder writable by its owner only (chmod go-w) and keep the Sessions folder for the class</source>
         <translation>la carpeta que contiene %1 puede ser modificada por otros usuarios, que podrían sustituir el archivo; haga que solo su propietario pueda escribir en la carpeta (chmod go-w) y siga usando la carpeta Sessions para la clase</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="149" />
-        <source>%1 belongs to another user than its shared folder's owner; the folder's owner should remove it and set the login again with orvane3-supervisor login NAME</source>
+        <location filename="../src/session/supervisor_settings.cpp" line="149"/>
+        <source>%1 belongs to another user than its shared folder&apos;s owner; the folder&apos;s owner should remove it and set the login again with orvane3-supervisor login NAME</source>
         <translation>%1 pertenece a un usuario distinto del propietario de su carpeta compartida; el propietario de la carpeta debe borrarlo y volver a configurar el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="204" />
+        <location filename="../src/session/supervisor_settings.cpp" line="204"/>
         <source>there is no %1; set the login with orvane3-supervisor login NAME</source>
         <translation>no existe %1; configure el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="210" />
+        <location filename="../src/session/supervisor_settings.cpp" line="210"/>
         <source>%1 is not a regular file</source>
         <translation>%1 no es un archivo normal</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="213" />
+        <location filename="../src/session/supervisor_settings.cpp" line="213"/>
         <source>%1 cannot be read (%2)</source>
         <translation>no se puede leer %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="220" />
+        <location filename="../src/session/supervisor_settings.cpp" line="220"/>
         <source>%1 lacks SupervisorName or SupervisorPasswordHash; set the login again with orvane3-supervisor login NAME</source>
         <translation>a %1 le falta SupervisorName o SupervisorPasswordHash; vuelva a configurar el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="228" />
+        <location filename="../src/session/supervisor_settings.cpp" line="228"/>
         <source>%1: %2; set the login again with orvane3-supervisor login NAME</source>
         <translation>%1: %2; vuelva a configurar el acceso de profesor con orvane3-supervisor login NAME</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="242" />
+        <location filename="../src/session/supervisor_settings.cpp" line="242"/>
         <source>%1 belongs to another user than the Sessions folder it would govern (%2); the owner of %2 should set the login with orvane3-supervisor login NAME, or an administrator with orvane3-supervisor login NAME --system</source>
         <translation>%1 pertenece a un usuario distinto del dueño de la carpeta Sessions que regiría (%2); el propietario de %2 debe configurar el acceso de profesor con orvane3-supervisor login NAME, o un administrador con orvane3-supervisor login NAME --system</translation>
     </message>
     <message>
-        <location filename="../src/session/supervisor_settings.cpp" line="254" />
+        <location filename="../src/session/supervisor_settings.cpp" line="254"/>
         <source>%1 lies on a network file system, where this computer cannot check who may change it; an administrator should set the login on each computer with orvane3-supervisor login NAME --system</source>
         <translation>%1 está en un sistema de archivos de red, donde este ordenador no puede comprobar quién puede cambiarlo; un administrador debe configurar el acceso de profesor en cada ordenador con orvane3-supervisor login NAME --system</translation>
     </message>
     <message>
-        <location filename="../src/plot/spectrum_plot.cpp" line="160" />
+        <location filename="../src/plot/spectrum_plot.cpp" line="160"/>
         <source>Abs = %1</source>
         <translation>Abs = %1</translation>
     </message>
     <message>
-        <location filename="../src/plot/spectrum_plot.cpp" line="161" />
+        <location filename="../src/plot/spectrum_plot.cpp" line="161"/>
         <source>Tra = %1</source>
         <translation>Tra = %1</translation>
     </message>
     <message>
-        <location filename="../src/preparation/bench.cpp" line="102" />
+        <location filename="../src/preparation/bench.cpp" line="102"/>
         <source>Weight = %1 (max)</source>
         <translation>Masa = %1 (máx.)</translation>
     </message>
     <message>
-        <location filename="../src/preparation/bench.cpp" line="103" />
+        <location filename="../src/preparation/bench.cpp" line="103"/>
         <source>Weight = %1</source>
         <translation>Masa = %1</translation>
     </message>
     <message>
-        <location filename="../src/preparation/bench.cpp" line="108" />
+        <location filename="../src/preparation/bench.cpp" line="108"/>
         <source>Volume = %1 %</source>
         <translation>Volumen = %1 %</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="137" />
+        <location filename="../src/data/spectral_library.cpp" line="118"/>
         <source>SpectralEdition=%1 in %2 names no spectral edition, so the standard edition is in use. Set SpectralEdition=standard or SpectralEdition=literature there.</source>
         <translation>SpectralEdition=%1 en %2 no nombra ninguna edición de los espectros, así que se usa la edición estándar. Ponga allí SpectralEdition=standard o SpectralEdition=literature.</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="145" />
+        <location filename="../src/data/spectral_library.cpp" line="126"/>
         <source>edition not recorded</source>
         <translation>edición no registrada</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="147" />
+        <location filename="../src/data/spectral_library.cpp" line="128"/>
         <source>standard edition</source>
         <translation>edición estándar</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="149" />
+        <location filename="../src/data/spectral_library.cpp" line="130"/>
         <source>literature edition</source>
         <translation>edición de literatura</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="150" />
+        <location filename="../src/data/spectral_library.cpp" line="131"/>
         <source>%1 edition</source>
         <translation>edición %1</translation>
+    </message>
+    <message>
+        <location filename="../src/assignment/assignment.cpp" line="94"/>
+        <source>An unknown names no substance of the library.</source>
+        <translation>Una muestra desconocida no nombra ninguna sustancia de la biblioteca.</translation>
+    </message>
+    <message>
+        <location filename="../src/assignment/assignment.cpp" line="96"/>
+        <source>An unknown&apos;s concentration must lie between 0 and 1 mol/L.</source>
+        <translation>La concentración de una muestra desconocida debe estar entre 0 y 1 mol/L.</translation>
+    </message>
+    <message>
+        <location filename="../src/assignment/assignment.cpp" line="102"/>
+        <source>A mixture is of two substances.</source>
+        <translation>Una mezcla consta de dos sustancias.</translation>
+    </message>
+    <message>
+        <location filename="../src/assignment/assignment.cpp" line="103"/>
+        <source>An unknown of one substance names one substance.</source>
+        <translation>Una muestra desconocida de una sustancia nombra una sola sustancia.</translation>
+    </message>
+    <message>
+        <location filename="../src/assignment/assignment.cpp" line="109"/>
+        <source>A mixture is of two different substances.</source>
+        <translation>Una mezcla consta de dos sustancias distintas.</translation>
+    </message>
+    <message>
+        <location filename="../src/assignment/assignment.cpp" line="111"/>
+        <source>The two substances of a mixture must share their solvent.</source>
+        <translation>Las dos sustancias de una mezcla deben tener el mismo disolvente.</translation>
+    </message>
+    <message>
+        <location filename="../src/assignment/assignment.cpp" line="121"/>
+        <source>An unknown to identify is one of two or more different substances offered.</source>
+        <translation>Una muestra por identificar es una de dos o más sustancias distintas propuestas.</translation>
+    </message>
+    <message>
+        <location filename="../src/assignment/assignment.cpp" line="126"/>
+        <source>The tolerance must lie above 0 and at most 100 %.</source>
+        <translation>La tolerancia debe ser mayor que 0 y como máximo 100 %.</translation>
+    </message>
+    <message>
+        <location filename="../src/assignment/assignment.cpp" line="128"/>
+        <source>An assignment&apos;s number starts at 1.</source>
+        <translation>El número de una tarea empieza en 1.</translation>
+    </message>
+    <message>
+        <location filename="../src/instrument/teaching_instrument.cpp" line="72"/>
+        <source>Instrument=%1 in %2 names no instrument, so the specified instrument is in use. Set Instrument=specified or Instrument=teaching there.</source>
+        <translation>Instrument=%1 en %2 no nombra ningún instrumento, así que se usa el instrumento estándar. Indique allí Instrument=specified o Instrument=teaching.</translation>
+    </message>
+    <message>
+        <location filename="../src/instrument/teaching_instrument.cpp" line="113"/>
+        <source>instrument not recorded</source>
+        <translation>instrumento no registrado</translation>
+    </message>
+    <message>
+        <location filename="../src/instrument/teaching_instrument.cpp" line="115"/>
+        <source>specified instrument</source>
+        <translation>instrumento estándar</translation>
+    </message>
+    <message>
+        <location filename="../src/instrument/teaching_instrument.cpp" line="119"/>
+        <source>teaching instrument, %1 nm bandwidth, glass cuvette</source>
+        <translation>instrumento didáctico, ancho de banda %1 nm, cubeta de vidrio</translation>
+    </message>
+    <message>
+        <location filename="../src/instrument/teaching_instrument.cpp" line="122"/>
+        <source>teaching instrument, %1 nm bandwidth, plastic cuvette</source>
+        <translation>instrumento didáctico, ancho de banda %1 nm, cubeta de plástico</translation>
+    </message>
+    <message>
+        <location filename="../src/instrument/teaching_instrument.cpp" line="127"/>
+        <source>teaching instrument, %1 nm bandwidth, quartz cuvette</source>
+        <translation>instrumento didáctico, ancho de banda %1 nm, cubeta de cuarzo</translation>
     </message>
 </context>
 <context>
     <name>orvane::ClassOverviewWindow</name>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="84" />
+        <location filename="../src/screens/class_overview_window.cpp" line="86"/>
         <source>Sessions from a Class Roster</source>
         <translation>Sesiones desde una lista de clase</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="85" />
+        <location filename="../src/screens/class_overview_window.cpp" line="87"/>
         <source>Class roster (*.csv *.txt);;All files (*)</source>
         <translation>Lista de clase (*.csv *.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="52" />
+        <location filename="../src/screens/class_overview_window.cpp" line="54"/>
         <source>Short file</source>
         <translation>Archivo demasiado corto</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="53" />
+        <location filename="../src/screens/class_overview_window.cpp" line="55"/>
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="54" />
+        <location filename="../src/screens/class_overview_window.cpp" line="56"/>
         <source>Unreadable</source>
         <translation>Ilegible</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="55" />
+        <location filename="../src/screens/class_overview_window.cpp" line="57"/>
         <source>Not a session</source>
         <translation>No es una sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="56" />
+        <location filename="../src/screens/class_overview_window.cpp" line="58"/>
         <source>File creation failed.</source>
         <translation>No se pudo crear el archivo.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="93" />
+        <location filename="../src/screens/class_overview_window.cpp" line="95"/>
         <source>Print Password Slips</source>
         <translation>Imprimir tarjetas de contraseña</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="130" />
+        <location filename="../src/screens/class_overview_window.cpp" line="125"/>
         <source>Orvane 3 - Class Overview</source>
         <translation>Orvane 3 - Resumen de la clase</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="138" />
+        <location filename="../src/screens/class_overview_window.cpp" line="133"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="140" />
+        <location filename="../src/screens/class_overview_window.cpp" line="135"/>
         <source>Reference, names or material</source>
         <translation>Código, nombres o sustancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148" />
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Reference</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148" />
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Student names</source>
         <translation>Nombres de alumnos</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148" />
+        <location filename="../src/screens/class_overview_window.cpp" line="143"/>
         <source>Material</source>
         <translation>Sustancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149" />
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Stock solutions</source>
         <translation>Disoluciones madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149" />
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Dilutions</source>
         <translation>Diluciones</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149" />
+        <location filename="../src/screens/class_overview_window.cpp" line="144"/>
         <source>Spectra</source>
         <translation>Espectros</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150" />
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>Last saved</source>
         <translation>Último guardado</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150" />
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>Open now on</source>
         <translation>Abierta ahora en</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150" />
+        <location filename="../src/screens/class_overview_window.cpp" line="145"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="164" />
+        <location filename="../src/screens/class_overview_window.cpp" line="159"/>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="165" />
+        <location filename="../src/screens/class_overview_window.cpp" line="160"/>
         <source>Export Class Results...</source>
         <translation>Exportar resultados de la clase...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="166" />
+        <location filename="../src/screens/class_overview_window.cpp" line="161"/>
         <source>New Password...</source>
         <translation>Nueva contraseña...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="167" />
+        <location filename="../src/screens/class_overview_window.cpp" line="162"/>
         <source>Delete Session...</source>
         <translation>Borrar sesión...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="168" />
+        <location filename="../src/screens/class_overview_window.cpp" line="163"/>
         <source>Sessions from Roster...</source>
         <translation>Sesiones desde lista...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="169" />
+        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
         <source>View Spectra...</source>
         <translation>Ver espectros...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="290" />
+        <location filename="../src/screens/class_overview_window.cpp" line="288"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="292" />
+        <location filename="../src/screens/class_overview_window.cpp" line="290"/>
         <source>%1: holds session %2</source>
         <translation>%1: contiene la sesión %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="302" />
+        <location filename="../src/screens/class_overview_window.cpp" line="300"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>No se puede leer la carpeta Sessions.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="304" />
+        <location filename="../src/screens/class_overview_window.cpp" line="302"/>
         <source>Reading %1 of %2 files...</source>
         <translation>Leyendo %1 de %2 archivos...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="306" />
+        <location filename="../src/screens/class_overview_window.cpp" line="304"/>
         <source>%1 files in %2.</source>
         <translation>%1 archivos en %2.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="374" />
-        <source>Delete the session file %1?<byte value="xd" />
+        <location filename="../src/screens/class_overview_window.cpp" line="372"/>
+        <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
-        <translation>¿Borrar el archivo de sesión %1?<byte value="xd" />
+        <translation>¿Borrar el archivo de sesión %1?<byte value="xd"/>
 Se perderá todo el trabajo guardado en él.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="376" />
-        <source>Delete the session file %1 of %2?<byte value="xd" />
+        <location filename="../src/screens/class_overview_window.cpp" line="374"/>
+        <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
-        <translation>¿Borrar el archivo de sesión %1 de %2?<byte value="xd" />
+        <translation>¿Borrar el archivo de sesión %1 de %2?<byte value="xd"/>
 Se perderá todo el trabajo guardado en él.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="380" />
+        <location filename="../src/screens/class_overview_window.cpp" line="378"/>
         <source>It is open now on %1.</source>
         <translation>Ahora está abierto en %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="385" />
+        <location filename="../src/screens/class_overview_window.cpp" line="383"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>No se pudo borrar el archivo de sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="396" />
+        <location filename="../src/screens/class_overview_window.cpp" line="394"/>
         <source>The session %1 cannot be read.</source>
         <translation>No se puede leer la sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="409" />
-        <source>Give the session %1 a new password?<byte value="xd" />
+        <location filename="../src/screens/class_overview_window.cpp" line="407"/>
+        <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
-        <translation>¿Dar una nueva contraseña a la sesión %1?<byte value="xd" />
+        <translation>¿Dar una nueva contraseña a la sesión %1?<byte value="xd"/>
 La contraseña anterior ya no la abrirá.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="413" />
+        <location filename="../src/screens/class_overview_window.cpp" line="411"/>
         <source>It is open now on %1: ask the student to log out first.</source>
         <translation>Ahora está abierta en %1: pida al alumno que cierre primero la sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="419" />
+        <location filename="../src/screens/class_overview_window.cpp" line="417"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>No se pudo cambiar la contraseña de la sesión %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="422" />
-        <source>The new password of session %1 is:<byte value="xd" />
+        <location filename="../src/screens/class_overview_window.cpp" line="420"/>
+        <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
-        <translation>La nueva contraseña de la sesión %1 es:<byte value="xd" />
+        <translation>La nueva contraseña de la sesión %1 es:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="429" />
+        <location filename="../src/screens/class_overview_window.cpp" line="427"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="433" />
+        <location filename="../src/screens/class_overview_window.cpp" line="431"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Los resultados de la clase se guardan en un archivo .csv, nunca sobre un archivo de sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="445" />
+        <location filename="../src/screens/class_overview_window.cpp" line="443"/>
         <source>Class results written: %1 spectra of %2 sessions.</source>
         <translation>Resultados de la clase guardados: %1 espectros de %2 sesiones.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="448" />
+        <location filename="../src/screens/class_overview_window.cpp" line="446"/>
         <source>%1 files that are no readable session were left out.</source>
         <translation>Se omitieron %1 archivos que no son sesiones legibles.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="461" />
+        <location filename="../src/screens/class_overview_window.cpp" line="459"/>
         <source>The roster %1 cannot be read.</source>
         <translation>No se puede leer la lista %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="472" />
+        <location filename="../src/screens/class_overview_window.cpp" line="470"/>
         <source>No session was created: correct the roster and try again.</source>
         <translation>No se creó ninguna sesión: corrija la lista e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="475" />
+        <location filename="../src/screens/class_overview_window.cpp" line="473"/>
         <source>Create these sessions?</source>
         <translation>¿Crear estas sesiones?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="478" />
+        <location filename="../src/screens/class_overview_window.cpp" line="476"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
         <translation>%1 de ellas ya existen: si las sustituye, se borrará el trabajo guardado en ellas.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="493" />
+        <location filename="../src/screens/class_overview_window.cpp" line="491"/>
         <source>These sessions were replaced and keep their new passwords:</source>
         <translation>Estas sesiones se sustituyeron y conservan sus nuevas contraseñas:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="500" />
+        <location filename="../src/screens/class_overview_window.cpp" line="498"/>
         <source>No session was created.</source>
         <translation>No se creó ninguna sesión.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="506" />
+        <location filename="../src/screens/class_overview_window.cpp" line="504"/>
         <source>%1 sessions created.</source>
         <translation>%1 sesiones creadas.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="511" />
+        <location filename="../src/screens/class_overview_window.cpp" line="509"/>
         <source>Print the password slips to hand out?</source>
         <translation>¿Imprimir las tarjetas de contraseña para repartirlas?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="513" />
-        <source>Save the password slips to hand out as a PDF file?<byte value="xd" />
+        <location filename="../src/screens/class_overview_window.cpp" line="511"/>
+        <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
-        <translation>¿Guardar las tarjetas de contraseña para repartirlas como archivo PDF?<byte value="xd" />
+        <translation>¿Guardar las tarjetas de contraseña para repartirlas como archivo PDF?<byte value="xd"/>
 Las contraseñas no se guardan en ningún otro sitio.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="532" />
+        <location filename="../src/screens/class_overview_window.cpp" line="544"/>
         <source>your session</source>
         <translation>su sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="533" />
+        <location filename="../src/screens/class_overview_window.cpp" line="545"/>
         <source>Session reference:</source>
         <translation>Código de sesión:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="534" />
+        <location filename="../src/screens/class_overview_window.cpp" line="547"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="535" />
+        <location filename="../src/screens/class_overview_window.cpp" line="542"/>
         <source>(none)</source>
         <translation>(ninguna)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="536" />
+        <location filename="../src/screens/class_overview_window.cpp" line="548"/>
         <source>Student names:</source>
         <translation>Nombres de alumnos:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="547" />
+        <location filename="../src/screens/class_overview_window.cpp" line="523"/>
         <source>Orvane 3 password slips</source>
         <translation>Orvane 3: tarjetas de contraseña</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="563" />
+        <location filename="../src/screens/class_overview_window.cpp" line="606"/>
         <source>PDF file (*.pdf)</source>
         <translation>Archivo PDF (*.pdf)</translation>
     </message>
@@ -491,49 +567,49 @@ Las contraseñas no se guardan en ningún otro sitio.</translation>
 <context>
     <name>orvane::SaveConflict</name>
     <message>
-        <location filename="../src/app/program.cpp" line="36" />
+        <location filename="../src/app/program.cpp" line="36"/>
         <source> (it is open on %1)</source>
         <translation> (está abierta en %1)</translation>
     </message>
     <message>
-        <location filename="../src/app/program.cpp" line="39" />
-        <source>This session was saved elsewhere after you opened it%1.<byte value="xd" />
-Saving now replaces that work with yours.<byte value="xd" />
+        <location filename="../src/app/program.cpp" line="39"/>
+        <source>This session was saved elsewhere after you opened it%1.<byte value="xd"/>
+Saving now replaces that work with yours.<byte value="xd"/>
 Save your work anyway?</source>
-        <translation>Esta sesión se guardó en otro lugar después de que usted la abriera%1.<byte value="xd" />
-Si guarda ahora, ese trabajo se sustituirá por el suyo.<byte value="xd" />
+        <translation>Esta sesión se guardó en otro lugar después de que usted la abriera%1.<byte value="xd"/>
+Si guarda ahora, ese trabajo se sustituirá por el suyo.<byte value="xd"/>
 ¿Guardar su trabajo de todos modos?</translation>
     </message>
 </context>
 <context>
     <name>orvane::SessionSpectraWindow</name>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="27" />
+        <location filename="../src/screens/session_spectra_window.cpp" line="27"/>
         <source>Material</source>
         <translation>Sustancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="47" />
+        <location filename="../src/screens/session_spectra_window.cpp" line="47"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="76" />
+        <location filename="../src/screens/session_spectra_window.cpp" line="76"/>
         <source>Orvane 3 - Spectra of %1 (read only)</source>
         <translation>Orvane 3 - Espectros de %1 (solo lectura)</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="100" />
+        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
         <source>%1: %2 mol/L</source>
         <translation>%1: %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="102" />
+        <location filename="../src/screens/session_spectra_window.cpp" line="102"/>
         <source>No spectrum measured.</source>
         <translation>No se ha medido ningún espectro.</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="103" />
+        <location filename="../src/screens/session_spectra_window.cpp" line="103"/>
         <source>Measurements %1</source>
         <translation>Medidas %1</translation>
     </message>
@@ -541,85 +617,85 @@ Si guarda ahora, ese trabajo se sustituirá por el suyo.<byte value="xd" />
 <context>
     <name>orvane::TFRMEX</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="55" />
-        <source>The report file could not be created:<byte value="xd" />
-%1<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="55"/>
+        <source>The report file could not be created:<byte value="xd"/>
+%1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
-        <translation>No se pudo crear el archivo del informe:<byte value="xd" />
-%1<byte value="xd" />
+        <translation>No se pudo crear el archivo del informe:<byte value="xd"/>
+%1<byte value="xd"/>
 Compruebe que la carpeta existe y que tiene permiso de escritura en ella.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="60" />
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="60"/>
         <source>Spreadsheet workbook (*.xlsx)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Libro de hoja de cálculo (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="63" />
-        <source>The report file could not be replaced:<byte value="xd" />
-%1<byte value="xd" />
-You may not change this file (it is read-only or belongs to someone else).<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="63"/>
+        <source>The report file could not be replaced:<byte value="xd"/>
+%1<byte value="xd"/>
+You may not change this file (it is read-only or belongs to someone else).<byte value="xd"/>
 Choose another name.</source>
-        <translation>No se pudo sustituir el archivo del informe:<byte value="xd" />
-%1<byte value="xd" />
-No tiene permiso para modificar este archivo (es de solo lectura o pertenece a otra persona).<byte value="xd" />
+        <translation>No se pudo sustituir el archivo del informe:<byte value="xd"/>
+%1<byte value="xd"/>
+No tiene permiso para modificar este archivo (es de solo lectura o pertenece a otra persona).<byte value="xd"/>
 Elija otro nombre.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="68" />
-        <source>The report file could not be written:<byte value="xd" />
-%1<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="68"/>
+        <source>The report file could not be written:<byte value="xd"/>
+%1<byte value="xd"/>
 No report was saved.</source>
-        <translation>No se pudo escribir el archivo del informe:<byte value="xd" />
-%1<byte value="xd" />
+        <translation>No se pudo escribir el archivo del informe:<byte value="xd"/>
+%1<byte value="xd"/>
 No se guardó ningún informe.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="72" />
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="72"/>
         <source>Tevra - Orvane 3 - Export</source>
         <translation>Tevra - Orvane 3 - Exportación</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="86" />
-        <source>The export function allows information about the various measurement sections to be output. Either ".txt" or ".csv"
-files can be saved. The ".csv" files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="86"/>
+        <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
+files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <translation>La exportación permite guardar la información de las distintas secciones de medida. Se pueden guardar archivos
-".txt" o ".csv"; los ".csv" se abren con hojas de cálculo. Marque las casillas de las secciones y pulse &lt;Exportar&gt;.</translation>
+&quot;.txt&quot; o &quot;.csv&quot;; los &quot;.csv&quot; se abren con hojas de cálculo. Marque las casillas de las secciones y pulse &lt;Exportar&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="102" />
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="102"/>
         <source>Select all</source>
         <translation>Todas</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="104" />
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="104"/>
         <source>Clear all</source>
         <translation>Ninguna</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="139" />
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="139"/>
         <source>%1, measurement %2</source>
         <translation>%1, medida %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="145" />
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="145"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="147" />
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="147"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="186" />
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="186"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="186" />
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="186"/>
         <source>Text file (*.txt)</source>
         <translation>Archivo de texto (*.txt)</translation>
     </message>
@@ -627,363 +703,393 @@ files can be saved. The ".csv" files can be read by spreadsheets. Check boxes to
 <context>
     <name>orvane::TFRMME</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="38" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="40"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="45" />
-        <source>Load Sample / Load Reference:<byte value="xd" />
-<byte value="xd" />
-These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.<byte value="xd" />
-In the case of "Load Reference" the cuvette contains the solvent, which in this experiment is<byte value="xd" />
-%1. In the case of "Load Sample", the solution prepared in the solution preparation stage<byte value="xd" />
-is loaded.<byte value="xd" />
-<byte value="xd" />
-Wavelength Scan:<byte value="xd" />
-<byte value="xd" />
-This allows you to measure the absorption spectrum of the loaded cuvette. If a reference<byte value="xd" />
-solution is measured, this will be subtracted from subsequent sample measurements to correct<byte value="xd" />
-for the cuvette and solvent absorbance. Otherwise the reference absorbance values will be zero,<byte value="xd" />
-which is equivalent to using air as a reference.<byte value="xd" />
-<byte value="xd" />
-Single Wavelength:<byte value="xd" />
-<byte value="xd" />
-This allows you to monitor a single wavelength and  examine the absorbance and the transmittance.<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="47"/>
+        <source>Load Sample / Load Reference:<byte value="xd"/>
+<byte value="xd"/>
+These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.<byte value="xd"/>
+In the case of &quot;Load Reference&quot; the cuvette contains the solvent, which in this experiment is<byte value="xd"/>
+%1. In the case of &quot;Load Sample&quot;, the solution prepared in the solution preparation stage<byte value="xd"/>
+is loaded.<byte value="xd"/>
+<byte value="xd"/>
+Wavelength Scan:<byte value="xd"/>
+<byte value="xd"/>
+This allows you to measure the absorption spectrum of the loaded cuvette. If a reference<byte value="xd"/>
+solution is measured, this will be subtracted from subsequent sample measurements to correct<byte value="xd"/>
+for the cuvette and solvent absorbance. Otherwise the reference absorbance values will be zero,<byte value="xd"/>
+which is equivalent to using air as a reference.<byte value="xd"/>
+<byte value="xd"/>
+Single Wavelength:<byte value="xd"/>
+<byte value="xd"/>
+This allows you to monitor a single wavelength and  examine the absorbance and the transmittance.<byte value="xd"/>
 You can select different integration times to improve the precision of the measurements.</source>
-        <translation>Poner muestra / Poner referencia:<byte value="xd" />
-<byte value="xd" />
-Estos botones permiten colocar en el espectrofotómetro una cubeta que contiene un líquido.<byte value="xd" />
-En el caso de "Poner referencia", la cubeta contiene el disolvente, que en este experimento es<byte value="xd" />
-%1. En el caso de "Poner muestra", se coloca la disolución preparada en la etapa de preparación<byte value="xd" />
-de disoluciones.<byte value="xd" />
-<byte value="xd" />
-Barrido espectral:<byte value="xd" />
-<byte value="xd" />
-Permite medir el espectro de absorción de la cubeta colocada. Si se ha medido una disolución de<byte value="xd" />
-referencia, esta se restará de las medidas posteriores de la muestra para corregir la absorbancia<byte value="xd" />
-de la cubeta y del disolvente. Si no, los valores de absorbancia de la referencia serán cero,<byte value="xd" />
-lo que equivale a usar aire como referencia.<byte value="xd" />
-<byte value="xd" />
-Medida a λ fija:<byte value="xd" />
-<byte value="xd" />
-Permite seguir una sola longitud de onda y examinar la absorbancia y la transmitancia.<byte value="xd" />
+        <translation>Poner muestra / Poner referencia:<byte value="xd"/>
+<byte value="xd"/>
+Estos botones permiten colocar en el espectrofotómetro una cubeta que contiene un líquido.<byte value="xd"/>
+En el caso de &quot;Poner referencia&quot;, la cubeta contiene el disolvente, que en este experimento es<byte value="xd"/>
+%1. En el caso de &quot;Poner muestra&quot;, se coloca la disolución preparada en la etapa de preparación<byte value="xd"/>
+de disoluciones.<byte value="xd"/>
+<byte value="xd"/>
+Barrido espectral:<byte value="xd"/>
+<byte value="xd"/>
+Permite medir el espectro de absorción de la cubeta colocada. Si se ha medido una disolución de<byte value="xd"/>
+referencia, esta se restará de las medidas posteriores de la muestra para corregir la absorbancia<byte value="xd"/>
+de la cubeta y del disolvente. Si no, los valores de absorbancia de la referencia serán cero,<byte value="xd"/>
+lo que equivale a usar aire como referencia.<byte value="xd"/>
+<byte value="xd"/>
+Medida a λ fija:<byte value="xd"/>
+<byte value="xd"/>
+Permite seguir una sola longitud de onda y examinar la absorbancia y la transmitancia.<byte value="xd"/>
 Puede elegir distintos tiempos de integración para mejorar la precisión de las medidas.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="105" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="107"/>
         <source>cyclohexane</source>
-        <extracomment>A solvent named in the measurement help's running text ("… in this experiment is %1.")</extracomment>
+        <extracomment>A solvent named in the measurement help&apos;s running text (&quot;… in this experiment is %1.&quot;)</extracomment>
         <translation>ciclohexano</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="106" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="108"/>
         <source>ethanol</source>
         <translation>etanol</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="107" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="109"/>
         <source>toluene</source>
         <translation>tolueno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="108" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="110"/>
         <source>water</source>
         <translation>agua</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="128" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="130"/>
         <source>Tevra - Orvane 3 - Measurement</source>
         <translation>Tevra - Orvane 3 - Medida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="161" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="163"/>
         <source>Load Sample</source>
         <translation>Poner muestra</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="163" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="165"/>
         <source>Load Reference</source>
         <translation>Poner referencia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="175" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="177"/>
         <source>Wavelength Scan</source>
         <translation>Barrido espectral</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="177" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="179"/>
         <source>Single Wavelength</source>
         <translation>Medida a λ fija</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="194" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="196"/>
         <source>Lamps On/Off</source>
         <translation>Lámparas</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="196" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="198"/>
         <source> Ultraviolet</source>
         <translation> Ultravioleta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="198" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="200"/>
         <source> Visible</source>
         <translation> Visible</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="203" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="205"/>
         <source>Temperature Control</source>
         <translation>Control de temperatura</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="205" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="207"/>
         <source>Target</source>
         <translation>Objetivo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="219" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="221"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="221" />
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="327" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="223"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="374"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="229" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="231"/>
         <source>Spectral library: %1</source>
         <translation>Biblioteca de espectros: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="252" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="250"/>
+        <source>Bandwidth</source>
+        <translation>Ancho de banda</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="252"/>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="255"/>
+        <source>Cuvette</source>
+        <translation>Cubeta</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="256"/>
+        <source>Quartz</source>
+        <translation>Cuarzo</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="257"/>
+        <source>Glass</source>
+        <translation>Vidrio</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="258"/>
+        <source>Plastic</source>
+        <translation>Plástico</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="299"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Control del barrido (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="256" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="303"/>
         <source>nm  to</source>
         <translation>nm  a</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="260" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="307"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="262" />
-        <source>Wavelength scan range<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="309"/>
+        <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
-        <translation>Rango del barrido<byte value="xd" />
+        <translation>Rango del barrido<byte value="xd"/>
 Mín = 200,  Máx = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="273" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="320"/>
         <source>Scan Speed</source>
         <translation>Velocidad de barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="275" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="322"/>
         <source>Fast</source>
         <translation>Rápida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="277" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="324"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="279" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="326"/>
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="283" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="330"/>
         <source>Measurement Mode</source>
         <translation>Modo de medida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="285" />
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="823" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="332"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="872"/>
         <source>Absorbance</source>
         <translation>Absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="287" />
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="823" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="334"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="872"/>
         <source>Transmittance</source>
         <translation>Transmitancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="293" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="340"/>
         <source>Cursor (nm)</source>
         <translation>Cursor (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="360"/>
         <source>Abs = 0.0000</source>
         <translation>Abs = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="362"/>
         <source>Tra = 0.0000</source>
         <translation>Tra = 0.0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325" />
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="496" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="372"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="545"/>
         <source>Scan</source>
         <translation>Iniciar barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="376"/>
         <source>Save and Return</source>
         <translation>Guardar y volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="343" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="390"/>
         <source>Wavelength scan</source>
         <translation>Barrido de longitud de onda</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="391"/>
         <source>Target temperature</source>
         <translation>Temperatura objetivo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="391"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
         <translation>En grados Celsius, de 10 a 30; Intro la fija.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="345" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="392"/>
         <source>Temperature lamp</source>
         <translation>Piloto de temperatura</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="346" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="393"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
         <translation>Verde a la temperatura objetivo; parpadea en rojo mientras el portacubetas se calienta o se enfría.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="347" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="394"/>
         <source>Scan start</source>
         <translation>Inicio del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="348" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="395"/>
         <source>Scan end</source>
         <translation>Fin del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="349" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="396"/>
         <source>Cursor wavelength</source>
         <translation>Longitud de onda del cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="351" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="398"/>
         <source>Move cursor</source>
         <translation>Mover el cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="827" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="876"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="352" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="399"/>
         <source>Spectrum plot</source>
         <translation>Gráfico del espectro</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="353" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="400"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>El espectro medido frente a la longitud de onda, con la línea del cursor.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="392" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="440"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="456" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="505"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="457" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="506"/>
         <source>Min: 10    Max: 30</source>
         <translation>Mín: 10    Máx: 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="499" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="548"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="502" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="551"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="543" />
-        <source>Reference not measured.<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="592"/>
+        <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
-        <translation>No se ha medido la referencia.<byte value="xd" />
+        <translation>No se ha medido la referencia.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="548" />
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="560" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="597"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="609"/>
         <source>Loaded: %1</source>
         <translation>Cargado: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="565" />
-        <source>One or more lamps is off.<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="614"/>
+        <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
-        <translation>Hay alguna lámpara apagada.<byte value="xd" />
+        <translation>Hay alguna lámpara apagada.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="574" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="623"/>
         <source>Not available for this experiment</source>
         <translation>No disponible en este experimento</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="589" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="638"/>
         <source>Error in wavelength values.</source>
         <translation>Error en los valores de longitud de onda.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="650" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="699"/>
         <source>DegC: %1</source>
         <translation>°C: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="656" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="705"/>
         <source>Scan complete</source>
         <translation>Barrido terminado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="676" />
-        <source>Can't measure lower than wavelength range of reference.</source>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="725"/>
+        <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>No se puede medir por debajo del rango de longitudes de onda de la referencia.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="694" />
-        <source>Can't measure higher than wavelength range of reference.</source>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="743"/>
+        <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>No se puede medir por encima del rango de longitudes de onda de la referencia.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="717" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="766"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="822" />
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="871"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
         <translation>%1 frente a la longitud de onda; cursor en %2 nm, %3, %4.</translation>
     </message>
@@ -991,193 +1097,193 @@ Are you sure you want to continue?</source>
 <context>
     <name>orvane::TFRMMS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="43" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="43"/>
         <source>You need to select a flask size.</source>
         <translation>Debe elegir el tamaño del matraz.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Necesita más de 1.0 mg.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Necesita más de 1.0 ml.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
         <source>You need to select a pipette volume.</source>
         <translation>Debe elegir el volumen de la pipeta.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="63" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="63"/>
         <source>no liquid in the flask</source>
         <translation>no hay líquido en el matraz</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="65" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="65"/>
         <source>liquid at the mark</source>
         <translation>líquido en el aforo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="68" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="68"/>
         <source>liquid just below the mark</source>
         <translation>líquido justo por debajo del aforo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="69" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="69"/>
         <source>liquid about %1 mm below the mark</source>
         <translation>líquido unos %1 mm por debajo del aforo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="72" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="72"/>
         <source>liquid just above the mark</source>
         <translation>líquido justo por encima del aforo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="73" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="73"/>
         <source>liquid about %1 mm above the mark</source>
         <translation>líquido unos %1 mm por encima del aforo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="80" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="80"/>
         <source>Tevra - Orvane 3 - Solutions Preparation</source>
         <translation>Tevra - Orvane 3 - Preparación de disoluciones</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="144" />
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="320" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="144"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="320"/>
         <source>Dilution - %1</source>
         <translation>Dilución - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="148" />
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="183" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="148"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="183"/>
         <source>Select Flask Size</source>
         <translation>Elija el tamaño del matraz</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="152" />
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="167" />
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="179" />
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="187" />
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="194" />
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="208" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="152"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="167"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="179"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="187"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="194"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="208"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
         <source>Weigh Solute (mg)</source>
         <translation>Pesar el soluto (mg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="157" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="157"/>
         <source>Add solute</source>
         <translation>Añadir soluto</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159" />
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="174" />
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="201" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="174"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="201"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170" />
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="197" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="197"/>
         <source>Fill Flask</source>
         <translation>Enrasar el matraz</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="172" />
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="199" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="172"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="199"/>
         <source>Add solvent</source>
         <translation>Añadir disolv.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="190" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="190"/>
         <source>Pipette Stock Solution</source>
         <translation>Pipetear disolución madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="227" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="227"/>
         <source>Slow</source>
         <translation>Lenta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="229" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="229"/>
         <source>Fast</source>
         <translation>Rápida</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
         <source>Repeat</source>
         <translation>Repetir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="239" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="239"/>
         <source>Save and Return</source>
         <translation>Guardar y volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="251" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="251"/>
         <source>Stock flask size</source>
         <translation>Tamaño del matraz de la disolución madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="252" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="252"/>
         <source>Dilution flask size</source>
         <translation>Tamaño del matraz de la dilución</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="253" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="253"/>
         <source>Pipette volume</source>
         <translation>Volumen de la pipeta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="255" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="255"/>
         <source>Speed</source>
         <translation>Velocidad</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="256" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="256"/>
         <source>From %1 to %2; the arrow and page keys change it one step.</source>
         <translation>De %1 a %2; las teclas de flecha y de avance o retroceso de página la cambian un paso.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="257" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="257"/>
         <source>Flask view</source>
         <translation>Vista del matraz</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="56" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="56"/>
         <source>The volumetric flask on the bench, with its graduation mark; the liquid rises in it while solvent is added.</source>
         <translation>El matraz aforado sobre la mesa, con su marca de aforo; el líquido sube en él mientras se añade disolvente.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="258" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="258"/>
         <source>Solute heap</source>
         <translation>Montón de soluto</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="259" />
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="259"/>
         <source>The solute weighed into the flask; it grows while solute is added.</source>
         <translation>El soluto pesado en el matraz; crece mientras se añade soluto.</translation>
     </message>
@@ -1185,875 +1291,846 @@ Are you sure you want to continue?</source>
 <context>
     <name>orvane::TFRMRS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="236" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1058" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="601"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1062"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="238" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="241"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="601"/>
         <source>c (µmol/L)</source>
         <translation>c (µmol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="286" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="373" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="289"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="376"/>
         <source>With intercept</source>
         <translation>Con ordenada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="287" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="374" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="377"/>
         <source>Through origin</source>
         <translation>Por el origen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="293"/>
         <source>no spread in c</source>
         <translation>sin variación en c</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="290" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="293"/>
         <source>too few points</source>
         <translation>muy pocos puntos</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="318" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="321"/>
         <source>%1 in use</source>
         <translation>%1 en uso</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="321" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="324"/>
         <source>%1 in use, editions mixed</source>
         <translation>%1 en uso, ediciones mezcladas</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="328" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="331"/>
         <source>with intercept</source>
         <translation>con ordenada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="329" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="332"/>
         <source>through origin</source>
         <translation>por el origen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="332" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="335"/>
         <source>%1 % %2</source>
         <translation>%1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="335" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
         <source>Fit differs by %1</source>
         <translation>Diferencia del ajuste: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="380" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="383"/>
         <source>%1: no line</source>
         <translation>%1: sin recta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="388" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="391"/>
         <source>Not scanned here</source>
         <translation>Fuera del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="389" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="392"/>
         <source>Absorbance above 1.5</source>
         <translation>Absorbancia superior a 1.5</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="390" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="393"/>
         <source>Near the noise floor</source>
         <translation>Cerca del nivel de ruido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="425" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="724" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="429"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="731"/>
         <source>Typed absorbance</source>
         <translation>Absorbancia escrita</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="426" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="723" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="430"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="730"/>
         <source>Measurement %1</source>
         <translation>Medida %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="493" />
-        <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="497"/>
+        <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
 at least 10 nm wide.</source>
-        <translation>Introduzca un rango de nanómetros enteros entre 200 y 800,<byte value="xd" />
+        <translation>Introduzca un rango de nanómetros enteros entre 200 y 800,<byte value="xd"/>
 de al menos 10 nm de anchura.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="496" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="500"/>
         <source>Enter a wavelength from 200 to 800 nm.</source>
         <translation>Introduzca una longitud de onda entre 200 y 800 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504" />
-        <source>Enter the unknown's absorbance as a number.</source>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="508"/>
+        <source>Enter the unknown&apos;s absorbance as a number.</source>
         <translation>Introduzca la absorbancia del problema como número.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="507" />
-        <source>The file could not be created:<byte value="xd" />
-%1<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="511"/>
+        <source>The file could not be created:<byte value="xd"/>
+%1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
-        <translation>No se pudo crear el archivo:<byte value="xd" />
-%1<byte value="xd" />
+        <translation>No se pudo crear el archivo:<byte value="xd"/>
+%1<byte value="xd"/>
 Compruebe que la carpeta existe y que tiene permiso de escritura en ella.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="511" />
-        <source>The file could not be written:<byte value="xd" />
-%1<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="515"/>
+        <source>The file could not be written:<byte value="xd"/>
+%1<byte value="xd"/>
 Nothing was saved.</source>
-        <translation>No se pudo escribir el archivo:<byte value="xd" />
-%1<byte value="xd" />
+        <translation>No se pudo escribir el archivo:<byte value="xd"/>
+%1<byte value="xd"/>
 No se guardó nada.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="515" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="519"/>
         <source>Tevra - Orvane 3 - Results</source>
         <translation>Tevra - Orvane 3 - Resultados</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="545" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="549"/>
         <source>Material:</source>
         <translation>Sustancia:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="549" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="840" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1027" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="553"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="854"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1122"/>
         <source>Absorbance</source>
         <translation>Absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="549" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="840" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1027" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="553"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="854"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1122"/>
         <source>Transmittance</source>
         <translation>Transmitancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="552" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
         <source>Range (nm):</source>
         <translation>Rango (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="586" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="590"/>
         <source>Wavelength (nm):</source>
         <translation>λ (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="590" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="667" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="594"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="671"/>
         <source>Use Cursor</source>
         <translation>Usar cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="592" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="668" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="596"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="672"/>
         <source>Peak</source>
         <translation>Máximo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1058" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="601"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1062"/>
         <source>No.</source>
         <translation>N.º</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="668" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="672"/>
         <source>Calibrate at the band maximum of the usable readings</source>
         <translation>Calibrar en el máximo de banda de las lecturas utilizables</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="669" />
-        <source>u: standard uncertainty (one standard deviation). 95 %: the interval ± t × u, Student's t for n − 2 degrees of freedom with an intercept, n − 1 through the origin. R²: centred with an intercept, uncentred through the origin.</source>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="673"/>
+        <source>u: standard uncertainty (one standard deviation). 95 %: the interval ± t × u, Student&apos;s t for n − 2 degrees of freedom with an intercept, n − 1 through the origin. R²: centred with an intercept, uncentred through the origin.</source>
         <translation>u: incertidumbre típica (una desviación típica). 95 %: el intervalo ± t × u, t de Student con n − 2 grados de libertad con ordenada, n − 1 por el origen. R²: centrado con ordenada, no centrado por el origen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="748" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="755"/>
         <source>%1   %2 µmol/L</source>
         <translation>%1   %2 µmol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="755" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="762"/>
         <source>Measurement %1, %2 µmol/L</source>
         <translation>Medición %1, %2 µmol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="802" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="809"/>
         <source>ε ± u, 95 % (L mol⁻¹ cm⁻¹)</source>
         <translation>ε ± u, 95 % (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="802" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="809"/>
         <source>Intercept ± u</source>
         <translation>Ordenada ± u</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1058" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1062"/>
         <source>c (mol/L)</source>
         <translation>c (mol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="601"/>
         <source>Residual</source>
         <translation>Residuo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="302" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="305"/>
         <source>%1 uncentred</source>
         <translation>%1 no centrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="302" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="305"/>
         <source>%1 centred</source>
         <translation>%1 centrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="315" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="318"/>
         <source>%1, as measured</source>
         <translation>%1, como se midió</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="324" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="327"/>
         <source>Library ε (%3) at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
         <translation>ε de la biblioteca (%3) a %1 nm: %2 L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="367" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="370"/>
         <source>%1: no concentration read back</source>
         <translation>%1: no se obtiene concentración</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="376" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="379"/>
         <source>%1: c = %2 µmol/L, u %3, 95 % ±%4</source>
         <translation>%1: c = %2 µmol/L, u %3, 95 % ±%4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="391" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="394"/>
         <source>Reference too dark here</source>
         <translation>Referencia demasiado oscura aquí</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="392" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="395"/>
         <source>Too little light: a lamp was off</source>
         <translation>Poca luz: una lámpara estaba apagada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="393" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="396"/>
+        <source>Bent by stray light here</source>
+        <translation>Falseada aquí por la luz parásita</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="397"/>
         <source>Saturated</source>
         <translation>Saturada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="394" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="398"/>
         <source>Outside the calibration range: extrapolated</source>
         <translation>Fuera del rango de calibración: extrapolado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="412" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="416"/>
         <source>dashed: band maximum of the usable readings</source>
         <translation>discontinua: máximo de banda de las lecturas utilizables</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="414" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="418"/>
         <source>dashed: no band with two usable readings</source>
         <translation>discontinua: ninguna banda con dos lecturas utilizables</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="416" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="420"/>
         <source>dashed: typed wavelength</source>
         <translation>discontinua: longitud de onda escrita</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="418" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="422"/>
         <source>dashed: taken from the cursor</source>
         <translation>discontinua: tomada del cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="499" />
-        <source>No wavelength in the range has usable readings (scanned, below 1.5,<byte value="xd" />
-above the noise floor) at two calibration points.<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="503"/>
+        <source>No wavelength in the range has usable readings (scanned, below 1.5,<byte value="xd"/>
+above the noise floor) at two calibration points.<byte value="xd"/>
 Type a wavelength, or choose another range or other spectra.</source>
-        <translation>Ninguna longitud de onda del rango tiene lecturas utilizables (barridas, por debajo de 1,5,<byte value="xd" />
-por encima del ruido) en dos puntos de calibración.<byte value="xd" />
+        <translation>Ninguna longitud de onda del rango tiene lecturas utilizables (barridas, por debajo de 1,5,<byte value="xd"/>
+por encima del ruido) en dos puntos de calibración.<byte value="xd"/>
 Escriba una longitud de onda, o elija otro rango u otros espectros.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1058" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="601"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1062"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="627" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="631"/>
         <source>Unknown:</source>
         <translation>Problema:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="632" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="636"/>
         <source>absorbance</source>
         <translation>absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="636" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="640"/>
         <source>Save Picture</source>
         <translation>Guardar imagen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="638" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="642"/>
         <source>Save Table</source>
         <translation>Guardar tabla</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="640" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="644"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="646" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="650"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="655" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="659"/>
         <source>Plot shows</source>
         <translation>El gráfico muestra</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="656" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="660"/>
         <source>Range start (nm)</source>
         <translation>Inicio del rango (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="657" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="661"/>
         <source>Range end (nm)</source>
         <translation>Fin del rango (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="658" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="662"/>
         <source>Spectra</source>
         <translation>Espectros</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="659" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="663"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Espectros medidos de la sustancia con sus concentraciones molares; marque un espectro para mostrarlo y usarlo en el calibrado.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="661" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
         <source>Spectra plot</source>
         <translation>Gráfico de espectros</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="663" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="667"/>
         <source>Calibration points</source>
         <translation>Puntos de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="663" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="667"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Marque un punto para usarlo en el ajuste.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="664" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="668"/>
         <source>Calibration plot</source>
         <translation>Gráfico de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="666" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="670"/>
         <source>Unknown absorbance</source>
         <translation>Absorbancia del problema</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="667" />
-        <source>Calibrate at the cursor's wavelength</source>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="671"/>
+        <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Calibrar a la longitud de onda del cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="674" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
         <source>Calibration point columns</source>
         <translation>Columnas de los puntos de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="676" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="680"/>
         <source>%1 scroll bar</source>
         <translation>Barra de desplazamiento de %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="677" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="681"/>
         <source>%1 sideways scroll bar</source>
         <translation>Barra de desplazamiento horizontal de %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="703" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="710"/>
         <source>Spectra: %1</source>
         <translation>Espectros: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="721" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="728"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="802" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="809"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="808" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="816"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Aún no se ha medido ningún espectro.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="832" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="846"/>
         <source>measurement %1 %2</source>
         <translation>medida %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="834" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="848"/>
         <source>not scanned</source>
         <translation>fuera del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="835" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="849"/>
         <source>Cursor %1 nm</source>
         <translation>Cursor %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="839" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="853"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 frente a la longitud de onda, de %2 a %3 nm. %4: %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="842" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="856"/>
         <source>no spectrum shown</source>
         <translation>no se muestra ningún espectro</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="843" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Absorbancia frente a concentración a %1 nm, %2 puntos usados.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="968" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="982"/>
         <source>PNG picture (*.png)</source>
         <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="968" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="982"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="978" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="994"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
+        <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="989" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1014" />
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1093" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1019"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1044"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1179"/>
         <source>Orvane 3 results</source>
         <translation>Resultados de Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1013" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1043"/>
         <source>Orvane 3 results - %1</source>
         <translation>Resultados de Orvane 3 - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1018" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1048"/>
         <source>Session %1</source>
         <translation>Sesión %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1026" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1121"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 frente a la longitud de onda (nm); línea discontinua: longitud de onda de calibrado %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1054" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1061"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Calibrado a %1 nm, cubeta de 1 cm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1063" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1068"/>
         <source>* left out of the fit</source>
         <translation>* excluido del ajuste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1065" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1069"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε en L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1067" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1071"/>
         <source>%1: ε = %2</source>
         <translation>%1: ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1068" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1072"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1: ε = %2, ordenada %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1076" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1079"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Problema (%1, A = %2)</translation>
     </message>
-<message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="287" />
-        <source>Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
-        <translation>ε tabulado a %1 nm: %2 L mol⁻¹ cm⁻¹</translation>
-    </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="313" />
-        <source>%1: c = %2 ± %3 mol/L</source>
-        <translation>%1: c = %2 ± %3 mol/L</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="576" />
-        <source>Calibrate at the peak of the most concentrated spectrum</source>
-        <translation>Calibrar en el máximo del espectro más concentrado</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="651" />
-        <source>%1   %2 mol/L</source>
-        <translation>%1   %2 mol/L</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="657" />
-        <source>Measurement %1, %2 mol/L</source>
-        <translation>Medida %1, %2 mol/L</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="701" />
-        <source>ε (L mol⁻¹ cm⁻¹)</source>
-        <translation>ε (L mol⁻¹ cm⁻¹)</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="701" />
-        <source>Intercept</source>
-        <translation>Ordenada</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="873" />
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="996"/>
         <source>Spreadsheet workbook (*.xlsx)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Libro de hoja de cálculo (*.xlsx)</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>orvane::TFRMSC</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="35" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="36"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Acceso de profesor no válido.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="36" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="37"/>
         <source>Invalid Student Login.</source>
         <translation>Acceso de alumno no válido.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="38" />
-        <source>This will reset the stock solution. It will also delete<byte value="xd" />
-all measurements made using the stock solution.<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="39"/>
+        <source>This will reset the stock solution. It will also delete<byte value="xd"/>
+all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
-        <translation>Se borrará la disolución madre. También se borrarán<byte value="xd" />
-todas las medidas hechas con la disolución madre.<byte value="xd" />
+        <translation>Se borrará la disolución madre. También se borrarán<byte value="xd"/>
+todas las medidas hechas con la disolución madre.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="41" />
-        <source>This will delete the solution. It will also delete<byte value="xd" />
-any measurement made using the solution.<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="42"/>
+        <source>This will delete the solution. It will also delete<byte value="xd"/>
+any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
-        <translation>Se borrará la dilución. También se borrará<byte value="xd" />
-cualquier medida hecha con la dilución.<byte value="xd" />
+        <translation>Se borrará la dilución. También se borrará<byte value="xd"/>
+cualquier medida hecha con la dilución.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="44" />
-        <source>This will delete the measurements<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="45"/>
+        <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
-        <translation>Se borrarán las medidas<byte value="xd" />
+        <translation>Se borrarán las medidas<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="46" />
-        <source>This will erase all data.<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="47"/>
+        <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
-        <translation>Se borrarán todos los datos.<byte value="xd" />
+        <translation>Se borrarán todos los datos.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="48" />
-        <source>This will end your session.<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="49"/>
+        <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
-        <translation>Se cerrará su sesión.<byte value="xd" />
+        <translation>Se cerrará su sesión.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="50" />
-        <source>This will end the program.<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="51"/>
+        <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
-        <translation>Se cerrará el programa.<byte value="xd" />
+        <translation>Se cerrará el programa.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="52" />
-        <source>Supervisor logins are refused on this computer:<byte value="xd" />
-%1.<byte value="xd" />
-Run "orvane3-supervisor check" in the working folder for help.</source>
-        <translation>En este ordenador no se admite el acceso de profesor:<byte value="xd" />
-%1.<byte value="xd" />
-Ejecute "orvane3-supervisor check" en la carpeta de trabajo para obtener ayuda.</translation>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="53"/>
+        <source>Supervisor logins are refused on this computer:<byte value="xd"/>
+%1.<byte value="xd"/>
+Run &quot;orvane3-supervisor check&quot; in the working folder for help.</source>
+        <translation>En este ordenador no se admite el acceso de profesor:<byte value="xd"/>
+%1.<byte value="xd"/>
+Ejecute &quot;orvane3-supervisor check&quot; en la carpeta de trabajo para obtener ayuda.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="73" />
-        <source>Your work in this session was not saved.<byte value="xd" />
-If you log out now, it is lost.<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="74"/>
+        <source>Your work in this session was not saved.<byte value="xd"/>
+If you log out now, it is lost.<byte value="xd"/>
 Log out anyway?</source>
-        <translation>Su trabajo en esta sesión no se ha guardado.<byte value="xd" />
-Si cierra la sesión ahora, se perderá.<byte value="xd" />
+        <translation>Su trabajo en esta sesión no se ha guardado.<byte value="xd"/>
+Si cierra la sesión ahora, se perderá.<byte value="xd"/>
 ¿Cerrar la sesión de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="77" />
-        <source>The session file cannot be read.<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="78"/>
+        <source>The session file cannot be read.<byte value="xd"/>
 Ask your supervisor to check it.</source>
-        <translation>No se puede leer el archivo de sesión.<byte value="xd" />
+        <translation>No se puede leer el archivo de sesión.<byte value="xd"/>
 Pida a su profesor que lo revise.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="80" />
-        <source>Other computers cannot be shown that this session is open here:<byte value="xd" />
-an old lock file is in the way (%1).<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="81"/>
+        <source>Other computers cannot be shown that this session is open here:<byte value="xd"/>
+an old lock file is in the way (%1).<byte value="xd"/>
 Ask your supervisor to remove it.</source>
-        <translation>Los demás ordenadores no pueden saber que esta sesión está abierta aquí:<byte value="xd" />
-un archivo de bloqueo antiguo lo impide (%1).<byte value="xd" />
+        <translation>Los demás ordenadores no pueden saber que esta sesión está abierta aquí:<byte value="xd"/>
+un archivo de bloqueo antiguo lo impide (%1).<byte value="xd"/>
 Pida a su profesor que lo borre.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="85" />
-        <source>The last save of this session was cut short.<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="86"/>
+        <source>The last save of this session was cut short.<byte value="xd"/>
 Your work was restored from the complete copy that save kept.</source>
-        <translation>El último guardado de esta sesión se interrumpió.<byte value="xd" />
+        <translation>El último guardado de esta sesión se interrumpió.<byte value="xd"/>
 Su trabajo se ha restaurado a partir de la copia completa que guardó.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="89" />
-        <source>This session is already open on %1.<byte value="xd" />
-If it is open twice, one computer's work can undo the other's.<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="90"/>
+        <source>This session is already open on %1.<byte value="xd"/>
+If it is open twice, one computer&apos;s work can undo the other&apos;s.<byte value="xd"/>
 Open it here anyway?</source>
-        <translation>Esta sesión ya está abierta en %1.<byte value="xd" />
-Si está abierta dos veces, el trabajo de un ordenador puede deshacer el del otro.<byte value="xd" />
+        <translation>Esta sesión ya está abierta en %1.<byte value="xd"/>
+Si está abierta dos veces, el trabajo de un ordenador puede deshacer el del otro.<byte value="xd"/>
 ¿Abrirla aquí de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="100" />
-        <source>Don't forget to read the pdf file:
-"Getting Started", available from the
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="101"/>
+        <source>Don&apos;t forget to read the pdf file:
+&quot;Getting Started&quot;, available from the
 START menu in the Tevra folder.</source>
-        <extracomment>The help beside the login. Names in quotes and &lt;…&gt; are the screen's own labels and buttons: use their translations. Lines may be broken anywhere.</extracomment>
-        <translation>No olvide leer el archivo PDF "Getting Started", disponible en el menú INICIO, carpeta Tevra.</translation>
+        <extracomment>The help beside the login. Names in quotes and &lt;…&gt; are the screen&apos;s own labels and buttons: use their translations. Lines may be broken anywhere.</extracomment>
+        <translation>No olvide leer el archivo PDF &quot;Getting Started&quot;, disponible en el menú INICIO, carpeta Tevra.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="103" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104"/>
         <source>ADVICE FOR DEMO</source>
         <translation>CONSEJOS PARA LA DEMO</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="105"/>
         <source>To run the demonstration session,
-use "Session Reference" = "DEMO" 
-and leave the "Password" blank (i.e.
+use &quot;Session Reference&quot; = &quot;DEMO&quot; 
+and leave the &quot;Password&quot; blank (i.e.
 no password). To start, press the
 &lt;Student Login&gt; button.</source>
-        <translation>Para ejecutar la sesión de demostración, escriba "DEMO" en "Código de sesión" y deje vacía la "Contraseña". Para empezar, pulse el botón &lt;Acceso alumno&gt;.</translation>
+        <translation>Para ejecutar la sesión de demostración, escriba &quot;DEMO&quot; en &quot;Código de sesión&quot; y deje vacía la &quot;Contraseña&quot;. Para empezar, pulse el botón &lt;Acceso alumno&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="109" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="110"/>
         <source>ADVICE FOR STUDENTS</source>
         <translation>CONSEJOS PARA ALUMNOS</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="110" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="111"/>
         <source>Your supervisor will have created a
 session file specifically tailored for
 you. To start your measurement
 session, you will need to enter the
-"Session Reference" and "Password"
+&quot;Session Reference&quot; and &quot;Password&quot;
 issued to you, then press the
 &lt;Student Login&gt; button.</source>
-        <translation>Su profesor habrá creado un archivo de sesión preparado especialmente para usted. Para empezar su sesión de medida, introduzca el "Código de sesión" y la "Contraseña" que le hayan dado y pulse el botón &lt;Acceso alumno&gt;.</translation>
+        <translation>Su profesor habrá creado un archivo de sesión preparado especialmente para usted. Para empezar su sesión de medida, introduzca el &quot;Código de sesión&quot; y la &quot;Contraseña&quot; que le hayan dado y pulse el botón &lt;Acceso alumno&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="117" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="118"/>
         <source>ADVICE FOR SUPERVISORS</source>
         <translation>CONSEJOS PARA PROFESORES</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="118" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="119"/>
         <source>When you login as a supervisor, you
 can create session files tailored for
 individual students.</source>
         <translation>Al acceder como profesor, puede crear archivos de sesión adaptados a cada alumno.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="125" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="126"/>
         <source>Tevra - Orvane 3 - Session Control</source>
         <translation>Tevra - Orvane 3 - Control de sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="181" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="182"/>
         <source>Session reference:</source>
-        <extracomment>The name of the student's session file, given by the supervisor.</extracomment>
+        <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
         <translation>Código de sesión:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="183" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="184"/>
         <source>Password:</source>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="185" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="186"/>
         <source>Student name:</source>
         <translation>Nombre del alumno:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="201" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
         <source>Supervisor Login</source>
         <translation>Acceso profesor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="203" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="204"/>
         <source>Student Login</source>
         <translation>Acceso alumno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="206" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
         <source>Step 1 - Select the sample and prepare a stock solution</source>
         <translation>Paso 1 - Elija la muestra y prepare una disolución madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="211" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="212"/>
         <source>Stock solution prepared</source>
         <translation>Disolución madre lista</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="214" />
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="233" />
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="241" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="215"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="234"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="242"/>
         <source>Go</source>
         <extracomment>Starts a step of the work plan (a short button).</extracomment>
         <translation>Ir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="217" />
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="235" />
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="243" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="236"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="244"/>
         <source>View</source>
         <extracomment>Shows a finished step without changing it (a short button).</extracomment>
         <translation>Ver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="219" />
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="237" />
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="245" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="238"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="246"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="222" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="223"/>
         <source>Step 2 - Prepare and measure an absorption sample</source>
         <translation>Paso 2 - Prepare y mida una muestra de absorción</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="229" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Número de medida (01 a 10)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="231" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="232"/>
         <source>Dilution prepared</source>
         <translation>Dilución preparada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="239" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="240"/>
         <source>Spectrum measured</source>
         <translation>Espectro medido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="252" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="253"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="254" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="255"/>
         <source>Results</source>
         <translation>Resultados</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="257" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="258"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="260" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="261"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="262" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="263"/>
         <source>Log Out</source>
         <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="271" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="272"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="289" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="290"/>
         <source>Sample</source>
         <translation>Muestra</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="293" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="294"/>
         <source>%1 — stock solution</source>
-        <extracomment>A button of the work plan, named for a screen reader: %1 is its caption ("Go", "View", "Delete").</extracomment>
+        <extracomment>A button of the work plan, named for a screen reader: %1 is its caption (&quot;Go&quot;, &quot;View&quot;, &quot;Delete&quot;).</extracomment>
         <translation>%1 — solución madre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="295" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="296"/>
         <source>%1 — dilution</source>
         <extracomment>A button of the work plan, named for a screen reader: %1 is its caption.</extracomment>
         <translation>%1 — dilución</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="297" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="298"/>
         <source>%1 — spectrum</source>
         <extracomment>A button of the work plan, named for a screen reader: %1 is its caption.</extracomment>
         <translation>%1 — espectro</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="453" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="458"/>
         <source>another computer</source>
         <translation>otro ordenador</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="558" />
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="563"/>
         <source>Spectral library: %1.</source>
         <translation>Biblioteca de espectros: %1.</translation>
     </message>
@@ -2061,17 +2138,17 @@ individual students.</source>
 <context>
     <name>orvane::TFRMSP</name>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="33" />
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="33"/>
         <source>Orvane 3 product picture</source>
         <translation>Imagen del producto Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="34" />
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="34"/>
         <source>An absorption spectrum with two bands over the visible range, and a cuvette in the light beam.</source>
         <translation>Un espectro de absorción con dos bandas en la región visible y una cubeta en el haz de luz.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="38" />
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="38"/>
         <source>Brenvale Limited
 Orvane 3
 Version 1.01</source>
@@ -2080,22 +2157,22 @@ Orvane 3
 Versión 1.01</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="43" />
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="43"/>
         <source>Loading :</source>
         <translation>Cargando:</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="63" />
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="63"/>
         <source>Absorption Spectra of a Selection of Materials.</source>
         <translation>Espectros de absorción de diversas sustancias.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="153" />
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="153"/>
         <source>wavelength / nm</source>
         <translation>longitud de onda / nm</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="158" />
+        <location filename="../src/app/tvr_b03_f01_splash.cpp" line="158"/>
         <source>absorbance</source>
         <translation>absorbancia</translation>
     </message>
@@ -2103,26 +2180,26 @@ Versión 1.01</translation>
 <context>
     <name>orvane::TFRMSU</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="27" />
-        <source>A session file with this reference already exists.<byte value="xd" />
-Replacing it will erase all the work saved in it.<byte value="xd" />
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="27"/>
+        <source>A session file with this reference already exists.<byte value="xd"/>
+Replacing it will erase all the work saved in it.<byte value="xd"/>
 Are you sure?</source>
-        <translation>Ya existe un archivo de sesión con este código.<byte value="xd" />
-Si lo sustituye, se borrará todo el trabajo guardado en él.<byte value="xd" />
+        <translation>Ya existe un archivo de sesión con este código.<byte value="xd"/>
+Si lo sustituye, se borrará todo el trabajo guardado en él.<byte value="xd"/>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="31" />
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="31"/>
         <source>Orvane 3 - Supervisor Screen</source>
         <translation>Orvane 3 - Pantalla del profesor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="46" />
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="46"/>
         <source>Supervisor Session Creation Screen</source>
         <translation>Pantalla de creación de sesiones</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="58" />
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="58"/>
         <source>A different session can be created for each student or group of students running
 the experiment. To create a session file, simply fill in the details in the form below
 then press the &lt;Generate session file&gt; button.</source>
@@ -2131,37 +2208,37 @@ el experimento. Para crear un archivo de sesión, rellene los datos del formular
 y pulse el botón &lt;Generar archivo de sesión&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="79" />
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="79"/>
         <source>Session reference</source>
         <translation>Código de sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="84" />
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="84"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="88" />
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="88"/>
         <source>Student name</source>
         <translation>Nombre del alumno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="93" />
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="93"/>
         <source>Generate session file</source>
         <translation>Generar archivo de sesión</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="100" />
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="100"/>
         <source>Save Text Record</source>
         <translation>Guardar registro de texto</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="107" />
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="107"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="115" />
+        <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="115"/>
         <source>Class Overview</source>
         <translation>Resumen de la clase</translation>
     </message>
@@ -2169,25 +2246,25 @@ y pulse el botón &lt;Generar archivo de sesión&gt;.</translation>
 <context>
     <name>orvane::TvrForm</name>
     <message>
-        <location filename="../src/app/tvr_b03.cpp" line="242" />
-        <source>The "Getting Started" guide could not be opened.<byte value="xd" />
-It is the file Getting_Started.pdf in the program's documentation.</source>
-        <translation>No se pudo abrir la guía "Getting Started".<byte value="xd" />
+        <location filename="../src/app/tvr_b03.cpp" line="242"/>
+        <source>The &quot;Getting Started&quot; guide could not be opened.<byte value="xd"/>
+It is the file Getting_Started.pdf in the program&apos;s documentation.</source>
+        <translation>No se pudo abrir la guía &quot;Getting Started&quot;.<byte value="xd"/>
 Es el archivo Getting_Started.pdf de la documentación del programa.</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_b03.cpp" line="252" />
-        <source>No PDF viewer could open the "Getting Started" guide.<byte value="xd" />
-The guide is the file<byte value="xd" />
-%1<byte value="xd" />
+        <location filename="../src/app/tvr_b03.cpp" line="252"/>
+        <source>No PDF viewer could open the &quot;Getting Started&quot; guide.<byte value="xd"/>
+The guide is the file<byte value="xd"/>
+%1<byte value="xd"/>
 Open it from a file manager with any PDF viewer, or ask the administrator to install one (such as Evince or Okular).</source>
-        <translation>Ningún visor de PDF pudo abrir la guía "Getting Started".<byte value="xd" />
-La guía es el archivo<byte value="xd" />
-%1<byte value="xd" />
+        <translation>Ningún visor de PDF pudo abrir la guía &quot;Getting Started&quot;.<byte value="xd"/>
+La guía es el archivo<byte value="xd"/>
+%1<byte value="xd"/>
 Ábrala desde el gestor de archivos con cualquier visor de PDF, o pida al administrador que instale uno (por ejemplo, Evince u Okular).</translation>
     </message>
     <message>
-        <location filename="../src/app/tvr_form.cpp" line="82" />
+        <location filename="../src/app/tvr_form.cpp" line="82"/>
         <source>Footer</source>
         <translation>Pie de página</translation>
     </message>
