@@ -1059,11 +1059,11 @@ QRect TFRMRS::DrawResultsPage(QPainter& painter, const QRect& area) const {
         lines.push_back({{s}, bold, gap});
     };
     say(tr("Calibration at %1 nm, 1 cm cell").arg(EditB1->text()), true);
-    lines.push_back({{tr("No."), tr("c (mol/L)"), tr("A"), tr("Note")}});
+    lines.push_back({{tr("No."), tr("c (µmol/L)"), tr("A"), tr("Note")}});
     for (const CalibrationPoint& p : c.points)
         lines.push_back(
             {{measurementText(p.measurement) + (p.used ? QString() : QStringLiteral("*")),
-              readable(p.concentration_molPerL, 4), readable(p.absorbance, 4), limitText(p.limit)}});
+              readable(p.concentration_molPerL * 1e6, 4), readable(p.absorbance, 4), limitText(p.limit)}});
     if (std::any_of(c.points.begin(), c.points.end(), [](const CalibrationPoint& p) { return !p.used; }))
         say(tr("* left out of the fit"));
     say(tr("ε in L mol⁻¹ cm⁻¹"), true, true);
