@@ -128,12 +128,12 @@ Drücken Sie in jedem Fenster F1, um die Anleitung „Getting Started“ zu öff
     <message>
         <location filename="../src/plot/spectrum_plot.cpp" line="160"/>
         <source>Abs = %1</source>
-        <translation>Abs = %1</translation>
+        <translation>E = %1</translation>
     </message>
     <message>
         <location filename="../src/plot/spectrum_plot.cpp" line="161"/>
         <source>Tra = %1</source>
-        <translation>Tra = %1</translation>
+        <translation>T = %1</translation>
     </message>
     <message>
         <location filename="../src/preparation/bench.cpp" line="102"/>
@@ -151,340 +151,514 @@ Drücken Sie in jedem Fenster F1, um die Anleitung „Getting Started“ zu öff
         <translation>Volumen = %1 %</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="132"/>
+        <location filename="../src/data/spectral_library.cpp" line="137"/>
         <source>SpectralEdition=%1 in %2 names no spectral edition, so the standard edition is in use. Set SpectralEdition=standard or SpectralEdition=literature there.</source>
         <translation>SpectralEdition=%1 in %2 nennt keine Ausgabe der Spektren, daher wird die Standardausgabe verwendet. Setzen Sie dort SpectralEdition=standard oder SpectralEdition=literature.</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="140"/>
+        <location filename="../src/data/spectral_library.cpp" line="145"/>
         <source>edition not recorded</source>
         <translation>Ausgabe nicht vermerkt</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="142"/>
+        <location filename="../src/data/spectral_library.cpp" line="147"/>
         <source>standard edition</source>
         <translation>Standardausgabe</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="144"/>
+        <location filename="../src/data/spectral_library.cpp" line="149"/>
         <source>literature edition</source>
         <translation>Literaturausgabe</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="145"/>
+        <location filename="../src/data/spectral_library.cpp" line="150"/>
         <source>%1 edition</source>
         <translation>Ausgabe %1</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="14"/>
+        <source>Acenaphthene in cyclohexane</source>
+        <translation>Acenaphthen in Cyclohexan</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="15"/>
+        <source>Acenaphthene in toluene</source>
+        <translation>Acenaphthen in Toluol</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="16"/>
+        <source>Anthracene in cyclohexane</source>
+        <translation>Anthracen in Cyclohexan</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="17"/>
+        <source>Anthracene in toluene</source>
+        <translation>Anthracen in Toluol</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="18"/>
+        <source>Allura red in water</source>
+        <translation>Allurarot in Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="19"/>
+        <source>Benzene in cyclohexane</source>
+        <translation>Benzol in Cyclohexan</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="20"/>
+        <source>Brilliant blue FCF in water</source>
+        <translation>Brillantblau FCF in Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="21"/>
+        <source>Cobalt nitrate in water</source>
+        <translation>Cobaltnitrat in Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="22"/>
+        <source>Congo red in water</source>
+        <translation>Kongorot in Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="23"/>
+        <source>Crystal violet in water</source>
+        <translation>Kristallviolett in Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="24"/>
+        <source>Fluorescein in ethanol</source>
+        <translation>Fluorescein in Ethanol</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="25"/>
+        <source>Fluorescein in water</source>
+        <translation>Fluorescein in Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="26"/>
+        <source>Malachite green in water</source>
+        <translation>Malachitgrün in Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="27"/>
+        <source>Methylene blue in water</source>
+        <translation>Methylenblau in Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="28"/>
+        <source>Nickel chloride in water</source>
+        <translation>Nickelchlorid in Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="29"/>
+        <source>Perylene in cyclohexane</source>
+        <translation>Perylen in Cyclohexan</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="30"/>
+        <source>Perylene in toluene</source>
+        <translation>Perylen in Toluol</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="31"/>
+        <source>Potassium chromate in water</source>
+        <translation>Kaliumchromat in Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="32"/>
+        <source>Potassium dichromate in water</source>
+        <translation>Kaliumdichromat in Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="33"/>
+        <source>Potassium permanganate in water</source>
+        <translation>Kaliumpermanganat in Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="34"/>
+        <source>Pyrene in cyclohexane</source>
+        <translation>Pyren in Cyclohexan</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="35"/>
+        <source>Pyrene in toluene</source>
+        <translation>Pyren in Toluol</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="36"/>
+        <source>Rhodamine 6g in ethanol</source>
+        <translation>Rhodamin 6G in Ethanol</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="37"/>
+        <source>Rose bengal in ethanol</source>
+        <translation>Bengalrosa in Ethanol</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="38"/>
+        <source>Tartrazine in water</source>
+        <translation>Tartrazin in Wasser</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="54"/>
+        <source>Reference / Cyclohexane</source>
+        <translation>Referenz / Cyclohexan</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="56"/>
+        <source>Reference / Ethanol</source>
+        <translation>Referenz / Ethanol</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="58"/>
+        <source>Reference / Toluene</source>
+        <translation>Referenz / Toluol</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="60"/>
+        <source>Reference / Water</source>
+        <translation>Referenz / Wasser</translation>
     </message>
 </context>
 <context>
     <name>orvane::ClassOverviewWindow</name>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="84"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="85"/>
         <source>Sessions from a Class Roster</source>
         <translation>Sitzungen aus einer Klassenliste</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="85"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="86"/>
         <source>Class roster (*.csv *.txt);;All files (*)</source>
         <translation>Klassenliste (*.csv *.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="52"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="53"/>
         <source>Short file</source>
         <translation>Datei zu kurz</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="53"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="54"/>
         <source>Not a regular file</source>
         <translation>Keine reguläre Datei</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="54"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="55"/>
         <source>Unreadable</source>
         <translation>Nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="55"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="56"/>
         <source>Not a session</source>
         <translation>Keine Sitzung</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="56"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="57"/>
         <source>File creation failed.</source>
         <translation>Die Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="93"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="94"/>
         <source>Print Password Slips</source>
         <translation>Passwortzettel drucken</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="130"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="131"/>
         <source>Orvane 3 - Class Overview</source>
         <translation>Orvane 3 - Klassenübersicht</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="138"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="139"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="140"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="141"/>
         <source>Reference, names or material</source>
         <translation>Kennung, Namen oder Stoff</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
         <source>Reference</source>
         <translation>Kennung</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
         <source>Student names</source>
         <translation>Schülernamen</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
         <source>Material</source>
         <translation>Stoff</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
         <source>Stock solutions</source>
         <translation>Stammlösungen</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
         <source>Dilutions</source>
         <translation>Verdünnungen</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
         <source>Spectra</source>
         <translation>Spektren</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="151"/>
         <source>Last saved</source>
         <translation>Zuletzt gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="151"/>
         <source>Open now on</source>
         <translation>Gerade geöffnet auf</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="151"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="165"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="165"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="166"/>
         <source>Export Class Results...</source>
         <translation>Klassenergebnisse exportieren...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="166"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="167"/>
         <source>New Password...</source>
         <translation>Neues Passwort...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="167"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="168"/>
         <source>Delete Session...</source>
         <translation>Sitzung löschen...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="168"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="169"/>
         <source>Sessions from Roster...</source>
         <translation>Sitzungen aus Klassenliste...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="169"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="170"/>
         <source>View Spectra...</source>
         <translation>Spektren ansehen...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="290"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="291"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="292"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="293"/>
         <source>%1: holds session %2</source>
         <translation>%1: enthält Sitzung %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="302"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="303"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>Der Ordner „Sessions“ kann nicht gelesen werden.</translation>
     </message>
-    <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="304"/>
-        <source>Reading %1 of %2 files...</source>
-        <translation>Datei %1 von %2 wird gelesen...</translation>
+    <message numerus="yes">
+        <location filename="../src/screens/class_overview_window.cpp" line="305"/>
+        <source>Reading %1 of %n files...</source>
+        <translation>
+            <numerusform>Datei %1 von %n wird gelesen...</numerusform>
+            <numerusform>Datei %1 von %n wird gelesen...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/screens/class_overview_window.cpp" line="307"/>
+        <source>%n files in %1.</source>
+        <translation>
+            <numerusform>%n Datei in %1.</numerusform>
+            <numerusform>%n Dateien in %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="306"/>
-        <source>%1 files in %2.</source>
-        <translation>%1 Dateien in %2.</translation>
+        <location filename="../src/screens/class_overview_window.cpp" line="446"/>
+        <source>Class results written: %1 of %2.</source>
+        <extracomment>%1 is &quot;%n spectra&quot;, %2 is &quot;%n sessions&quot;</extracomment>
+        <translation>Klassenergebnisse gespeichert: %1 aus %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/screens/class_overview_window.cpp" line="447"/>
+        <source>%n spectra</source>
+        <translation>
+            <numerusform>%n Spektrum</numerusform>
+            <numerusform>%n Spektren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/screens/class_overview_window.cpp" line="448"/>
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n Sitzung</numerusform>
+            <numerusform>%n Sitzungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/screens/class_overview_window.cpp" line="450"/>
+        <source>%n files that are no readable session were left out.</source>
+        <translation>
+            <numerusform>%n Datei, die keine lesbare Sitzung ist, wurde ausgelassen.</numerusform>
+            <numerusform>%n Dateien, die keine lesbaren Sitzungen sind, wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/screens/class_overview_window.cpp" line="509"/>
+        <source>%n sessions created.</source>
+        <translation>
+            <numerusform>%n Sitzung erstellt.</numerusform>
+            <numerusform>%n Sitzungen erstellt.</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="374"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="375"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Sitzungsdatei %1 löschen?<byte value="xd"/>
 Die gesamte darin gespeicherte Arbeit geht verloren.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="377"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
         <translation>Sitzungsdatei %1 von %2 löschen?<byte value="xd"/>
 Die gesamte darin gespeicherte Arbeit geht verloren.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="380"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="381"/>
         <source>It is open now on %1.</source>
         <translation>Sie ist gerade auf %1 geöffnet.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="385"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="386"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>Die Sitzungsdatei %1 konnte nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="396"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="397"/>
         <source>The session %1 cannot be read.</source>
         <translation>Die Sitzung %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="409"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="410"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
         <translation>Der Sitzung %1 ein neues Passwort geben?<byte value="xd"/>
 Mit dem alten Passwort lässt sie sich dann nicht mehr öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="413"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="414"/>
         <source>It is open now on %1: ask the student to log out first.</source>
         <translation>Sie ist gerade auf %1 geöffnet: Bitten Sie die Schüler, sich zuerst abzumelden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="419"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="420"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>Das Passwort der Sitzung %1 konnte nicht geändert werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="422"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="423"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
         <translation>Das neue Passwort der Sitzung %1 lautet:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="430"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="433"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="434"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Die Klassenergebnisse werden in eine .csv-Datei geschrieben, nie über eine Sitzungsdatei.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="445"/>
-        <source>Class results written: %1 spectra of %2 sessions.</source>
-        <translation>Klassenergebnisse geschrieben: %1 Spektren aus %2 Sitzungen.</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="448"/>
-        <source>%1 files that are no readable session were left out.</source>
-        <translation>%1 Dateien, die keine lesbare Sitzung sind, wurden ausgelassen.</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="461"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="464"/>
         <source>The roster %1 cannot be read.</source>
         <translation>Die Klassenliste %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="472"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="475"/>
         <source>No session was created: correct the roster and try again.</source>
         <translation>Es wurde keine Sitzung erstellt: Korrigieren Sie die Klassenliste und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="475"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="478"/>
         <source>Create these sessions?</source>
         <translation>Diese Sitzungen erstellen?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="478"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="481"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
         <translation>%1 davon gibt es bereits: Beim Ersetzen wird die darin gespeicherte Arbeit gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="493"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="496"/>
         <source>These sessions were replaced and keep their new passwords:</source>
         <translation>Diese Sitzungen wurden ersetzt und behalten ihre neuen Passwörter:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="500"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="503"/>
         <source>No session was created.</source>
         <translation>Es wurde keine Sitzung erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="506"/>
-        <source>%1 sessions created.</source>
-        <translation>%1 Sitzungen erstellt.</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="511"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="514"/>
         <source>Print the password slips to hand out?</source>
         <translation>Passwortzettel zum Austeilen drucken?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="513"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="516"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
         <translation>Passwortzettel zum Austeilen als PDF-Datei speichern?<byte value="xd"/>
 Die Passwörter werden nirgendwo sonst aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="532"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="535"/>
         <source>your session</source>
         <translation>Ihre Sitzung</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="533"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="536"/>
         <source>Session reference:</source>
         <translation>Sitzungskennung:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="534"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="537"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="535"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="538"/>
         <source>(none)</source>
         <translation>(keins)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="536"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="539"/>
         <source>Student names:</source>
         <translation>Schülernamen:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="547"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="550"/>
         <source>Orvane 3 password slips</source>
         <translation>Orvane 3: Passwortzettel</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="563"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="566"/>
         <source>PDF file (*.pdf)</source>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
@@ -509,32 +683,32 @@ Ihre Arbeit trotzdem speichern?</translation>
 <context>
     <name>orvane::SessionSpectraWindow</name>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="27"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="28"/>
         <source>Material</source>
         <translation>Stoff</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="47"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="48"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="75"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="77"/>
         <source>Orvane 3 - Spectra of %1 (read only)</source>
         <translation>Orvane 3 - Spektren von %1 (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
         <source>%1: %2 mol/L</source>
         <translation>%1: %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="104"/>
         <source>No spectrum measured.</source>
         <translation>Kein Spektrum gemessen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="101"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="105"/>
         <source>Measurements %1</source>
         <translation>Messungen %1</translation>
     </message>
@@ -542,7 +716,7 @@ Ihre Arbeit trotzdem speichern?</translation>
 <context>
     <name>orvane::TFRMEX</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="55"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="56"/>
         <source>The report file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
@@ -551,13 +725,13 @@ Check that the folder exists and that you may write to it.</source>
 Prüfen Sie, ob der Ordner existiert und ob Sie darin schreiben dürfen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="60"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="61"/>
         <source>Spreadsheet workbook (*.xlsx)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Arbeitsmappe (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="63"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="64"/>
         <source>The report file could not be replaced:<byte value="xd"/>
 %1<byte value="xd"/>
 You may not change this file (it is read-only or belongs to someone else).<byte value="xd"/>
@@ -568,7 +742,7 @@ Sie dürfen diese Datei nicht ändern (sie ist schreibgeschützt oder gehört je
 Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="68"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="69"/>
         <source>The report file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 No report was saved.</source>
@@ -577,50 +751,50 @@ No report was saved.</source>
 Es wurde kein Bericht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="72"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="73"/>
         <source>Tevra - Orvane 3 - Export</source>
         <translation>Tevra - Orvane 3 - Export</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="86"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="87"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
         <translation>Die Exportfunktion gibt Angaben zu den einzelnen Messabschnitten als „.txt“- oder „.csv“-Datei aus. „.csv“-Dateien
 lassen sich in Tabellenkalkulationen öffnen. Kreuzen Sie Abschnitte an und klicken Sie dann auf &lt;Exportieren&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="102"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="103"/>
         <source>Select all</source>
-        <translation>Alle an</translation>
+        <translation>Alle wählen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="104"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="105"/>
         <source>Clear all</source>
-        <translation>Alle aus</translation>
+        <translation>Keine wählen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="139"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="140"/>
         <source>%1, measurement %2</source>
         <translation>%1, Messung %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="145"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="146"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="147"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="148"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="186"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="187"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="186"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="187"/>
         <source>Text file (*.txt)</source>
         <translation>Textdatei (*.txt)</translation>
     </message>
@@ -628,12 +802,12 @@ lassen sich in Tabellenkalkulationen öffnen. Kreuzen Sie Abschnitte an und klic
 <context>
     <name>orvane::TFRMME</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="38"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="41"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="45"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="48"/>
         <source>Load Sample / Load Reference:<byte value="xd"/>
 <byte value="xd"/>
 These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.<byte value="xd"/>
@@ -672,319 +846,319 @@ Hiermit beobachten Sie eine einzelne Wellenlänge und untersuchen Extinktion und
 Mit verschiedenen Integrationszeiten können Sie die Präzision der Messungen verbessern.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="105"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="104"/>
         <source>cyclohexane</source>
         <extracomment>A solvent named in the measurement help&apos;s running text (&quot;… in this experiment is %1.&quot;)</extracomment>
         <translation>Cyclohexan</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="106"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="105"/>
         <source>ethanol</source>
         <translation>Ethanol</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="107"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="106"/>
         <source>toluene</source>
         <translation>Toluol</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="108"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="107"/>
         <source>water</source>
         <translation>Wasser</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="128"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="127"/>
         <source>Tevra - Orvane 3 - Measurement</source>
         <translation>Tevra - Orvane 3 - Messung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="161"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="160"/>
         <source>Load Sample</source>
         <translation>Probe laden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="163"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
         <source>Load Reference</source>
         <translation>Referenz laden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="175"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="174"/>
         <source>Wavelength Scan</source>
         <translation>Wellenlängen-Scan</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="177"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="176"/>
         <source>Single Wavelength</source>
         <translation>Einzelwellenlänge</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="194"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="193"/>
         <source>Lamps On/Off</source>
         <translation>Lampen an/aus</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="196"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="195"/>
         <source> Ultraviolet</source>
         <translation> Ultraviolett</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="198"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="197"/>
         <source> Visible</source>
         <translation> Sichtbar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="203"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="202"/>
         <source>Temperature Control</source>
         <translation>Temperaturregelung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="205"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="204"/>
         <source>Target</source>
         <translation>Sollwert</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="219"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="218"/>
         <source>Restart</source>
-        <translation>Neustart</translation>
+        <translation>Von vorn</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="221"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="327"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="326"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="228"/>
         <source>Spectral library: %1</source>
         <translation>Spektrenbibliothek: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="252"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="251"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Wellenlängenbereich (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="256"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="255"/>
         <source>nm  to</source>
         <translation>nm  bis</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="260"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="259"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="262"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="261"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
         <translation>Möglicher Scanbereich<byte value="xd"/>
 Min = 200,  Max = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="273"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="272"/>
         <source>Scan Speed</source>
         <translation>Scangeschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="275"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="274"/>
         <source>Fast</source>
         <translation>Schnell</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="277"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="276"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="279"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
         <source>Slow</source>
         <translation>Langsam</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="283"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="282"/>
         <source>Measurement Mode</source>
         <translation>Messmodus</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="285"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="823"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="284"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="821"/>
         <source>Absorbance</source>
         <translation>Extinktion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="287"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="823"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="286"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="821"/>
         <source>Transmittance</source>
         <translation>Transmission</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="293"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="292"/>
         <source>Cursor (nm)</source>
         <translation>Cursor (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
         <source>Abs = 0.0000</source>
-        <translation>Abs = 0.0000</translation>
+        <translation>E = 0,0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
         <source>Tra = 0.0000</source>
-        <translation>Tra = 0.0000</translation>
+        <translation>T = 0,0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="496"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="324"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="494"/>
         <source>Scan</source>
         <translation>Scan</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
         <source>Save and Return</source>
         <translation>Speichern/Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="343"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="342"/>
         <source>Wavelength scan</source>
         <translation>Wellenlängen-Scan</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="343"/>
         <source>Target temperature</source>
         <translation>Solltemperatur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="343"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
         <translation>In Grad Celsius, von 10 bis 30; die Eingabetaste übernimmt den Wert.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="345"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
         <source>Temperature lamp</source>
         <translation>Temperaturlampe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="346"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="345"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
         <translation>Grün bei Solltemperatur; blinkt rot, während der Küvettenhalter heizt oder kühlt.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="347"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="346"/>
         <source>Scan start</source>
         <translation>Scan-Anfang</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="348"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="347"/>
         <source>Scan end</source>
         <translation>Scan-Ende</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="349"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="348"/>
         <source>Cursor wavelength</source>
         <translation>Cursor-Wellenlänge</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="351"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="350"/>
         <source>Move cursor</source>
         <translation>Cursor verschieben</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="827"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="825"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="352"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="351"/>
         <source>Spectrum plot</source>
         <translation>Spektrumdiagramm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="353"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="352"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>Das gemessene Spektrum gegen die Wellenlänge, mit der Cursorlinie.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="392"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="391"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="456"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="454"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="457"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="455"/>
         <source>Min: 10    Max: 30</source>
         <translation>Min: 10    Max: 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="497"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="502"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="500"/>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="543"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="541"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Referenz nicht gemessen.<byte value="xd"/>
 Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="548"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="560"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="546"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="558"/>
         <source>Loaded: %1</source>
         <translation>Eingesetzt: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="565"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="563"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Mindestens eine Lampe ist aus.<byte value="xd"/>
 Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="574"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="572"/>
         <source>Not available for this experiment</source>
         <translation>Für diesen Versuch nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="589"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="587"/>
         <source>Error in wavelength values.</source>
         <translation>Fehler in den Wellenlängenwerten.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="650"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="648"/>
         <source>DegC: %1</source>
         <translation>°C: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="656"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="654"/>
         <source>Scan complete</source>
         <translation>Scan abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="676"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="674"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>Messung unterhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="694"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="692"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>Messung oberhalb des Wellenlängenbereichs der Referenz nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="717"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="715"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="822"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="820"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
         <translation>%1 gegen Wellenlänge; Cursor bei %2 nm, %3, %4.</translation>
     </message>
@@ -992,193 +1166,193 @@ Möchten Sie wirklich fortfahren?</translation>
 <context>
     <name>orvane::TFRMMS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="43"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="41"/>
         <source>You need to select a flask size.</source>
         <translation>Sie müssen einen Messkolben auswählen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="42"/>
         <source>You need more than 1.0 mg.</source>
         <translation>Sie benötigen mehr als 1,0 mg.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="43"/>
         <source>You need more than 1.0 ml.</source>
         <translation>Sie benötigen mehr als 1,0 ml.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
         <source>You need to select a pipette volume.</source>
         <translation>Sie müssen ein Pipettenvolumen auswählen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="63"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="61"/>
         <source>no liquid in the flask</source>
         <translation>keine Flüssigkeit im Kolben</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="65"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="63"/>
         <source>liquid at the mark</source>
         <translation>Flüssigkeit auf der Marke</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="68"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="66"/>
         <source>liquid just below the mark</source>
         <translation>Flüssigkeit knapp unter der Marke</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="69"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="67"/>
         <source>liquid about %1 mm below the mark</source>
         <translation>Flüssigkeit etwa %1 mm unter der Marke</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="72"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="70"/>
         <source>liquid just above the mark</source>
         <translation>Flüssigkeit knapp über der Marke</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="73"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="71"/>
         <source>liquid about %1 mm above the mark</source>
         <translation>Flüssigkeit etwa %1 mm über der Marke</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="80"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="78"/>
         <source>Tevra - Orvane 3 - Solutions Preparation</source>
         <translation>Tevra - Orvane 3 - Herstellung der Lösungen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="144"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="320"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="142"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="318"/>
         <source>Dilution - %1</source>
         <translation>Verdünnung - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="148"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="183"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="146"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="181"/>
         <source>Select Flask Size</source>
         <translation>Messkolben wählen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="152"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="167"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="179"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="187"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="194"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="208"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="165"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="185"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="192"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="206"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="153"/>
         <source>Weigh Solute (mg)</source>
         <translation>Einwaage (mg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="157"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
         <source>Add solute</source>
         <translation>Einwiegen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="174"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="201"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="157"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="172"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="199"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="197"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="168"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="195"/>
         <source>Fill Flask</source>
         <translation>Messkolben auffüllen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="172"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="199"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="197"/>
         <source>Add solvent</source>
         <translation>Auffüllen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="190"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="188"/>
         <source>Pipette Stock Solution</source>
         <translation>Stammlösung pipettieren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="227"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="225"/>
         <source>Slow</source>
         <translation>Langsam</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="227"/>
         <source>Fast</source>
         <translation>Schnell</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="231"/>
         <source>Restart</source>
-        <translation>Neustart</translation>
+        <translation>Von vorn</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
         <source>Repeat</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
         <source>Save and Return</source>
         <translation>Speichern/Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="251"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="249"/>
         <source>Stock flask size</source>
         <translation>Messkolbengröße Stammlösung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="252"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="250"/>
         <source>Dilution flask size</source>
         <translation>Messkolbengröße Verdünnung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="253"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="251"/>
         <source>Pipette volume</source>
         <translation>Pipettenvolumen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="255"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="253"/>
         <source>Speed</source>
         <translation>Geschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="256"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="254"/>
         <source>From %1 to %2; the arrow and page keys change it one step.</source>
         <translation>Von %1 bis %2; Pfeil- und Bildtasten ändern sie um eine Stufe.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="257"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="255"/>
         <source>Flask view</source>
         <translation>Ansicht des Messkolbens</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="56"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="54"/>
         <source>The volumetric flask on the bench, with its graduation mark; the liquid rises in it while solvent is added.</source>
         <translation>Der Messkolben auf dem Labortisch mit seinem Eichstrich; die Flüssigkeit steigt darin, während Lösungsmittel zugegeben wird.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="258"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="256"/>
         <source>Solute heap</source>
         <translation>Stoffhäufchen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="259"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="257"/>
         <source>The solute weighed into the flask; it grows while solute is added.</source>
         <translation>Der in den Messkolben eingewogene Stoff; das Häufchen wächst, während Stoff zugegeben wird.</translation>
     </message>
@@ -1207,7 +1381,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="266"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="309"/>
         <source>Through origin</source>
-        <translation>Durch Ursprung</translation>
+        <translation>Ursprungsgerade</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="269"/>
@@ -1273,7 +1447,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="337"/>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="626"/>
         <source>Typed absorbance</source>
-        <translation>Eingabewert</translation>
+        <translation>Eingegebene Extinktion</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
@@ -1631,17 +1805,17 @@ Es wurde nichts gespeichert.</translation>
 <context>
     <name>orvane::TFRMSC</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="35"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="36"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Ungültiger Lehrkraft-Login.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="36"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="37"/>
         <source>Invalid Student Login.</source>
         <translation>Ungültiger Schüler-Login.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="38"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="39"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1650,7 +1824,7 @@ alle mit der Stammlösung durchgeführten Messungen gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="41"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="42"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
@@ -1659,35 +1833,35 @@ mit der Lösung durchgeführte Messung gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="44"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="45"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Damit werden die Messungen gelöscht<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="46"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="47"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Damit werden alle Daten gelöscht.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="48"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="49"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Damit wird Ihre Sitzung beendet.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="50"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="51"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Damit wird das Programm beendet.<byte value="xd"/>
 Sind Sie sicher?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="52"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="53"/>
         <source>Supervisor logins are refused on this computer:<byte value="xd"/>
 %1.<byte value="xd"/>
 Run &quot;orvane3-supervisor check&quot; in the working folder for help.</source>
@@ -1696,7 +1870,7 @@ Run &quot;orvane3-supervisor check&quot; in the working folder for help.</source
 Hilfe erhalten Sie mit „orvane3-supervisor check“ im Arbeitsordner.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="73"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="74"/>
         <source>Your work in this session was not saved.<byte value="xd"/>
 If you log out now, it is lost.<byte value="xd"/>
 Log out anyway?</source>
@@ -1705,14 +1879,14 @@ Wenn Sie sich jetzt abmelden, geht sie verloren.<byte value="xd"/>
 Trotzdem abmelden?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="77"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="78"/>
         <source>The session file cannot be read.<byte value="xd"/>
 Ask your supervisor to check it.</source>
         <translation>Die Sitzungsdatei kann nicht gelesen werden.<byte value="xd"/>
 Bitten Sie Ihre Lehrkraft, sie zu prüfen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="80"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="81"/>
         <source>Other computers cannot be shown that this session is open here:<byte value="xd"/>
 an old lock file is in the way (%1).<byte value="xd"/>
 Ask your supervisor to remove it.</source>
@@ -1721,14 +1895,14 @@ Eine alte Sperrdatei ist im Weg (%1).<byte value="xd"/>
 Bitten Sie Ihre Lehrkraft, sie zu löschen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="85"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="86"/>
         <source>The last save of this session was cut short.<byte value="xd"/>
 Your work was restored from the complete copy that save kept.</source>
         <translation>Das letzte Speichern dieser Sitzung wurde unterbrochen.<byte value="xd"/>
 Ihre Arbeit wurde aus der vollständigen Kopie wiederhergestellt, die dabei angelegt wurde.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="89"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="90"/>
         <source>This session is already open on %1.<byte value="xd"/>
 If it is open twice, one computer&apos;s work can undo the other&apos;s.<byte value="xd"/>
 Open it here anyway?</source>
@@ -1737,7 +1911,7 @@ Ist sie doppelt geöffnet, kann die Arbeit an einem Computer die am anderen zuni
 Trotzdem hier öffnen?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="100"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="101"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Tevra folder.</source>
@@ -1745,26 +1919,26 @@ START menu in the Tevra folder.</source>
         <translation>Lesen Sie unbedingt die PDF-Datei „Getting Started“, zu finden im START-Menü im Ordner Tevra.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="103"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104"/>
         <source>ADVICE FOR DEMO</source>
         <translation>HINWEISE ZUR DEMO</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="105"/>
         <source>To run the demonstration session,
 use &quot;Session Reference&quot; = &quot;DEMO&quot; 
 and leave the &quot;Password&quot; blank (i.e.
 no password). To start, press the
 &lt;Student Login&gt; button.</source>
-        <translation>Für die Demo-Sitzung verwenden Sie „Sitzungskennung“ = „DEMO“ und lassen das „Passwort“ leer (d. h. kein Passwort). Klicken Sie zum Start auf die Schaltfläche &lt;Schüler-Login&gt;.</translation>
+        <translation>Für die Demo-Sitzung verwenden Sie „Sitzungskennung“ = „DEMO“ und lassen das „Passwort“ leer (d.&#xa0;h. kein Passwort). Klicken Sie zum Start auf die Schaltfläche &lt;Schüler-Login&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="109"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="110"/>
         <source>ADVICE FOR STUDENTS</source>
         <translation>HINWEISE FÜR SCHÜLER</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="110"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="111"/>
         <source>Your supervisor will have created a
 session file specifically tailored for
 you. To start your measurement
@@ -1775,150 +1949,150 @@ issued to you, then press the
         <translation>Ihre Lehrkraft hat eine Sitzungsdatei eigens für Sie erstellt. Um Ihre Messsitzung zu starten, geben Sie die Ihnen mitgeteilte „Sitzungskennung“ und das „Passwort“ ein und klicken Sie dann auf die Schaltfläche &lt;Schüler-Login&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="117"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="118"/>
         <source>ADVICE FOR SUPERVISORS</source>
         <translation>HINWEISE FÜR LEHRKRÄFTE</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="118"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="119"/>
         <source>When you login as a supervisor, you
 can create session files tailored for
 individual students.</source>
         <translation>Wenn Sie sich als Lehrkraft anmelden, können Sie für einzelne Schüler eigene Sitzungsdateien erstellen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="125"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="126"/>
         <source>Tevra - Orvane 3 - Session Control</source>
         <translation>Tevra - Orvane 3 - Sitzungssteuerung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="181"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="182"/>
         <source>Session reference:</source>
         <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
         <translation>Sitzungskennung:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="183"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="184"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="185"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="186"/>
         <source>Student name:</source>
         <translation>Schülername:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="201"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
         <source>Supervisor Login</source>
         <translation>Lehrkraft-Login</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="203"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="204"/>
         <source>Student Login</source>
         <translation>Schüler-Login</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="206"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
         <source>Step 1 - Select the sample and prepare a stock solution</source>
-        <translation>Schritt 1 - Probe wählen und Stammlösung herstellen</translation>
+        <translation>Schritt 1 - Stoff wählen und Stammlösung herstellen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="211"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="212"/>
         <source>Stock solution prepared</source>
         <translation>Stammlösung fertig</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="214"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="233"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="241"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="215"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="234"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="242"/>
         <source>Go</source>
         <extracomment>Starts a step of the work plan (a short button).</extracomment>
         <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="217"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="235"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="243"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="236"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="244"/>
         <source>View</source>
         <extracomment>Shows a finished step without changing it (a short button).</extracomment>
         <translation>Zeigen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="219"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="237"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="245"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="238"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="246"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="223"/>
         <source>Step 2 - Prepare and measure an absorption sample</source>
         <translation>Schritt 2 - Probelösung herstellen und messen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Messung Nr. (01 bis 10)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="231"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="232"/>
         <source>Dilution prepared</source>
         <translation>Verdünnung fertig</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="240"/>
         <source>Spectrum measured</source>
         <translation>Spektrum gemessen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="252"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="253"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="254"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="255"/>
         <source>Results</source>
         <translation>Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="257"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="258"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="260"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="261"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="262"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="263"/>
         <source>Log Out</source>
         <translation>Abmelden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="271"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="272"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="289"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="290"/>
         <source>Sample</source>
-        <translation>Probe</translation>
+        <translation>Stoff</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="293"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="294"/>
         <source>%1 — stock solution</source>
         <extracomment>A button of the work plan, named for a screen reader: %1 is its caption (&quot;Go&quot;, &quot;View&quot;, &quot;Delete&quot;).</extracomment>
         <translation>%1 — Stammlösung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="295"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="296"/>
         <source>%1 — dilution</source>
         <extracomment>A button of the work plan, named for a screen reader: %1 is its caption.</extracomment>
         <translation>%1 — Verdünnung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="297"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="298"/>
         <source>%1 — spectrum</source>
         <extracomment>A button of the work plan, named for a screen reader: %1 is its caption.</extracomment>
         <translation>%1 — Spektrum</translation>
@@ -1958,7 +2132,7 @@ Version 1.01</translation>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="43"/>
         <source>Loading :</source>
-        <translation>Wird geladen:</translation>
+        <translation>Laden:</translation>
     </message>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="63"/>

@@ -21,7 +21,7 @@
     <message>
         <location filename="../src/session/session_file.h" line="170"/>
         <source>File creation failed: the session file is in use on another computer. Your work is still here; save again in a moment.</source>
-        <translation>Échec de la création du fichier : le fichier de session est utilisé sur un autre ordinateur. Votre travail est toujours là ; enregistrez de nouveau dans un instant.</translation>
+        <translation>Échec de la création du fichier&#xa0;: le fichier de session est utilisé sur un autre ordinateur. Votre travail est toujours là&#x202f;; enregistrez de nouveau dans un instant.</translation>
     </message>
     <message>
         <location filename="../src/core/program_identity.h" line="54"/>
@@ -41,13 +41,13 @@ Press F1 on any screen for the &quot;Getting Started&quot; guide.
 Un simulateur pédagogique de spectroscopie d&apos;absorption ultraviolet-visible.
 
 %2
-Sous licence %3 (%4) :
+Sous licence %3 (%4)&#xa0;:
 vous pouvez le partager et le modifier selon ses conditions. Il est fourni SANS AUCUNE GARANTIE.
 %5
 
 Réalisé avec Qt, libsodium et libxlsxwriter.
-Polices : Tahoma de Wine, Liberation Sans, DejaVu Sans.
-Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide « Getting Started ».
+Polices&#xa0;: Tahoma de Wine, Liberation Sans, DejaVu Sans.
+Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide «&#xa0;Getting Started&#xa0;».
 </translation>
     </message>
     <message>
@@ -63,17 +63,17 @@ Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide « Getting S
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="120"/>
         <source>%1 is a broken link; remove it and set the login again with orvane3-supervisor login NAME</source>
-        <translation>%1 est un lien cassé ; supprimez-le et recréez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
+        <translation>%1 est un lien cassé&#x202f;; supprimez-le et recréez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="124"/>
         <source>%1 is not a regular file; remove it and set the login again with orvane3-supervisor login NAME</source>
-        <translation>%1 n&apos;est pas un fichier ordinaire ; supprimez-le et recréez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire&#x202f;; supprimez-le et recréez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="129"/>
         <source>%1 may be changed by other users; make it writable by its owner only (chmod 600 %1)</source>
-        <translation>%1 peut être modifié par d&apos;autres utilisateurs ; rendez-le modifiable par son seul propriétaire (chmod 600 %1)</translation>
+        <translation>%1 peut être modifié par d&apos;autres utilisateurs&#x202f;; rendez-le modifiable par son seul propriétaire (chmod 600 %1)</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="137"/>
@@ -83,17 +83,17 @@ Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide « Getting S
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="141"/>
         <source>the folder holding %1 may be changed by other users, who could replace the file; make the folder writable by its owner only (chmod go-w) and keep the Sessions folder for the class</source>
-        <translation>le dossier contenant %1 peut être modifié par d&apos;autres utilisateurs, qui pourraient remplacer le fichier ; rendez ce dossier modifiable par son seul propriétaire (chmod go-w) et continuez d&apos;utiliser le dossier Sessions pour la classe</translation>
+        <translation>le dossier contenant %1 peut être modifié par d&apos;autres utilisateurs, qui pourraient remplacer le fichier&#x202f;; rendez ce dossier modifiable par son seul propriétaire (chmod go-w) et continuez d&apos;utiliser le dossier Sessions pour la classe</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="149"/>
         <source>%1 belongs to another user than its shared folder&apos;s owner; the folder&apos;s owner should remove it and set the login again with orvane3-supervisor login NAME</source>
-        <translation>%1 appartient à un autre utilisateur que le propriétaire de son dossier partagé ; le propriétaire du dossier doit le supprimer et recréer l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
+        <translation>%1 appartient à un autre utilisateur que le propriétaire de son dossier partagé&#x202f;; le propriétaire du dossier doit le supprimer et recréer l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="204"/>
         <source>there is no %1; set the login with orvane3-supervisor login NAME</source>
-        <translation>%1 n&apos;existe pas ; créez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
+        <translation>%1 n&apos;existe pas&#x202f;; créez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="210"/>
@@ -108,32 +108,32 @@ Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide « Getting S
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="220"/>
         <source>%1 lacks SupervisorName or SupervisorPasswordHash; set the login again with orvane3-supervisor login NAME</source>
-        <translation>SupervisorName ou SupervisorPasswordHash manque dans %1 ; recréez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
+        <translation>SupervisorName ou SupervisorPasswordHash manque dans %1&#x202f;; recréez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="228"/>
         <source>%1: %2; set the login again with orvane3-supervisor login NAME</source>
-        <translation>%1 : %2 ; recréez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
+        <translation>%1&#xa0;: %2&#x202f;; recréez l&apos;accès enseignant avec orvane3-supervisor login NAME</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="242"/>
         <source>%1 belongs to another user than the Sessions folder it would govern (%2); the owner of %2 should set the login with orvane3-supervisor login NAME, or an administrator with orvane3-supervisor login NAME --system</source>
-        <translation>%1 appartient à un autre utilisateur que le dossier Sessions qu&apos;il régirait (%2) ; le propriétaire de %2 doit créer l&apos;accès enseignant avec orvane3-supervisor login NAME, ou un administrateur avec orvane3-supervisor login NAME --system</translation>
+        <translation>%1 appartient à un autre utilisateur que le dossier Sessions qu&apos;il régirait (%2)&#x202f;; le propriétaire de %2 doit créer l&apos;accès enseignant avec orvane3-supervisor login NAME, ou un administrateur avec orvane3-supervisor login NAME --system</translation>
     </message>
     <message>
         <location filename="../src/session/supervisor_settings.cpp" line="254"/>
         <source>%1 lies on a network file system, where this computer cannot check who may change it; an administrator should set the login on each computer with orvane3-supervisor login NAME --system</source>
-        <translation>%1 se trouve sur un système de fichiers réseau, où cet ordinateur ne peut pas vérifier qui peut le modifier ; un administrateur doit créer l&apos;accès enseignant sur chaque ordinateur avec orvane3-supervisor login NAME --system</translation>
+        <translation>%1 se trouve sur un système de fichiers réseau, où cet ordinateur ne peut pas vérifier qui peut le modifier&#x202f;; un administrateur doit créer l&apos;accès enseignant sur chaque ordinateur avec orvane3-supervisor login NAME --system</translation>
     </message>
     <message>
         <location filename="../src/plot/spectrum_plot.cpp" line="160"/>
         <source>Abs = %1</source>
-        <translation>Abs = %1</translation>
+        <translation>A = %1</translation>
     </message>
     <message>
         <location filename="../src/plot/spectrum_plot.cpp" line="161"/>
         <source>Tra = %1</source>
-        <translation>Tra = %1</translation>
+        <translation>T = %1</translation>
     </message>
     <message>
         <location filename="../src/preparation/bench.cpp" line="102"/>
@@ -151,340 +151,514 @@ Appuyez sur F1 dans n&apos;importe quel écran pour ouvrir le guide « Getting S
         <translation>Volume = %1 %</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="132"/>
+        <location filename="../src/data/spectral_library.cpp" line="137"/>
         <source>SpectralEdition=%1 in %2 names no spectral edition, so the standard edition is in use. Set SpectralEdition=standard or SpectralEdition=literature there.</source>
-        <translation>SpectralEdition=%1 dans %2 ne désigne aucune édition des spectres : l&apos;édition standard est donc utilisée. Indiquez-y SpectralEdition=standard ou SpectralEdition=literature.</translation>
+        <translation>SpectralEdition=%1 dans %2 ne désigne aucune édition des spectres&#xa0;: l&apos;édition standard est donc utilisée. Indiquez-y SpectralEdition=standard ou SpectralEdition=literature.</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="140"/>
+        <location filename="../src/data/spectral_library.cpp" line="145"/>
         <source>edition not recorded</source>
         <translation>édition non enregistrée</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="142"/>
+        <location filename="../src/data/spectral_library.cpp" line="147"/>
         <source>standard edition</source>
         <translation>édition standard</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="144"/>
+        <location filename="../src/data/spectral_library.cpp" line="149"/>
         <source>literature edition</source>
         <translation>édition littérature</translation>
     </message>
     <message>
-        <location filename="../src/data/spectral_library.cpp" line="145"/>
+        <location filename="../src/data/spectral_library.cpp" line="150"/>
         <source>%1 edition</source>
         <translation>édition %1</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="14"/>
+        <source>Acenaphthene in cyclohexane</source>
+        <translation>Acénaphtène dans le cyclohexane</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="15"/>
+        <source>Acenaphthene in toluene</source>
+        <translation>Acénaphtène dans le toluène</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="16"/>
+        <source>Anthracene in cyclohexane</source>
+        <translation>Anthracène dans le cyclohexane</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="17"/>
+        <source>Anthracene in toluene</source>
+        <translation>Anthracène dans le toluène</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="18"/>
+        <source>Allura red in water</source>
+        <translation>Rouge allura dans l&apos;eau</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="19"/>
+        <source>Benzene in cyclohexane</source>
+        <translation>Benzène dans le cyclohexane</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="20"/>
+        <source>Brilliant blue FCF in water</source>
+        <translation>Bleu brillant FCF dans l&apos;eau</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="21"/>
+        <source>Cobalt nitrate in water</source>
+        <translation>Nitrate de cobalt dans l&apos;eau</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="22"/>
+        <source>Congo red in water</source>
+        <translation>Rouge Congo dans l&apos;eau</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="23"/>
+        <source>Crystal violet in water</source>
+        <translation>Violet cristallisé dans l&apos;eau</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="24"/>
+        <source>Fluorescein in ethanol</source>
+        <translation>Fluorescéine dans l&apos;éthanol</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="25"/>
+        <source>Fluorescein in water</source>
+        <translation>Fluorescéine dans l&apos;eau</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="26"/>
+        <source>Malachite green in water</source>
+        <translation>Vert de malachite dans l&apos;eau</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="27"/>
+        <source>Methylene blue in water</source>
+        <translation>Bleu de méthylène dans l&apos;eau</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="28"/>
+        <source>Nickel chloride in water</source>
+        <translation>Chlorure de nickel dans l&apos;eau</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="29"/>
+        <source>Perylene in cyclohexane</source>
+        <translation>Pérylène dans le cyclohexane</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="30"/>
+        <source>Perylene in toluene</source>
+        <translation>Pérylène dans le toluène</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="31"/>
+        <source>Potassium chromate in water</source>
+        <translation>Chromate de potassium dans l&apos;eau</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="32"/>
+        <source>Potassium dichromate in water</source>
+        <translation>Dichromate de potassium dans l&apos;eau</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="33"/>
+        <source>Potassium permanganate in water</source>
+        <translation>Permanganate de potassium dans l&apos;eau</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="34"/>
+        <source>Pyrene in cyclohexane</source>
+        <translation>Pyrène dans le cyclohexane</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="35"/>
+        <source>Pyrene in toluene</source>
+        <translation>Pyrène dans le toluène</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="36"/>
+        <source>Rhodamine 6g in ethanol</source>
+        <translation>Rhodamine 6G dans l&apos;éthanol</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="37"/>
+        <source>Rose bengal in ethanol</source>
+        <translation>Rose bengale dans l&apos;éthanol</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="38"/>
+        <source>Tartrazine in water</source>
+        <translation>Tartrazine dans l&apos;eau</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="54"/>
+        <source>Reference / Cyclohexane</source>
+        <translation>Référence / cyclohexane</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="56"/>
+        <source>Reference / Ethanol</source>
+        <translation>Référence / éthanol</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="58"/>
+        <source>Reference / Toluene</source>
+        <translation>Référence / toluène</translation>
+    </message>
+    <message>
+        <location filename="../src/data/materials.cpp" line="60"/>
+        <source>Reference / Water</source>
+        <translation>Référence / eau</translation>
     </message>
 </context>
 <context>
     <name>orvane::ClassOverviewWindow</name>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="84"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="85"/>
         <source>Sessions from a Class Roster</source>
         <translation>Sessions à partir d&apos;une liste de classe</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="85"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="86"/>
         <source>Class roster (*.csv *.txt);;All files (*)</source>
         <translation>Liste de classe (*.csv *.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="52"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="53"/>
         <source>Short file</source>
         <translation>Fichier trop court</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="53"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="54"/>
         <source>Not a regular file</source>
         <translation>Fichier non ordinaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="54"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="55"/>
         <source>Unreadable</source>
         <translation>Illisible</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="55"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="56"/>
         <source>Not a session</source>
         <translation>Pas une session</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="56"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="57"/>
         <source>File creation failed.</source>
         <translation>Échec de la création du fichier.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="93"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="94"/>
         <source>Print Password Slips</source>
         <translation>Imprimer les fiches de mot de passe</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="130"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="131"/>
         <source>Orvane 3 - Class Overview</source>
         <translation>Orvane 3 - Vue d&apos;ensemble de la classe</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="138"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="139"/>
         <source>Filter</source>
         <translation>Filtre</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="140"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="141"/>
         <source>Reference, names or material</source>
         <translation>Référence, noms ou espèce</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
         <source>Reference</source>
         <translation>Référence</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
         <source>Student names</source>
         <translation>Noms des élèves</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="148"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
         <source>Material</source>
         <translation>Espèce</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
         <source>Stock solutions</source>
         <translation>Solutions mères</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
         <source>Dilutions</source>
         <translation>Solutions filles</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="149"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
         <source>Spectra</source>
         <translation>Spectres</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="151"/>
         <source>Last saved</source>
         <translation>Enregistrée le</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="151"/>
         <source>Open now on</source>
         <translation>Ouverte sur</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="150"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="151"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="164"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="165"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="165"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="166"/>
         <source>Export Class Results...</source>
         <translation>Exporter les résultats...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="166"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="167"/>
         <source>New Password...</source>
         <translation>Nouveau mot de passe...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="167"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="168"/>
         <source>Delete Session...</source>
         <translation>Supprimer la session...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="168"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="169"/>
         <source>Sessions from Roster...</source>
         <translation>Sessions d&apos;après une liste...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="169"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="170"/>
         <source>View Spectra...</source>
         <translation>Voir les spectres...</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="290"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="291"/>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="292"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="293"/>
         <source>%1: holds session %2</source>
-        <translation>%1 : contient la session %2</translation>
+        <translation>%1&#xa0;: contient la session %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="302"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="303"/>
         <source>The Sessions folder cannot be read.</source>
         <translation>Le dossier Sessions ne peut pas être lu.</translation>
     </message>
-    <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="304"/>
-        <source>Reading %1 of %2 files...</source>
-        <translation>Lecture du fichier %1 sur %2...</translation>
+    <message numerus="yes">
+        <location filename="../src/screens/class_overview_window.cpp" line="305"/>
+        <source>Reading %1 of %n files...</source>
+        <translation>
+            <numerusform>Lecture du fichier %1 sur %n...</numerusform>
+            <numerusform>Lecture du fichier %1 sur %n...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/screens/class_overview_window.cpp" line="307"/>
+        <source>%n files in %1.</source>
+        <translation>
+            <numerusform>%n fichier dans %1.</numerusform>
+            <numerusform>%n fichiers dans %1.</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="306"/>
-        <source>%1 files in %2.</source>
-        <translation>%1 fichiers dans %2.</translation>
+        <location filename="../src/screens/class_overview_window.cpp" line="446"/>
+        <source>Class results written: %1 of %2.</source>
+        <extracomment>%1 is &quot;%n spectra&quot;, %2 is &quot;%n sessions&quot;</extracomment>
+        <translation>Résultats de la classe enregistrés&#xa0;: %1 de %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/screens/class_overview_window.cpp" line="447"/>
+        <source>%n spectra</source>
+        <translation>
+            <numerusform>%n spectre</numerusform>
+            <numerusform>%n spectres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/screens/class_overview_window.cpp" line="448"/>
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n session</numerusform>
+            <numerusform>%n sessions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/screens/class_overview_window.cpp" line="450"/>
+        <source>%n files that are no readable session were left out.</source>
+        <translation>
+            <numerusform>%n fichier qui n&apos;est pas une session lisible a été ignoré.</numerusform>
+            <numerusform>%n fichiers qui ne sont pas des sessions lisibles ont été ignorés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/screens/class_overview_window.cpp" line="509"/>
+        <source>%n sessions created.</source>
+        <translation>
+            <numerusform>%n session créée.</numerusform>
+            <numerusform>%n sessions créées.</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="374"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="375"/>
         <source>Delete the session file %1?<byte value="xd"/>
 All the work saved in it will be lost.</source>
-        <translation>Supprimer le fichier de session %1 ?<byte value="xd"/>
+        <translation>Supprimer le fichier de session %1&#x202f;?<byte value="xd"/>
 Tout le travail qui y est enregistré sera perdu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="376"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="377"/>
         <source>Delete the session file %1 of %2?<byte value="xd"/>
 All the work saved in it will be lost.</source>
-        <translation>Supprimer le fichier de session %1 de %2 ?<byte value="xd"/>
+        <translation>Supprimer le fichier de session %1 de %2&#x202f;?<byte value="xd"/>
 Tout le travail qui y est enregistré sera perdu.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="380"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="381"/>
         <source>It is open now on %1.</source>
         <translation>La session est ouverte en ce moment sur %1.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="385"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="386"/>
         <source>The session file %1 could not be deleted.</source>
         <translation>Le fichier de session %1 n&apos;a pas pu être supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="396"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="397"/>
         <source>The session %1 cannot be read.</source>
         <translation>La session %1 ne peut pas être lue.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="409"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="410"/>
         <source>Give the session %1 a new password?<byte value="xd"/>
 The old password will no longer open it.</source>
-        <translation>Donner un nouveau mot de passe à la session %1 ?<byte value="xd"/>
+        <translation>Donner un nouveau mot de passe à la session %1&#x202f;?<byte value="xd"/>
 L&apos;ancien mot de passe ne l&apos;ouvrira plus.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="413"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="414"/>
         <source>It is open now on %1: ask the student to log out first.</source>
-        <translation>La session est ouverte en ce moment sur %1 : demandez d&apos;abord à l&apos;élève de se déconnecter.</translation>
+        <translation>La session est ouverte en ce moment sur %1&#xa0;: demandez d&apos;abord à l&apos;élève de se déconnecter.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="419"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="420"/>
         <source>The password of session %1 could not be changed.</source>
         <translation>Le mot de passe de la session %1 n&apos;a pas pu être modifié.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="422"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="423"/>
         <source>The new password of session %1 is:<byte value="xd"/>
 %2</source>
-        <translation>Le nouveau mot de passe de la session %1 est :<byte value="xd"/>
+        <translation>Le nouveau mot de passe de la session %1 est&#xa0;:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="429"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="430"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <translation>Fichier tableur / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="433"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="434"/>
         <source>The class results go to a .csv file, never over a session file.</source>
         <translation>Les résultats de la classe s&apos;enregistrent dans un fichier .csv, jamais à la place d&apos;un fichier de session.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="445"/>
-        <source>Class results written: %1 spectra of %2 sessions.</source>
-        <translation>Résultats de la classe enregistrés : %1 spectres de %2 sessions.</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="448"/>
-        <source>%1 files that are no readable session were left out.</source>
-        <translation>%1 fichiers qui ne sont pas des sessions lisibles ont été ignorés.</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="461"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="464"/>
         <source>The roster %1 cannot be read.</source>
         <translation>La liste de classe %1 ne peut pas être lue.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="472"/>
-        <source>No session was created: correct the roster and try again.</source>
-        <translation>Aucune session n&apos;a été créée : corrigez la liste de classe et réessayez.</translation>
-    </message>
-    <message>
         <location filename="../src/screens/class_overview_window.cpp" line="475"/>
-        <source>Create these sessions?</source>
-        <translation>Créer ces sessions ?</translation>
+        <source>No session was created: correct the roster and try again.</source>
+        <translation>Aucune session n&apos;a été créée&#xa0;: corrigez la liste de classe et réessayez.</translation>
     </message>
     <message>
         <location filename="../src/screens/class_overview_window.cpp" line="478"/>
+        <source>Create these sessions?</source>
+        <translation>Créer ces sessions&#x202f;?</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/class_overview_window.cpp" line="481"/>
         <source>%1 of them already exist: replacing them erases the work saved in them.</source>
-        <translation>%1 d&apos;entre elles existent déjà : les remplacer efface le travail qui y est enregistré.</translation>
+        <translation>%1 d&apos;entre elles existent déjà&#xa0;: les remplacer efface le travail qui y est enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="493"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="496"/>
         <source>These sessions were replaced and keep their new passwords:</source>
-        <translation>Ces sessions ont été remplacées et gardent leurs nouveaux mots de passe :</translation>
+        <translation>Ces sessions ont été remplacées et gardent leurs nouveaux mots de passe&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="500"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="503"/>
         <source>No session was created.</source>
         <translation>Aucune session n&apos;a été créée.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="506"/>
-        <source>%1 sessions created.</source>
-        <translation>%1 sessions créées.</translation>
-    </message>
-    <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="511"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="514"/>
         <source>Print the password slips to hand out?</source>
-        <translation>Imprimer les fiches de mot de passe à distribuer ?</translation>
+        <translation>Imprimer les fiches de mot de passe à distribuer&#x202f;?</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="513"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="516"/>
         <source>Save the password slips to hand out as a PDF file?<byte value="xd"/>
 The passwords are not kept anywhere else.</source>
-        <translation>Enregistrer les fiches de mot de passe à distribuer dans un fichier PDF ?<byte value="xd"/>
+        <translation>Enregistrer les fiches de mot de passe à distribuer dans un fichier PDF&#x202f;?<byte value="xd"/>
 Les mots de passe ne sont conservés nulle part ailleurs.</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="532"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="535"/>
         <source>your session</source>
         <translation>votre session</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="533"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="536"/>
         <source>Session reference:</source>
-        <translation>Référence de session :</translation>
+        <translation>Référence de session&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="534"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="537"/>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="535"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="538"/>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="536"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="539"/>
         <source>Student names:</source>
-        <translation>Noms des élèves :</translation>
+        <translation>Noms des élèves&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="547"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="550"/>
         <source>Orvane 3 password slips</source>
         <translation>Fiches de mot de passe Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/class_overview_window.cpp" line="563"/>
+        <location filename="../src/screens/class_overview_window.cpp" line="566"/>
         <source>PDF file (*.pdf)</source>
         <translation>Fichier PDF (*.pdf)</translation>
     </message>
@@ -503,38 +677,38 @@ Saving now replaces that work with yours.<byte value="xd"/>
 Save your work anyway?</source>
         <translation>Cette session a été enregistrée ailleurs après son ouverture ici%1.<byte value="xd"/>
 Enregistrer maintenant remplace ce travail par le vôtre.<byte value="xd"/>
-Enregistrer quand même votre travail ?</translation>
+Enregistrer quand même votre travail&#x202f;?</translation>
     </message>
 </context>
 <context>
     <name>orvane::SessionSpectraWindow</name>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="27"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="28"/>
         <source>Material</source>
         <translation>Espèce</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="47"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="48"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="75"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="77"/>
         <source>Orvane 3 - Spectra of %1 (read only)</source>
         <translation>Orvane 3 - Spectres de %1 (lecture seule)</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="99"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
         <source>%1: %2 mol/L</source>
-        <translation>%1 : %2 mol/L</translation>
+        <translation>%1&#xa0;: %2 mol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="100"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="104"/>
         <source>No spectrum measured.</source>
         <translation>Aucun spectre mesuré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/session_spectra_window.cpp" line="101"/>
+        <location filename="../src/screens/session_spectra_window.cpp" line="105"/>
         <source>Measurements %1</source>
         <translation>Mesures %1</translation>
     </message>
@@ -542,85 +716,85 @@ Enregistrer quand même votre travail ?</translation>
 <context>
     <name>orvane::TFRMEX</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="55"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="56"/>
         <source>The report file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
-        <translation>Le fichier de rapport n&apos;a pas pu être créé :<byte value="xd"/>
+        <translation>Le fichier de rapport n&apos;a pas pu être créé&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
 Vérifiez que le dossier existe et que vous pouvez y écrire.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="60"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="61"/>
         <source>Spreadsheet workbook (*.xlsx)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Classeur de tableur (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="63"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="64"/>
         <source>The report file could not be replaced:<byte value="xd"/>
 %1<byte value="xd"/>
 You may not change this file (it is read-only or belongs to someone else).<byte value="xd"/>
 Choose another name.</source>
-        <translation>Le fichier de rapport n&apos;a pas pu être remplacé :<byte value="xd"/>
+        <translation>Le fichier de rapport n&apos;a pas pu être remplacé&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
 Vous ne pouvez pas modifier ce fichier (il est en lecture seule ou appartient à quelqu&apos;un d&apos;autre).<byte value="xd"/>
 Choisissez un autre nom.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="68"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="69"/>
         <source>The report file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 No report was saved.</source>
-        <translation>Le fichier de rapport n&apos;a pas pu être écrit :<byte value="xd"/>
+        <translation>Le fichier de rapport n&apos;a pas pu être écrit&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
 Aucun rapport n&apos;a été enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="72"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="73"/>
         <source>Tevra - Orvane 3 - Export</source>
         <translation>Tevra - Orvane 3 - Exportation</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="86"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="87"/>
         <source>The export function allows information about the various measurement sections to be output. Either &quot;.txt&quot; or &quot;.csv&quot;
 files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Check boxes to select sections - then press &lt;Export&gt;.</source>
-        <translation>L&apos;exportation enregistre les informations des différentes sections de mesure, dans un fichier « .txt » ou
-« .csv » (les fichiers « .csv » s&apos;ouvrent dans un tableur). Cochez les sections voulues, puis cliquez sur &lt;Exporter&gt;.</translation>
+        <translation>L&apos;exportation enregistre les informations des différentes sections de mesure, dans un fichier «&#xa0;.txt&#xa0;» ou
+«&#xa0;.csv&#xa0;» (les fichiers «&#xa0;.csv&#xa0;» s&apos;ouvrent dans un tableur). Cochez les sections voulues, puis cliquez sur &lt;Exporter&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="102"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="103"/>
         <source>Select all</source>
-        <translation>Tout</translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="104"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="105"/>
         <source>Clear all</source>
-        <translation>Aucun</translation>
+        <translation>Tout décocher</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="139"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="140"/>
         <source>%1, measurement %2</source>
         <translation>%1, mesure %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="145"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="146"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="147"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="148"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="186"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="187"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Fichier tableur / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="186"/>
+        <location filename="../src/screens/tvr_b03_f05_export.cpp" line="187"/>
         <source>Text file (*.txt)</source>
         <translation>Fichier texte (*.txt)</translation>
     </message>
@@ -628,12 +802,12 @@ files can be saved. The &quot;.csv&quot; files can be read by spreadsheets. Chec
 <context>
     <name>orvane::TFRMME</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="38"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="41"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="45"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="48"/>
         <source>Load Sample / Load Reference:<byte value="xd"/>
 <byte value="xd"/>
 These buttons allow you to place a cuvette containing liquid into the absorption spectrometer.<byte value="xd"/>
@@ -652,535 +826,535 @@ Single Wavelength:<byte value="xd"/>
 <byte value="xd"/>
 This allows you to monitor a single wavelength and  examine the absorbance and the transmittance.<byte value="xd"/>
 You can select different integration times to improve the precision of the measurements.</source>
-        <translation>Échantillon / Référence :<byte value="xd"/>
+        <translation>Échantillon / Référence&#xa0;:<byte value="xd"/>
 <byte value="xd"/>
 Ces boutons placent dans le spectrophotomètre une cuve contenant un liquide.<byte value="xd"/>
-Avec « Référence », la cuve contient le solvant de cette expérience :<byte value="xd"/>
-%1. Avec « Échantillon », c&apos;est la solution préparée lors de l&apos;étape de préparation<byte value="xd"/>
+Avec «&#xa0;Référence&#xa0;», la cuve contient le solvant de cette expérience&#xa0;:<byte value="xd"/>
+%1. Avec «&#xa0;Échantillon&#xa0;», c&apos;est la solution préparée lors de l&apos;étape de préparation<byte value="xd"/>
 qui est placée.<byte value="xd"/>
 <byte value="xd"/>
-Balayage :<byte value="xd"/>
+Balayage&#xa0;:<byte value="xd"/>
 <byte value="xd"/>
 Ce mode mesure le spectre d&apos;absorption de la cuve placée. Si une solution de référence<byte value="xd"/>
 (blanc) a été mesurée, elle est soustraite des mesures suivantes de l&apos;échantillon pour corriger<byte value="xd"/>
 l&apos;absorbance de la cuve et du solvant. Sinon, les absorbances de la référence valent zéro,<byte value="xd"/>
 ce qui revient à prendre l&apos;air comme référence.<byte value="xd"/>
 <byte value="xd"/>
-Mesure à λ fixe :<byte value="xd"/>
+Mesure à λ fixe&#xa0;:<byte value="xd"/>
 <byte value="xd"/>
 Ce mode suit une seule longueur d&apos;onde pour examiner l&apos;absorbance et la transmittance.<byte value="xd"/>
 Vous pouvez choisir différents temps d&apos;intégration pour améliorer la précision des mesures.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="105"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="104"/>
         <source>cyclohexane</source>
         <extracomment>A solvent named in the measurement help&apos;s running text (&quot;… in this experiment is %1.&quot;)</extracomment>
         <translation>cyclohexane</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="106"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="105"/>
         <source>ethanol</source>
         <translation>éthanol</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="107"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="106"/>
         <source>toluene</source>
         <translation>toluène</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="108"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="107"/>
         <source>water</source>
         <translation>eau</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="128"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="127"/>
         <source>Tevra - Orvane 3 - Measurement</source>
         <translation>Tevra - Orvane 3 - Mesure</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="161"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="160"/>
         <source>Load Sample</source>
-        <translation>Échantillon</translation>
+        <translation>Placer l&apos;échantillon</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="163"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="162"/>
         <source>Load Reference</source>
-        <translation>Référence</translation>
+        <translation>Placer la référence</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="175"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="174"/>
         <source>Wavelength Scan</source>
         <translation>Balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="177"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="176"/>
         <source>Single Wavelength</source>
         <translation>Mesure à λ fixe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="194"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="193"/>
         <source>Lamps On/Off</source>
-        <translation>Lampes allumées</translation>
+        <translation>Lampes</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="196"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="195"/>
         <source> Ultraviolet</source>
         <translation> Ultraviolet</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="198"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="197"/>
         <source> Visible</source>
         <translation> Visible</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="203"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="202"/>
         <source>Temperature Control</source>
         <translation>Régulation de température</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="205"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="204"/>
         <source>Target</source>
         <translation>Consigne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="219"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="218"/>
         <source>Restart</source>
         <translation>Tout refaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="221"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="327"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="326"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="228"/>
         <source>Spectral library: %1</source>
-        <translation>Bibliothèque de spectres : %1</translation>
+        <translation>Bibliothèque de spectres&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="252"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="251"/>
         <source>Wavelength Scan Control (nm)</source>
         <translation>Plage de balayage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="256"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="255"/>
         <source>nm  to</source>
         <translation>nm  à</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="260"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="259"/>
         <source>nm.</source>
         <translation>nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="262"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="261"/>
         <source>Wavelength scan range<byte value="xd"/>
 Min = 200,  Max = 800.</source>
         <translation>Limites du balayage<byte value="xd"/>
 Min = 200,  Max = 800.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="273"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="272"/>
         <source>Scan Speed</source>
         <translation>Vitesse de balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="275"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="274"/>
         <source>Fast</source>
         <translation>Rapide</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="277"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="276"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="279"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="278"/>
         <source>Slow</source>
         <translation>Lente</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="283"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="282"/>
         <source>Measurement Mode</source>
         <translation>Mode de mesure</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="285"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="823"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="284"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="821"/>
         <source>Absorbance</source>
         <translation>Absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="287"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="823"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="286"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="821"/>
         <source>Transmittance</source>
         <translation>Transmittance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="293"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="292"/>
         <source>Cursor (nm)</source>
         <translation>Curseur (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="313"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="312"/>
         <source>Abs = 0.0000</source>
-        <translation>Abs = 0.0000</translation>
+        <translation>A = 0,0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="315"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="314"/>
         <source>Tra = 0.0000</source>
-        <translation>Tra = 0.0000</translation>
+        <translation>T = 0,0000</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="325"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="496"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="324"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="494"/>
         <source>Scan</source>
         <translation>Balayer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="329"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="328"/>
         <source>Save and Return</source>
         <translation>Enreg. et retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="343"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="342"/>
         <source>Wavelength scan</source>
         <translation>Balayage en longueur d’onde</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="343"/>
         <source>Target temperature</source>
         <translation>Température de consigne</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="343"/>
         <source>In degrees Celsius, from 10 to 30; Enter sets it.</source>
-        <translation>En degrés Celsius, de 10 à 30 ; la touche Entrée la valide.</translation>
+        <translation>En degrés Celsius, de 10 à 30&#x202f;; la touche Entrée la valide.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="345"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="344"/>
         <source>Temperature lamp</source>
         <translation>Voyant de température</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="346"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="345"/>
         <source>Green at the target temperature; blinks red while the holder heats or cools.</source>
-        <translation>Vert à la température de consigne ; clignote en rouge pendant que le porte-cuve chauffe ou refroidit.</translation>
+        <translation>Vert à la température de consigne&#x202f;; clignote en rouge pendant que le porte-cuve chauffe ou refroidit.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="347"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="346"/>
         <source>Scan start</source>
         <translation>Début du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="348"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="347"/>
         <source>Scan end</source>
         <translation>Fin du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="349"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="348"/>
         <source>Cursor wavelength</source>
         <translation>Longueur d&apos;onde du curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="351"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="350"/>
         <source>Move cursor</source>
         <translation>Déplacer le curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="827"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="825"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="352"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="351"/>
         <source>Spectrum plot</source>
         <translation>Graphique du spectre</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="353"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="352"/>
         <source>The measured spectrum against wavelength, with the cursor line.</source>
         <translation>Le spectre mesuré en fonction de la longueur d&apos;onde, avec la ligne du curseur.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="392"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="391"/>
         <source>%1 - %2</source>
         <translation>%1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="456"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="454"/>
         <source>DegC = 20</source>
         <translation>°C = 20</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="457"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="455"/>
         <source>Min: 10    Max: 30</source>
-        <translation>Min : 10    Max : 30</translation>
+        <translation>Min&#xa0;: 10    Max&#xa0;: 30</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="499"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="497"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="502"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="500"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="543"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="541"/>
         <source>Reference not measured.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Référence non mesurée.<byte value="xd"/>
-Voulez-vous vraiment continuer ?</translation>
+Voulez-vous vraiment continuer&#x202f;?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="548"/>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="560"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="546"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="558"/>
         <source>Loaded: %1</source>
-        <translation>Chargé : %1</translation>
+        <translation>Chargé&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="565"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="563"/>
         <source>One or more lamps is off.<byte value="xd"/>
 Are you sure you want to continue?</source>
         <translation>Au moins une lampe est éteinte.<byte value="xd"/>
-Voulez-vous vraiment continuer ?</translation>
+Voulez-vous vraiment continuer&#x202f;?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="574"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="572"/>
         <source>Not available for this experiment</source>
         <translation>Non disponible pour cette expérience</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="589"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="587"/>
         <source>Error in wavelength values.</source>
         <translation>Erreur dans les valeurs de longueur d&apos;onde.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="650"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="648"/>
         <source>DegC: %1</source>
-        <translation>°C : %1</translation>
+        <translation>°C&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="656"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="654"/>
         <source>Scan complete</source>
         <translation>Balayage terminé</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="676"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="674"/>
         <source>Can&apos;t measure lower than wavelength range of reference.</source>
         <translation>Mesure impossible en dessous de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="694"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="692"/>
         <source>Can&apos;t measure higher than wavelength range of reference.</source>
         <translation>Mesure impossible au-dessus de la plage de longueurs d&apos;onde de la référence.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="717"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="715"/>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="822"/>
+        <location filename="../src/screens/tvr_b03_f07_measurement.cpp" line="820"/>
         <source>%1 against wavelength; cursor at %2 nm, %3, %4.</source>
-        <translation>%1 en fonction de la longueur d&apos;onde ; curseur à %2 nm, %3, %4.</translation>
+        <translation>%1 en fonction de la longueur d&apos;onde&#x202f;; curseur à %2 nm, %3, %4.</translation>
     </message>
 </context>
 <context>
     <name>orvane::TFRMMS</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="43"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="41"/>
         <source>You need to select a flask size.</source>
         <translation>Vous devez choisir la contenance de la fiole.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="42"/>
         <source>You need more than 1.0 mg.</source>
-        <translation>Il faut plus de 1.0 mg de soluté.</translation>
+        <translation>Il faut plus de 1,0 mg de soluté.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="43"/>
         <source>You need more than 1.0 ml.</source>
-        <translation>Il faut plus de 1.0 ml de liquide.</translation>
+        <translation>Il faut plus de 1,0 ml de liquide.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="46"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="44"/>
         <source>You need to select a pipette volume.</source>
         <translation>Vous devez choisir le volume de la pipette.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="47"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="45"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="63"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="61"/>
         <source>no liquid in the flask</source>
         <translation>pas de liquide dans la fiole</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="65"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="63"/>
         <source>liquid at the mark</source>
         <translation>liquide au trait de jauge</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="68"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="66"/>
         <source>liquid just below the mark</source>
         <translation>liquide juste sous le trait de jauge</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="69"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="67"/>
         <source>liquid about %1 mm below the mark</source>
         <translation>liquide environ %1 mm sous le trait de jauge</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="72"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="70"/>
         <source>liquid just above the mark</source>
         <translation>liquide juste au-dessus du trait de jauge</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="73"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="71"/>
         <source>liquid about %1 mm above the mark</source>
         <translation>liquide environ %1 mm au-dessus du trait de jauge</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="80"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="78"/>
         <source>Tevra - Orvane 3 - Solutions Preparation</source>
         <translation>Tevra - Orvane 3 - Préparation des solutions</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="144"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="320"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="142"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="318"/>
         <source>Dilution - %1</source>
         <translation>Solution fille - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="148"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="183"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="146"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="181"/>
         <source>Select Flask Size</source>
         <translation>Choisir la fiole jaugée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="152"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="167"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="179"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="187"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="194"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="208"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="150"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="165"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="177"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="185"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="192"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="206"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="153"/>
         <source>Weigh Solute (mg)</source>
         <translation>Peser le soluté (mg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="157"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="155"/>
         <source>Add solute</source>
         <translation>Ajout soluté</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="159"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="174"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="201"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="157"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="172"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="199"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="197"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="168"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="195"/>
         <source>Fill Flask</source>
         <translation>Compléter la fiole</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="172"/>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="199"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="170"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="197"/>
         <source>Add solvent</source>
         <translation>Ajout solvant</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="190"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="188"/>
         <source>Pipette Stock Solution</source>
         <translation>Prélever la solution mère</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="227"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="225"/>
         <source>Slow</source>
-        <translation>Lent</translation>
+        <translation>Lente</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="227"/>
         <source>Fast</source>
         <translation>Rapide</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="231"/>
         <source>Restart</source>
         <translation>Tout refaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="233"/>
         <source>Repeat</source>
         <translation>Refaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="235"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="237"/>
         <source>Save and Return</source>
         <translation>Enreg. et retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="251"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="249"/>
         <source>Stock flask size</source>
         <translation>Contenance de la fiole (solution mère)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="252"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="250"/>
         <source>Dilution flask size</source>
         <translation>Contenance de la fiole (solution fille)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="253"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="251"/>
         <source>Pipette volume</source>
         <translation>Volume de la pipette</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="255"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="253"/>
         <source>Speed</source>
         <translation>Vitesse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="256"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="254"/>
         <source>From %1 to %2; the arrow and page keys change it one step.</source>
-        <translation>De %1 à %2 ; les flèches et les touches Pg préc/Pg suiv la modifient d&apos;un cran.</translation>
+        <translation>De %1 à %2&#x202f;; les flèches et les touches Pg préc/Pg suiv la modifient d&apos;un cran.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="257"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="255"/>
         <source>Flask view</source>
         <translation>Vue de la fiole</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="56"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="54"/>
         <source>The volumetric flask on the bench, with its graduation mark; the liquid rises in it while solvent is added.</source>
-        <translation>La fiole jaugée sur la paillasse, avec son trait de jauge ; le liquide y monte pendant l&apos;ajout de solvant.</translation>
+        <translation>La fiole jaugée sur la paillasse, avec son trait de jauge&#x202f;; le liquide y monte pendant l&apos;ajout de solvant.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="258"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="256"/>
         <source>Solute heap</source>
         <translation>Tas de soluté</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="259"/>
+        <location filename="../src/screens/tvr_b03_f06_makesolution.cpp" line="257"/>
         <source>The solute weighed into the flask; it grows while solute is added.</source>
-        <translation>Le soluté pesé dans la fiole ; le tas grossit pendant l&apos;ajout de soluté.</translation>
+        <translation>Le soluté pesé dans la fiole&#x202f;; le tas grossit pendant l&apos;ajout de soluté.</translation>
     </message>
 </context>
 <context>
@@ -1222,7 +1396,7 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="285"/>
         <source>Library ε at %1 nm: %2 L mol⁻¹ cm⁻¹</source>
-        <translation>ε tabulé à %1 nm : %2 L mol⁻¹ cm⁻¹</translation>
+        <translation>ε tabulé à %1 nm&#xa0;: %2 L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="288"/>
@@ -1242,17 +1416,17 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="295"/>
         <source>Fit differs by %1</source>
-        <translation>Écart à ε tabulé : %1</translation>
+        <translation>Écart à ε tabulé&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="311"/>
         <source>%1: c = %2 ± %3 mol/L</source>
-        <translation>%1 : c = %2 ± %3 mol/L</translation>
+        <translation>%1&#xa0;: c = %2 ± %3 mol/L</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="314"/>
         <source>%1: no line</source>
-        <translation>%1 : pas de droite</translation>
+        <translation>%1&#xa0;: pas de droite</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="322"/>
@@ -1262,7 +1436,7 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="323"/>
         <source>Absorbance above 1.5</source>
-        <translation>Absorbance &gt; 1.5</translation>
+        <translation>Absorbance &gt; 1,5</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="324"/>
@@ -1303,7 +1477,7 @@ large d&apos;au moins 10 nm.</translation>
         <source>The file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
-        <translation>Le fichier n&apos;a pas pu être créé :<byte value="xd"/>
+        <translation>Le fichier n&apos;a pas pu être créé&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
 Vérifiez que le dossier existe et que vous pouvez y écrire.</translation>
     </message>
@@ -1312,7 +1486,7 @@ Vérifiez que le dossier existe et que vous pouvez y écrire.</translation>
         <source>The file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 Nothing was saved.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit :<byte value="xd"/>
+        <translation>Le fichier n&apos;a pas pu être écrit&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
 Rien n&apos;a été enregistré.</translation>
     </message>
@@ -1324,7 +1498,7 @@ Rien n&apos;a été enregistré.</translation>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="452"/>
         <source>Material:</source>
-        <translation>Espèce :</translation>
+        <translation>Espèce&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="456"/>
@@ -1343,12 +1517,12 @@ Rien n&apos;a été enregistré.</translation>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="459"/>
         <source>Range (nm):</source>
-        <translation>Plage (nm) :</translation>
+        <translation>Plage (nm)&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="493"/>
         <source>Wavelength (nm):</source>
-        <translation>λ (nm) :</translation>
+        <translation>λ (nm)&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="497"/>
@@ -1388,7 +1562,7 @@ Rien n&apos;a été enregistré.</translation>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="534"/>
         <source>Unknown:</source>
-        <translation>Inconnue :</translation>
+        <translation>Inconnue&#xa0;:</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="539"/>
@@ -1438,7 +1612,7 @@ Rien n&apos;a été enregistré.</translation>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="565"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
-        <translation>Spectres mesurés de l&apos;espèce avec leurs concentrations molaires ; cochez un spectre pour l&apos;afficher et l&apos;utiliser dans l&apos;étalonnage.</translation>
+        <translation>Spectres mesurés de l&apos;espèce avec leurs concentrations molaires&#x202f;; cochez un spectre pour l&apos;afficher et l&apos;utiliser dans l&apos;étalonnage.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="567"/>
@@ -1493,7 +1667,7 @@ Rien n&apos;a été enregistré.</translation>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="605"/>
         <source>Spectra: %1</source>
-        <translation>Spectres : %1</translation>
+        <translation>Spectres&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="623"/>
@@ -1548,7 +1722,7 @@ Rien n&apos;a été enregistré.</translation>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="730"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
-        <translation>%1 en fonction de la longueur d&apos;onde, de %2 à %3 nm. %4 : %5.</translation>
+        <translation>%1 en fonction de la longueur d&apos;onde, de %2 à %3 nm. %4&#xa0;: %5.</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="733"/>
@@ -1595,7 +1769,7 @@ Rien n&apos;a été enregistré.</translation>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="915"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
-        <translation>%1 en fonction de la longueur d&apos;onde (nm) ; en tirets : longueur d&apos;onde d&apos;étalonnage %2 nm</translation>
+        <translation>%1 en fonction de la longueur d&apos;onde (nm)&#x202f;; en tirets&#xa0;: longueur d&apos;onde d&apos;étalonnage %2 nm</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="943"/>
@@ -1615,12 +1789,12 @@ Rien n&apos;a été enregistré.</translation>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="956"/>
         <source>%1: ε = %2</source>
-        <translation>%1 : ε = %2</translation>
+        <translation>%1&#xa0;: ε = %2</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="957"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
-        <translation>%1 : ε = %2, ordonnée à l&apos;origine %3, R² %4</translation>
+        <translation>%1&#xa0;: ε = %2, ordonnée à l&apos;origine %3, R² %4</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="965"/>
@@ -1631,140 +1805,140 @@ Rien n&apos;a été enregistré.</translation>
 <context>
     <name>orvane::TFRMSC</name>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="35"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="36"/>
         <source>Invalid Supervisor Login.</source>
         <translation>Accès enseignant non valide.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="36"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="37"/>
         <source>Invalid Student Login.</source>
         <translation>Accès élève non valide.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="38"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="39"/>
         <source>This will reset the stock solution. It will also delete<byte value="xd"/>
 all measurements made using the stock solution.<byte value="xd"/>
 Are you sure?</source>
         <translation>La solution mère va être réinitialisée. Toutes les mesures<byte value="xd"/>
 faites avec cette solution mère seront aussi supprimées.<byte value="xd"/>
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="41"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="42"/>
         <source>This will delete the solution. It will also delete<byte value="xd"/>
 any measurement made using the solution.<byte value="xd"/>
 Are you sure?</source>
         <translation>La solution va être supprimée, ainsi que toute<byte value="xd"/>
 mesure faite avec cette solution.<byte value="xd"/>
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="44"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="45"/>
         <source>This will delete the measurements<byte value="xd"/>
 Are you sure?</source>
         <translation>Les mesures vont être supprimées<byte value="xd"/>
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="46"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="47"/>
         <source>This will erase all data.<byte value="xd"/>
 Are you sure?</source>
         <translation>Toutes les données vont être effacées.<byte value="xd"/>
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="48"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="49"/>
         <source>This will end your session.<byte value="xd"/>
 Are you sure?</source>
         <translation>Votre session va se terminer.<byte value="xd"/>
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="50"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="51"/>
         <source>This will end the program.<byte value="xd"/>
 Are you sure?</source>
         <translation>Le programme va se fermer.<byte value="xd"/>
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="52"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="53"/>
         <source>Supervisor logins are refused on this computer:<byte value="xd"/>
 %1.<byte value="xd"/>
 Run &quot;orvane3-supervisor check&quot; in the working folder for help.</source>
-        <translation>L&apos;accès enseignant est refusé sur cet ordinateur :<byte value="xd"/>
+        <translation>L&apos;accès enseignant est refusé sur cet ordinateur&#xa0;:<byte value="xd"/>
 %1.<byte value="xd"/>
-Pour obtenir de l&apos;aide, lancez « orvane3-supervisor check » dans le dossier de travail.</translation>
+Pour obtenir de l&apos;aide, lancez «&#xa0;orvane3-supervisor check&#xa0;» dans le dossier de travail.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="73"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="74"/>
         <source>Your work in this session was not saved.<byte value="xd"/>
 If you log out now, it is lost.<byte value="xd"/>
 Log out anyway?</source>
         <translation>Votre travail dans cette session n&apos;a pas été enregistré.<byte value="xd"/>
 Si vous vous déconnectez maintenant, il sera perdu.<byte value="xd"/>
-Vous déconnecter quand même ?</translation>
+Vous déconnecter quand même&#x202f;?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="77"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="78"/>
         <source>The session file cannot be read.<byte value="xd"/>
 Ask your supervisor to check it.</source>
         <translation>Le fichier de session ne peut pas être lu.<byte value="xd"/>
 Demandez à votre enseignant de le vérifier.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="80"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="81"/>
         <source>Other computers cannot be shown that this session is open here:<byte value="xd"/>
 an old lock file is in the way (%1).<byte value="xd"/>
 Ask your supervisor to remove it.</source>
-        <translation>Les autres ordinateurs ne peuvent pas voir que cette session est ouverte ici :<byte value="xd"/>
+        <translation>Les autres ordinateurs ne peuvent pas voir que cette session est ouverte ici&#xa0;:<byte value="xd"/>
 un ancien fichier de verrou gêne (%1).<byte value="xd"/>
 Demandez à votre enseignant de le supprimer.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="85"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="86"/>
         <source>The last save of this session was cut short.<byte value="xd"/>
 Your work was restored from the complete copy that save kept.</source>
         <translation>Le dernier enregistrement de cette session a été interrompu.<byte value="xd"/>
 Votre travail a été restauré à partir de la copie complète conservée par cet enregistrement.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="89"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="90"/>
         <source>This session is already open on %1.<byte value="xd"/>
 If it is open twice, one computer&apos;s work can undo the other&apos;s.<byte value="xd"/>
 Open it here anyway?</source>
         <translation>Cette session est déjà ouverte sur %1.<byte value="xd"/>
 Si elle est ouverte deux fois, le travail d&apos;un ordinateur peut défaire celui de l&apos;autre.<byte value="xd"/>
-L&apos;ouvrir ici quand même ?</translation>
+L&apos;ouvrir ici quand même&#x202f;?</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="100"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="101"/>
         <source>Don&apos;t forget to read the pdf file:
 &quot;Getting Started&quot;, available from the
 START menu in the Tevra folder.</source>
         <extracomment>The help beside the login. Names in quotes and &lt;…&gt; are the screen&apos;s own labels and buttons: use their translations. Lines may be broken anywhere.</extracomment>
-        <translation>N&apos;oubliez pas de lire le fichier PDF « Getting Started », disponible dans le menu DÉMARRER, dossier Tevra.</translation>
+        <translation>N&apos;oubliez pas de lire le fichier PDF «&#xa0;Getting Started&#xa0;», disponible dans le menu DÉMARRER, dossier Tevra.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="103"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104"/>
         <source>ADVICE FOR DEMO</source>
         <translation>CONSEILS POUR LA DÉMO</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="104"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="105"/>
         <source>To run the demonstration session,
 use &quot;Session Reference&quot; = &quot;DEMO&quot; 
 and leave the &quot;Password&quot; blank (i.e.
 no password). To start, press the
 &lt;Student Login&gt; button.</source>
-        <translation>Pour la session de démonstration, tapez « DEMO » comme référence de session, laissez le mot de passe vide (aucun). Pour commencer, cliquez sur &lt;Accès élève&gt;.</translation>
+        <translation>Pour la session de démonstration, tapez «&#xa0;DEMO&#xa0;» comme référence de session, laissez le mot de passe vide (aucun). Pour commencer, cliquez sur &lt;Accès élève&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="109"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="110"/>
         <source>ADVICE FOR STUDENTS</source>
         <translation>CONSEILS POUR LES ÉLÈVES</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="110"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="111"/>
         <source>Your supervisor will have created a
 session file specifically tailored for
 you. To start your measurement
@@ -1775,150 +1949,150 @@ issued to you, then press the
         <translation>Votre enseignant a créé un fichier de session conçu spécialement pour vous. Pour commencer votre séance de mesures, saisissez la référence de session et le mot de passe qu&apos;il vous a remis, puis cliquez sur le bouton &lt;Accès élève&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="117"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="118"/>
         <source>ADVICE FOR SUPERVISORS</source>
         <translation>CONSEILS POUR LES ENSEIGNANTS</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="118"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="119"/>
         <source>When you login as a supervisor, you
 can create session files tailored for
 individual students.</source>
         <translation>Avec l&apos;accès enseignant, vous pouvez créer des fichiers de session adaptés à chaque élève.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="125"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="126"/>
         <source>Tevra - Orvane 3 - Session Control</source>
         <translation>Tevra - Orvane 3 - Gestion de session</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="181"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="182"/>
         <source>Session reference:</source>
         <extracomment>The name of the student&apos;s session file, given by the supervisor.</extracomment>
-        <translation>Référence de session :</translation>
+        <translation>Référence de session&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="183"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="184"/>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="185"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="186"/>
         <source>Student name:</source>
-        <translation>Nom de l&apos;élève :</translation>
+        <translation>Nom de l&apos;élève&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="201"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="202"/>
         <source>Supervisor Login</source>
         <translation>Accès enseignant</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="203"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="204"/>
         <source>Student Login</source>
         <translation>Accès élève</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="206"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="207"/>
         <source>Step 1 - Select the sample and prepare a stock solution</source>
         <translation>Étape 1 - Choisir l&apos;espèce et préparer une solution mère</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="211"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="212"/>
         <source>Stock solution prepared</source>
         <translation>Solution mère préparée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="214"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="233"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="241"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="215"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="234"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="242"/>
         <source>Go</source>
         <extracomment>Starts a step of the work plan (a short button).</extracomment>
         <translation>Lancer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="217"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="235"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="243"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="218"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="236"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="244"/>
         <source>View</source>
         <extracomment>Shows a finished step without changing it (a short button).</extracomment>
         <translation>Voir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="219"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="237"/>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="245"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="220"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="238"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="246"/>
         <source>Delete</source>
         <translation>Suppr.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="222"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="223"/>
         <source>Step 2 - Prepare and measure an absorption sample</source>
         <translation>Étape 2 - Préparer et mesurer un échantillon</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="229"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="230"/>
         <source>Measurement number (01 to 10)</source>
         <translation>Numéro de mesure (01 à 10)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="231"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="232"/>
         <source>Dilution prepared</source>
         <translation>Solution fille préparée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="239"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="240"/>
         <source>Spectrum measured</source>
         <translation>Spectre mesuré</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="252"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="253"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="254"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="255"/>
         <source>Results</source>
         <translation>Résultats</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="257"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="258"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="260"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="261"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="262"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="263"/>
         <source>Log Out</source>
         <translation>Déconnexion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="271"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="272"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="289"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="290"/>
         <source>Sample</source>
         <translation>Espèce</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="293"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="294"/>
         <source>%1 — stock solution</source>
         <extracomment>A button of the work plan, named for a screen reader: %1 is its caption (&quot;Go&quot;, &quot;View&quot;, &quot;Delete&quot;).</extracomment>
         <translation>%1 — solution mère</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="295"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="296"/>
         <source>%1 — dilution</source>
         <extracomment>A button of the work plan, named for a screen reader: %1 is its caption.</extracomment>
         <translation>%1 — dilution</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="297"/>
+        <location filename="../src/screens/tvr_b03_f03_session.cpp" line="298"/>
         <source>%1 — spectrum</source>
         <extracomment>A button of the work plan, named for a screen reader: %1 is its caption.</extracomment>
         <translation>%1 — spectre</translation>
@@ -1931,7 +2105,7 @@ individual students.</source>
     <message>
         <location filename="../src/screens/tvr_b03_f03_session.cpp" line="558"/>
         <source>Spectral library: %1.</source>
-        <translation>Bibliothèque de spectres : %1.</translation>
+        <translation>Bibliothèque de spectres&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1958,7 +2132,7 @@ Version 1.01</translation>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="43"/>
         <source>Loading :</source>
-        <translation>Chargement :</translation>
+        <translation>En cours…</translation>
     </message>
     <message>
         <location filename="../src/app/tvr_b03_f01_splash.cpp" line="63"/>
@@ -1985,7 +2159,7 @@ Replacing it will erase all the work saved in it.<byte value="xd"/>
 Are you sure?</source>
         <translation>Un fichier de session avec cette référence existe déjà.<byte value="xd"/>
 Le remplacer effacera tout le travail qui y est enregistré.<byte value="xd"/>
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f04_supervisor.cpp" line="31"/>
@@ -2048,7 +2222,7 @@ ci-dessous, puis cliquez sur le bouton &lt;Créer le fichier de session&gt;.</tr
         <location filename="../src/app/tvr_b03.cpp" line="242"/>
         <source>The &quot;Getting Started&quot; guide could not be opened.<byte value="xd"/>
 It is the file Getting_Started.pdf in the program&apos;s documentation.</source>
-        <translation>Le guide « Getting Started » n&apos;a pas pu être ouvert.<byte value="xd"/>
+        <translation>Le guide «&#xa0;Getting Started&#xa0;» n&apos;a pas pu être ouvert.<byte value="xd"/>
 C&apos;est le fichier Getting_Started.pdf de la documentation du programme.</translation>
     </message>
     <message>
@@ -2057,7 +2231,7 @@ C&apos;est le fichier Getting_Started.pdf de la documentation du programme.</tra
 The guide is the file<byte value="xd"/>
 %1<byte value="xd"/>
 Open it from a file manager with any PDF viewer, or ask the administrator to install one (such as Evince or Okular).</source>
-        <translation>Aucune visionneuse PDF n&apos;a pu ouvrir le guide « Getting Started ».<byte value="xd"/>
+        <translation>Aucune visionneuse PDF n&apos;a pu ouvrir le guide «&#xa0;Getting Started&#xa0;».<byte value="xd"/>
 Le guide est le fichier<byte value="xd"/>
 %1<byte value="xd"/>
 Ouvrez-le depuis le gestionnaire de fichiers avec n&apos;importe quelle visionneuse PDF, ou demandez à l&apos;administrateur d&apos;en installer une (par exemple Evince ou Okular).</translation>
