@@ -18,6 +18,7 @@
 #include "tvr_b03_f07_measurement.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -274,6 +275,35 @@ private slots:
         QCOMPARE(shownTransmittance, transmittance);
         QCOMPARE(std::string(Material(kCongoRedInWater).Name), std::string("Congo red in water"));
         ShowScreen(SessionScreen);
+    }
+
+    // The session screen lists the materials by the language's names; choosing
+    // one still stores its number, and the files keep the English names.
+    void sessionScreenListsTheLanguagesNames_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German") << "de"
+                                << "Kaliumpermanganat in Wasser";
+        QTest::newRow("French") << "fr"
+                                << "Permanganate de potassium dans l'eau";
+        QTest::newRow("Spanish") << "es"
+                                 << "Permanganato de potasio en agua";
+        QTest::newRow("English") << "en"
+                                 << "Potassium permanganate in water";
+    }
+    void sessionScreenListsTheLanguagesNames() {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        GuiFixture& fixture = GuiFixture::instance();
+        fixture.reset();
+        QVERIFY(InstallTranslations(*QCoreApplication::instance(), language));
+        fixture.screens.FRMSC->FormCreate();
+        const QString listed = fixture.screens.FRMSC->ComboBoxB1->itemText(19);
+        RemoveTranslations(*QCoreApplication::instance());
+        fixture.screens.FRMSC->FormCreate();
+        QCOMPARE(listed, name);
+        QCOMPARE(fixture.screens.FRMSC->ComboBoxB1->itemText(19),
+                 QStringLiteral("Potassium permanganate in water"));
     }
 
     // A number typed with a comma or a point is the same number.
