@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program_language.h"
 
+#include "local_texts.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QRegularExpression>
@@ -50,8 +52,17 @@ QString ChooseLanguage(const std::string& setting, const QStringList& desktopLan
 
 bool InstallTranslations(QCoreApplication& application, const QString& language) {
     RemoveTranslations(application);
-    if (language == QStringLiteral("en") || !ProgramLanguages().contains(language))
-        return language == QStringLiteral("en");
+    if (language == QStringLiteral("en")) {
+        // English is the sources' own; its catalogue holds only the forms of the texts that take a number.
+        auto plurals = std::make_unique<QTranslator>();
+        if (plurals->load(QStringLiteral(":/i18n/orvane3_en.qm"))) {
+            application.installTranslator(plurals.get());
+            installed().push_back(std::move(plurals));
+        }
+        return true;
+    }
+    if (!ProgramLanguages().contains(language))
+        return false;
     // The program's own texts are built into it; Qt's (standard buttons and
     // dialogs) come with Qt where its translations are installed.
     auto own = std::make_unique<QTranslator>();
@@ -60,6 +71,7 @@ bool InstallTranslations(QCoreApplication& application, const QString& language)
         application.installTranslator(own.get());
         installed().push_back(std::move(own));
         installedLanguage() = language;
+        SetNumberLanguage(language);
     }
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QStringLiteral("qtbase_%1").arg(language),
@@ -75,6 +87,7 @@ void RemoveTranslations(QCoreApplication& application) {
         application.removeTranslator(translator.get());
     installed().clear();
     installedLanguage() = QStringLiteral("en");
+    SetNumberLanguage(QStringLiteral("en"));
 }
 
 QString InstalledLanguage() {

@@ -21,9 +21,10 @@ const QStringList& ProgramLanguages();
 // "fr_FR", "es") that the program speaks, else English.
 QString ChooseLanguage(const std::string& setting, const QStringList& desktopLanguages);
 
-// Installs the program's translation into `language` and Qt's own for its
-// standard dialogs where present; English installs none. True when the
-// program's translation was found (always for English).
+// Installs the program's translation into `language` (its texts and how it
+// writes numbers) and Qt's own for its standard dialogs where present; English
+// installs none. True when the program's translation was found (always for
+// English).
 bool InstallTranslations(QCoreApplication& application, const QString& language);
 
 // Removes what InstallTranslations installed.

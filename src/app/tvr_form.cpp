@@ -190,10 +190,19 @@ void TvrForm::fitLabel(QLabel* label, int right) {
         return;
     label->setFont(fontFittingWidth(label->font(), label->text().split(QLatin1Char('\n')), room));
     label->adjustSize();
-    if (label->width() > room) {
-        label->resize(room, label->height());
-        ElideLongText(label);
+    if (label->width() <= room)
+        return;
+    // Too long even at the smallest size: the text wraps at its word breaks,
+    // keeping its top left corner, rather than losing its end.
+    const QRect wrapped = label->fontMetrics().boundingRect(
+        QRect(0, 0, room, 100000), static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text());
+    if (wrapped.width() <= room) {
+        label->setWordWrap(true);
+        label->resize(room, wrapped.height());
+        return;
     }
+    label->resize(room, label->height());
+    ElideLongText(label);
 }
 
 void TvrForm::nameCaptionedControls() {
@@ -231,7 +240,7 @@ QFont TvrForm::fontFittingWidth(QFont font, const QStringList& texts, int width)
             if (fits())
                 return font;
         }
-        if (font.pixelSize() <= 7)
+        if (font.pixelSize() <= kSmallestTextPx)
             return font;
         font.setPixelSize(font.pixelSize() - 1);
     }
@@ -249,7 +258,7 @@ QFont TvrForm::fontFittingBox(QFont font, const QString& text, QSize box) {
 QFont TvrForm::largestFontThat(QFont font, const std::function<bool(const QFont&)>& fits) {
     if (font.pixelSize() <= 0)
         font.setPixelSize(QFontInfo(font).pixelSize());
-    while (!fits(font) && font.pixelSize() > 7)
+    while (!fits(font) && font.pixelSize() > kSmallestTextPx)
         font.setPixelSize(font.pixelSize() - 1);
     return font;
 }

@@ -61,18 +61,20 @@ public:
     // colon dropped, so a label's text serves) and, where the name alone does not
     // tell what a picture shows or what keys do, a description.
     static void nameForReaders(QWidget* control, const QString& name, const QString& description = {});
-    // The largest font, from `font` down to 7 px, in which every text fits
+    // The smallest text a screen draws, in pixels: a class reads it from its seats.
+    static constexpr int kSmallestTextPx = 10;
+    // The largest font, from `font` down to 10 px, in which every text fits
     // `width`; at each size the letters may first be set up to 0.5 px closer.
     static QFont fontFittingWidth(QFont font, const QStringList& texts, int width);
-    // The largest font, from `font` down to 7 px, in which `text`, its lines
+    // The largest font, from `font` down to 10 px, in which `text`, its lines
     // wrapped at word breaks, fits `box`.
     static QFont fontFittingBox(QFont font, const QString& text, QSize box);
-    // The largest font, from `font` one pixel at a time down to 7 px, for
-    // which `fits` holds (7 px when none does).
+    // The largest font, from `font` one pixel at a time down to 10 px, for
+    // which `fits` holds (10 px when none does).
     static QFont largestFontThat(QFont font, const std::function<bool(const QFont&)>& fits);
     // Sets the caption of every button, check box and radio button of the
     // screen that is too long for its place (as a translation may be) in the
-    // largest font that fits, down to 7 px; one that fits no font shows whole
+    // largest font that fits, down to 10 px; one that fits no font shows whole
     // as the control's tooltip. Run at the end of a screen's constructor, and
     // for every screen once all are built.
     void fitCaptions();
@@ -92,7 +94,8 @@ protected:
     static void placeLabel(QLabel* label, const QString& text, int left, int top);
     // Keeps a label sized to its text left of `right` (the next control or a
     // bevel's edge): a text too long for it takes the largest font that fits,
-    // down to 7 px, and beyond that ends in "…" and shows whole as a tooltip.
+    // down to 10 px; beyond that it wraps at its word breaks below its first
+    // line, and a single word still too long ends in "…" (whole as a tooltip).
     static void fitLabel(QLabel* label, int right);
     // Names every button, check box and radio button of the screen that has no
     // name yet after its caption; one inside a group box is described by the

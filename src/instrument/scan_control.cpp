@@ -2,6 +2,7 @@
 // The spectrometer's steps, its tick and the limits of its edits.
 #include "scan_control.h"
 
+#include "local_numbers.h"
 #include "numbertext.h"
 #include "wavelength_grid.h"
 
@@ -123,7 +124,7 @@ RangeEdit SetScanEnd(MeasurementState& state, const std::string& typed) {
 
 void SetCursorFromText(MeasurementState& state, const std::string& typed) {
     double wavelength = 0.0;
-    if (!ParseReal(typed, wavelength) || wavelength < state.ScanRangeStart)
+    if (!ParseLocalReal(typed, wavelength) || wavelength < state.ScanRangeStart)
         wavelength = state.ScanRangeStart;
     if (wavelength > state.ScanRangeEnd)
         wavelength = state.ScanRangeEnd;

@@ -73,9 +73,9 @@ RangeEdit SetScanStart(MeasurementState& state, const std::string& typed);
 // baseline, not above the baseline's end. The cursor stays where it is.
 RangeEdit SetScanEnd(MeasurementState& state, const std::string& typed);
 
-// The cursor at a typed wavelength in nm: limited to the scan range (a text
-// that is not a number means the range start), then the nearest grid point,
-// a tie going to the even index.
+// The cursor at a typed wavelength in nm (a point or a comma before the
+// decimals): limited to the scan range (a text that is not a number means the
+// range start), then the nearest grid point, a tie going to the even index.
 void SetCursorFromText(MeasurementState& state, const std::string& typed);
 
 struct TargetEdit {

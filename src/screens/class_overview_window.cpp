@@ -4,6 +4,7 @@
 #include "class_results.h"
 #include "controls.h"
 #include "entry_fields.h"
+#include "local_texts.h"
 #include "password.h"
 #include "session_creation.h"
 #include "session_file.h"
@@ -273,8 +274,11 @@ void ClassOverviewWindow::addRow(const OverviewRow& row) {
     reference->setData(Qt::UserRole, qt(row.fileName));
     TableSessions->setItem(r, ColReference, reference);
     TableSessions->setItem(r, ColNames, textItem(qt(row.studentNames)));
-    // Every material worked with, in full where the column cuts the list short.
-    auto* materials = textItem(session ? qt(row.materialName) : QString());
+    // Every material worked with, in the program's language, in full where the column cuts the list short.
+    QStringList used;
+    for (const int m : row.materialsUsed)
+        used << MaterialName(m);
+    auto* materials = textItem(session ? used.join(QStringLiteral("; ")) : QString());
     materials->setToolTip(materials->text());
     TableSessions->setItem(r, ColMaterial, materials);
     TableSessions->setItem(r, ColStocks, session ? numberItem(row.progress.stocks) : textItem({}));
@@ -299,9 +303,10 @@ void ClassOverviewWindow::showStatus() {
     if (!m_folderRead)
         text = tr("The Sessions folder cannot be read.");
     else if (Filling())
-        text = tr("Reading %1 of %2 files...").arg(m_next).arg(m_pending.size());
+        text = tr("Reading %1 of %n files...", nullptr, static_cast<int>(m_pending.size())).arg(m_next);
     else
-        text = tr("%1 files in %2.").arg(m_rows.size()).arg(qt(SessionsFolder().string()));
+        text = tr("%n files in %1.", nullptr, static_cast<int>(m_rows.size()))
+                   .arg(qt(SessionsFolder().string()));
     LabelStatus->setText(text);
 }
 
@@ -439,11 +444,13 @@ void ClassOverviewWindow::ButtonResultsClick() {
         InfoBox(translated(kFileCreationFailed));
         return;
     }
-    QString told =
-        tr("Class results written: %1 spectra of %2 sessions.").arg(results.spectra).arg(results.sessions);
+    //: %1 is "%n spectra", %2 is "%n sessions"
+    QString told = tr("Class results written: %1 of %2.")
+                       .arg(tr("%n spectra", nullptr, static_cast<int>(results.spectra)),
+                            tr("%n sessions", nullptr, static_cast<int>(results.sessions)));
     if (!results.skipped.empty())
-        told += QStringLiteral("\r\n") +
-                tr("%1 files that are no readable session were left out.").arg(results.skipped.size());
+        told += QStringLiteral("\r\n") + tr("%n files that are no readable session were left out.", nullptr,
+                                            static_cast<int>(results.skipped.size()));
     InfoBox(told);
 }
 
@@ -501,7 +508,8 @@ void ClassOverviewWindow::ButtonRosterClick() {
         return;
     }
     // The passwords exist nowhere else in the clear: listed, then offered as slips until they are kept.
-    QString list = tr("%1 sessions created.").arg(headers.size()) + QStringLiteral("\r\n");
+    QString list =
+        tr("%n sessions created.", nullptr, static_cast<int>(headers.size())) + QStringLiteral("\r\n");
     for (const NewSessionHeader& header : headers)
         list += QStringLiteral("\r\n%1  %2  %3")
                     .arg(qt(header.SessionReference), qt(header.Password), qt(header.StudentNames));

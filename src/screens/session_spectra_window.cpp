@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session_spectra_window.h"
 
+#include "local_texts.h"
 #include "session_file.h"
 #include "text_safety.h"
 #include "tvr_b03_f08_results.h"
@@ -77,8 +78,7 @@ bool SessionSpectraWindow::Open(const std::string& reference) {
     const QSignalBlocker quiet(ComboBoxMaterial);
     ComboBoxMaterial->clear();
     for (const int m : m_model.materials())
-        ComboBoxMaterial->addItem(
-            QString::fromUtf8(Material(m).Name.data(), static_cast<qsizetype>(Material(m).Name.size())), m);
+        ComboBoxMaterial->addItem(MaterialName(m), m);
     if (ComboBoxMaterial->count() > 0) {
         ComboBoxMaterial->setCurrentIndex(0);
         m_model.chooseMaterial(ComboBoxMaterial->itemData(0).toInt());
@@ -97,7 +97,9 @@ void SessionSpectraWindow::ComboBoxMaterialChange(int index) {
 void SessionSpectraWindow::showMaterial() {
     QStringList lines;
     for (const int j : m_model.spectra())
-        lines << tr("%1: %2 mol/L").arg(j, 2, 10, QLatin1Char('0')).arg(m_model.concentration(j), 0, 'g', 4);
+        lines << tr("%1: %2 mol/L")
+                     .arg(j, 2, 10, QLatin1Char('0'))
+                     .arg(ShownNumber(QString::number(m_model.concentration(j), 'g', 4).toStdString()));
     LabelSpectra->setText(
         lines.isEmpty() ? tr("No spectrum measured.")
                         : tr("Measurements %1").arg(lines.join(QStringLiteral(", "))) + QLatin1Char('\n') +

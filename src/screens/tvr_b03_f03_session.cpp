@@ -3,6 +3,7 @@
 
 #include "entry_fields.h"
 #include "label_text.h"
+#include "local_texts.h"
 #include "materials.h"
 #include "password.h"
 #include "program_identity.h"
@@ -312,8 +313,7 @@ TFRMSC::TFRMSC() : TvrForm(SessionScreen, tr("Tevra - Orvane 3 - Session Control
 void TFRMSC::FormCreate() {
     ComboBoxB1->clear();
     for (const MaterialRecord& material : MaterialTable())
-        ComboBoxB1->addItem(
-            QString::fromUtf8(material.Name.data(), static_cast<qsizetype>(material.Name.size())));
+        ComboBoxB1->addItem(MaterialName(material.Number));
     ComboBoxB1->setCurrentIndex(0);
 }
 

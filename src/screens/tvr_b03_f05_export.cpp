@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tvr_b03_f05_export.h"
 
+#include "local_texts.h"
 #include "materials.h"
 #include "report_file.h"
 #include "report_workbook.h"
@@ -114,7 +115,7 @@ TFRMEX::TFRMEX()
     // the largest that lets every name do so.
     QStringList names;
     for (int m = 1; m <= kMaterialCount; ++m)
-        names << QString::fromUtf8(Material(m).Name.data(), static_cast<qsizetype>(Material(m).Name.size()));
+        names << MaterialName(m);
     const QFont rowFont = fontFittingWidth(font(), names, kGridLeft - kRowLabelLeft - kRowLabelGap);
     // A box that can be marked is white; one without a measured spectrum is
     // an empty frame on the background, its mark (if any) grey.

@@ -4,6 +4,7 @@
 #include "accessible_controls.h"
 #include "entry_fields.h"
 #include "label_text.h"
+#include "local_texts.h"
 #include "materials.h"
 #include "session_file.h"
 #include "tvr_b03.h"
@@ -30,10 +31,7 @@ constexpr int kLabelAir = 4; // pixels between a label's text and the control or
 
 // The material's name, or nothing when no material is chosen.
 QString materialName(int m) {
-    if (m < 1 || m > kMaterialCount)
-        return {};
-    const std::string_view name = Material(m).Name;
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return MaterialName(m);
 }
 
 // The bench model's words that a student reads: its refusals and the lists'
@@ -162,7 +160,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions P
     QPalette aqua = LabelB1->palette();
     aqua.setColor(QPalette::Window, AquaColour());
     LabelB1->setPalette(aqua);
-    label(LabelB1, TranslatedText(WeightReadout(0.0f, false)), 42, 48);
+    label(LabelB1, TranslatedReadout(WeightReadout(0.0f, false)), 42, 48);
     ORVANE_CONTROL(ButtonB3, QPushButton, b);
     button(ButtonB3, tr("OK"), 7, 72, 160, 25);
 
@@ -173,7 +171,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions P
     ORVANE_CONTROL(ButtonC2, QPushButton, c);
     button(ButtonC2, tr("Stop"), 92, 12, 75, 25);
     ORVANE_CONTROL(LabelC1, QLabel, c);
-    label(LabelC1, TranslatedText(VolumeReadout(0.0f)), 45, 40);
+    label(LabelC1, TranslatedReadout(VolumeReadout(0.0f)), 45, 40);
     LabelC1->hide();
     ORVANE_CONTROL(ButtonC3, QPushButton, c);
     button(ButtonC3, tr("OK"), 7, 56, 160, 25);
@@ -200,7 +198,7 @@ TFRMMS::TFRMMS() : TvrForm(PreparationScreen, tr("Tevra - Orvane 3 - Solutions P
     ORVANE_CONTROL(ButtonF2, QPushButton, f);
     button(ButtonF2, tr("Stop"), 92, 12, 75, 25);
     ORVANE_CONTROL(LabelF1, QLabel, f);
-    label(LabelF1, TranslatedText(VolumeReadout(0.0f)), 47, 42);
+    label(LabelF1, TranslatedReadout(VolumeReadout(0.0f)), 47, 42);
     for (QLabel* readout : {LabelB1, LabelC1, LabelF1})
         ElideLongText(readout);
     LabelF1->hide();
@@ -352,11 +350,11 @@ void TFRMMS::showBench() {
     ButtonM4->setEnabled(m_bench.saveEnabled());
 
     // A huge stored value ends in "…" inside its group, and shows whole as the tooltip.
-    LabelB1->setText(TranslatedText(m_bench.weightShown));
+    LabelB1->setText(TranslatedReadout(m_bench.weightShown));
     SizeToTextWithinParent(LabelB1);
-    LabelC1->setText(TranslatedText(m_bench.stockVolumeShown));
+    LabelC1->setText(TranslatedReadout(m_bench.stockVolumeShown));
     SizeToTextWithinParent(LabelC1);
-    LabelF1->setText(TranslatedText(m_bench.dilutionVolumeShown));
+    LabelF1->setText(TranslatedReadout(m_bench.dilutionVolumeShown));
     SizeToTextWithinParent(LabelF1);
 
     const std::pair<QComboBox*, int> choices[] = {
@@ -517,10 +515,10 @@ void TFRMMS::ButtonM4Click() {
 void TFRMMS::Timer1Timer() {
     Timer1->stop();
     m_bench.tick(TrackBar1->value());
-    LabelB1->setText(TranslatedText(m_bench.weightShown));
+    LabelB1->setText(TranslatedReadout(m_bench.weightShown));
     SizeToTextWithinParent(LabelB1);
-    LabelC1->setText(TranslatedText(m_bench.stockVolumeShown));
-    LabelF1->setText(TranslatedText(m_bench.dilutionVolumeShown));
+    LabelC1->setText(TranslatedReadout(m_bench.stockVolumeShown));
+    LabelF1->setText(TranslatedReadout(m_bench.dilutionVolumeShown));
     m_ticking = true;
     DrawFlask();
     m_ticking = false;

@@ -2,9 +2,11 @@
 #include "tvr_b03_f07_measurement.h"
 
 #include "accessible_controls.h"
+#include "display_text.h"
 #include "entry_fields.h"
 #include "instrument.h"
 #include "label_text.h"
+#include "local_texts.h"
 #include "materials.h"
 #include "scan_control.h"
 #include "session_file.h"
@@ -15,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -77,10 +80,6 @@ void autoSizeLabel(QLabel* label, const QString& text, int x, int y) {
     label->setText(TvrForm::labelText(text));
     label->move(x, y);
     label->adjustSize();
-}
-
-QString text(const std::string& value) {
-    return QString::fromStdString(value);
 }
 
 QString integerText(int value) {
@@ -437,9 +436,8 @@ QString TFRMME::SampleCaption() const {
     const int m = validMaterialOrZero();
     if (m == 0)
         return {};
-    return tr("%1 - %2").arg(
-        QString::fromUtf8(Material(m).Name.data(), static_cast<qsizetype>(Material(m).Name.size())),
-        integerText(Session().CurrentMeasurement[static_cast<std::size_t>(m)]));
+    return tr("%1 - %2").arg(MaterialName(m),
+                             integerText(Session().CurrentMeasurement[static_cast<std::size_t>(m)]));
 }
 
 ScanSpeed TFRMME::checkedSpeed() const {
@@ -602,8 +600,8 @@ void TFRMME::ButtonT2Click() {
     const Solvent solvent = LoadReferenceCuvette(Measurement(), validMaterialOrZero());
     showStep();
     ButtonT3->setFocus(Qt::OtherFocusReason);
-    const std::string_view label = ReferenceLabel(solvent);
-    const QString caption = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+    // The labels are marked for translation where the material table is written.
+    const QString caption = QCoreApplication::translate(kDisplayTextContext, ReferenceLabel(solvent).data());
     LabelM1->setText(caption);
     Label3->setText(caption);
     Announce(this, tr("Loaded: %1").arg(caption));
@@ -696,7 +694,7 @@ void TFRMME::Timer1Timer() {
             ShapeT1->setBrushColour(kGreen);
         else
             ShapeT1->setBrushColour(ShapeT1->brushColour() == kRed ? kMaroon : kRed);
-        LabelT2->setText(tr("DegC: %1").arg(text(HolderReading(state))));
+        LabelT2->setText(tr("DegC: %1").arg(ShownNumber(HolderReading(state))));
     }
 
     const ScanTick scan = AdvanceScan(state);
@@ -831,7 +829,7 @@ void TFRMME::DrawSpectrumPlot() {
         for (const PlotTick& tick : frame.wavelengthTicks) {
             painter.setPen(Qt::black);
             painter.drawLine(tick.position, 1, tick.position, 5);
-            labels.append({QPoint(tick.position, 5), text(tick.label)});
+            labels.append({QPoint(tick.position, 5), ShownNumber(tick.label)});
         }
 
         m_curve.resize(frame.curveLength);
@@ -847,7 +845,7 @@ void TFRMME::DrawSpectrumPlot() {
             painter.setPen(kGrey);
             painter.drawLine(1, tick.position, 4, tick.position);
             // A gap after the short tick, so that it does not read as a minus sign.
-            labels.append({QPoint(kValueLabelLeft, tick.position - 7), text(tick.label)});
+            labels.append({QPoint(kValueLabelLeft, tick.position - 7), ShownNumber(tick.label)});
         }
 
         painter.setPen(Qt::black);
@@ -862,11 +860,11 @@ void TFRMME::DrawSpectrumPlot() {
         }
     }
 
-    const QString absorbance = TranslatedText(frame.readout.absorbanceShown);
-    const QString transmittance = TranslatedText(frame.readout.transmittanceShown);
+    const QString absorbance = TranslatedReadout(frame.readout.absorbanceShown);
+    const QString transmittance = TranslatedReadout(frame.readout.transmittanceShown);
     LabelC1->setText(absorbance);
     LabelC2->setText(transmittance);
-    EditC1->setText(text(frame.readout.wavelength));
+    EditC1->setText(ShownNumber(frame.readout.wavelength));
     const QString description =
         tr("%1 against wavelength; cursor at %2 nm, %3, %4.")
             .arg(checkedMode() == DisplayMode::Absorbance ? tr("Absorbance") : tr("Transmittance"),

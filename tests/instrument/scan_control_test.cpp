@@ -412,6 +412,8 @@ INSTANTIATE_TEST_SUITE_P(
         CursorCase{"TieToTheEvenIndexBelow", "300.25", 200},
         CursorCase{"TieToTheEvenIndexAbove", "300.75", 202},
         CursorCase{"RoundsToTheNearest", "300.3", 201},
+        CursorCase{"DecimalComma", "300,75", 202},
+        CursorCase{"PointAndCommaIsNoNumber", "3,00.5", 100},
         CursorCase{"WholeWavelength", "410", 420},
         CursorCase{"NotANumberIsTheStart", "abc", 100},
         CursorCase{"BelowTheRangeIsTheStart", "240", 100},

@@ -142,7 +142,7 @@ const Hostile kHostile[] = {
     {"above the range", "99999", false, true, "790", "800", "30", "700.0"},
     {"decimal", "450.5", false, true, "Error", "Error", "Error", "450.5"},
     {"half-way cursor", "500.25", false, true, "Error", "Error", "Error", "500.0"},
-    {"decimal comma", "450,5", false, true, "Error", "Error", "Error", "300.0"},
+    {"decimal comma", "450,5", false, true, "Error", "Error", "Error", "450.5"},
     {"hexadecimal", "0x1F4", false, true, "Error", "Error", "Error", "300.0"},
 };
 

@@ -7,7 +7,10 @@ one), keeps the source's placeholders (%1 ... %99, %n, %L1) as often as the
 source has them, and the catalogues hold exactly the texts the sources mark
 for translation: lupdate run on a copy finds nothing new and nothing gone.
 
-usage: catalogues_check.py LUPDATE SOURCE_LIST CATALOGUE...
+The English catalogue (given with --english) holds the singular and plural
+of exactly the texts that take a number (the numerus texts of the others).
+
+usage: catalogues_check.py LUPDATE SOURCE_LIST [--english EN_CATALOGUE] CATALOGUE...
 """
 import collections
 import re
@@ -48,9 +51,31 @@ def messages(path):
     return found, problems
 
 
+def numerus_keys(path):
+    """(context, source) of every text that takes a number."""
+    return {(context.findtext("name"), message.findtext("source") or "")
+            for context in ET.parse(path).getroot().iter("context")
+            for message in context.iter("message") if message.get("numerus") == "yes"}
+
+
 def main():
-    lupdate, source_list, catalogues = sys.argv[1], sys.argv[2], [Path(p) for p in sys.argv[3:]]
+    arguments = sys.argv[3:]
+    english = None
+    if arguments[:1] == ["--english"]:
+        english, arguments = Path(arguments[1]), arguments[2:]
+    lupdate, source_list, catalogues = sys.argv[1], sys.argv[2], [Path(p) for p in arguments]
     problems = []
+    if english is not None:
+        found, english_problems = messages(english)
+        problems += english_problems
+        wanted = numerus_keys(catalogues[0])
+        for key in sorted(wanted - set(found)):
+            problems.append(f"{english.name}: lacks the forms of {key[0]}: {key[1][:60]!r}")
+        for key in sorted(set(found) - wanted):
+            problems.append(f"{english.name}: holds a text that takes no number: {key[0]}: {key[1][:60]!r}")
+        for key in sorted(wanted & set(found)):
+            if len(found[key]) != 2:
+                problems.append(f"{english.name}: {key[1][:60]!r} needs a singular and a plural form")
     keys = None
     for catalogue in catalogues:
         found, found_problems = messages(catalogue)

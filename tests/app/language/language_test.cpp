@@ -5,6 +5,8 @@
 
 #include "entry_fields.h"
 #include "gui_fixture.h"
+#include "local_texts.h"
+#include "materials.h"
 #include "program_language.h"
 #include "report.h"
 #include "session_creation.h"
@@ -16,6 +18,7 @@
 #include "tvr_b03_f07_measurement.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,23 +226,33 @@ private slots:
                               BuildReport(Session(), exporter->ExportSelection, date.toStdString())));
         RemoveTranslations(*QCoreApplication::instance());
     }
-    // The measurement help names the solvent in the running text of the
-    // program's language; the material's own name stays as the data has it.
-    void measurementHelpNamesTheSolventInTheProgramsLanguage_data() {
+    // The measurement screen speaks the program's language: the help names the
+    // solvent in its running text, the material's name is the language's (the
+    // session file keeps the English one) and the readouts use the language's
+    // symbols and decimal separator.
+    void measurementScreenSpeaksTheProgramsLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("solvent");
-        QTest::newRow("German") << "de"
-                                << "\nWasser. Bei ";
-        QTest::newRow("French") << "fr"
-                                << "\neau. Avec ";
-        QTest::newRow("Spanish") << "es"
-                                 << "\nagua. En el caso";
-        QTest::newRow("English") << "en"
-                                 << "\nwater. In the case";
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("absorbance");
+        QTest::addColumn<QString>("transmittance");
+        // clang-format off
+        QTest::newRow("German")  << "de" << "\nWasser. Bei "      << "Kongorot in Wasser - 1"
+                                 << "E = 0,0000" << "T = 1,0000";
+        QTest::newRow("French")  << "fr" << "\neau. Avec "        << "Rouge Congo dans l'eau - 1"
+                                 << "A = 0,0000" << "T = 1,0000";
+        QTest::newRow("Spanish") << "es" << "\nagua. En el caso"  << "Rojo Congo en agua - 1"
+                                 << "A = 0,0000" << "T = 1,0000";
+        QTest::newRow("English") << "en" << "\nwater. In the case" << "Congo red in water - 1"
+                                 << "Abs = 0.0000" << "Tra = 1.0000";
+        // clang-format on
     }
-    void measurementHelpNamesTheSolventInTheProgramsLanguage() {
+    void measurementScreenSpeaksTheProgramsLanguage() {
         QFETCH(QString, language);
         QFETCH(QString, solvent);
+        QFETCH(QString, caption);
+        QFETCH(QString, absorbance);
+        QFETCH(QString, transmittance);
         GuiFixture& fixture = GuiFixture::instance();
         fixture.reset();
         constexpr int kCongoRedInWater = 9;
@@ -250,12 +263,104 @@ private slots:
         record.DilutionPrepared[kCongoRedInWater][1] = true;
         QVERIFY(InstallTranslations(*QCoreApplication::instance(), language));
         ShowScreen(MeasurementScreen);
+        TFRMME* screen = fixture.screens.FRMME;
+        const QString help = screen->findChild<QLabel*>(QStringLiteral("Label5"))->text();
+        const QString shownCaption = screen->findChild<QLabel*>(QStringLiteral("Label3"))->text();
+        const QString shownAbsorbance = screen->findChild<QLabel*>(QStringLiteral("LabelC1"))->text();
+        const QString shownTransmittance = screen->findChild<QLabel*>(QStringLiteral("LabelC2"))->text();
         RemoveTranslations(*QCoreApplication::instance());
-        const QString help = fixture.screens.FRMME->findChild<QLabel*>(QStringLiteral("Label5"))->text();
         QVERIFY2(help.contains(solvent), qPrintable(help));
-        QCOMPARE(fixture.screens.FRMME->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
-                 QStringLiteral("Congo red in water - 1"));
+        QCOMPARE(shownCaption, caption);
+        QCOMPARE(shownAbsorbance, absorbance);
+        QCOMPARE(shownTransmittance, transmittance);
+        QCOMPARE(std::string(Material(kCongoRedInWater).Name), std::string("Congo red in water"));
         ShowScreen(SessionScreen);
+    }
+
+    // The session screen lists the materials by the language's names; choosing
+    // one still stores its number, and the files keep the English names.
+    void sessionScreenListsTheLanguagesNames_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German") << "de"
+                                << "Kaliumpermanganat in Wasser";
+        QTest::newRow("French") << "fr"
+                                << "Permanganate de potassium dans l'eau";
+        QTest::newRow("Spanish") << "es"
+                                 << "Permanganato de potasio en agua";
+        QTest::newRow("English") << "en"
+                                 << "Potassium permanganate in water";
+    }
+    void sessionScreenListsTheLanguagesNames() {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        GuiFixture& fixture = GuiFixture::instance();
+        fixture.reset();
+        QVERIFY(InstallTranslations(*QCoreApplication::instance(), language));
+        fixture.screens.FRMSC->FormCreate();
+        const QString listed = fixture.screens.FRMSC->ComboBoxB1->itemText(19);
+        RemoveTranslations(*QCoreApplication::instance());
+        fixture.screens.FRMSC->FormCreate();
+        QCOMPARE(listed, name);
+        QCOMPARE(fixture.screens.FRMSC->ComboBoxB1->itemText(19),
+                 QStringLiteral("Potassium permanganate in water"));
+    }
+
+    // A number typed with a comma or a point is the same number.
+    void typedNumbersTakeEitherSeparator_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<double>("value");
+        QTest::newRow("point") << "450.5" << true << 450.5;
+        QTest::newRow("comma") << "450,5" << true << 450.5;
+        QTest::newRow("both") << "4,50.5" << false << 0.0;
+    }
+    void typedNumbersTakeEitherSeparator() {
+        QFETCH(QString, typed);
+        QFETCH(bool, read);
+        QFETCH(double, value);
+        double got = 0.0;
+        QCOMPARE(ReadTypedReal(typed, got), read);
+        QCOMPARE(got, value);
+    }
+
+    // Numbers on screen follow the installed language; removing it returns to English.
+    void numbersFollowTheInstalledLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("weight");
+        QTest::newRow("German") << "de"
+                                << "308,59";
+        QTest::newRow("French") << "fr"
+                                << "308,59";
+        QTest::newRow("Spanish") << "es"
+                                 << "308,59";
+        QTest::newRow("English") << "en"
+                                 << "308.59";
+    }
+    void numbersFollowTheInstalledLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, weight);
+        QVERIFY(InstallTranslations(*QCoreApplication::instance(), language));
+        QCOMPARE(ShownFixed(308.594, 2, 4), weight);
+        RemoveTranslations(*QCoreApplication::instance());
+        QCOMPARE(ShownFixed(308.594, 2, 4), QStringLiteral("308.59"));
+    }
+
+    // English speaks of one file, two files.
+    void englishTextsTakeTheNumbersForm_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one") << 1 << "1 session created.";
+        QTest::newRow("two") << 2 << "2 sessions created.";
+        QTest::newRow("none") << 0 << "0 sessions created.";
+    }
+    void englishTextsTakeTheNumbersForm() {
+        QFETCH(int, n);
+        QFETCH(QString, text);
+        QVERIFY(InstallTranslations(*QCoreApplication::instance(), QStringLiteral("en")));
+        QCOMPARE(
+            QCoreApplication::translate("orvane::ClassOverviewWindow", "%n sessions created.", nullptr, n),
+            text);
     }
 };
 

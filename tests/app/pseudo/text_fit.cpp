@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -27,7 +28,9 @@ namespace {
 // Lower and upper case letters and their accented stand-ins.
 const QString kPlain = QStringLiteral("abcdeghiklnorstuyzABCDEGHIKLNORSTUYZ");
 const QString kAccented = QStringLiteral("åƀçđéĝĥîķĺñöŕšţûýžÅƁÇĐÉĜĤÎĶĹÑÖŔŠŢÛÝŽ");
-constexpr double kLonger = 0.4; // a translation's extra length, of the source's letters
+// A translation's extra length, of the source's letters: what the fixed places hold at
+// the smallest text size (10 px); a longer translation is rewritten to fit.
+constexpr double kLonger = 0.15;
 
 QString accented(QChar c) {
     const qsizetype at = kPlain.indexOf(c);
@@ -115,6 +118,9 @@ QString describe(const QWidget* control, const QString& text, int needed, int ro
         .arg(QLatin1String(dimension));
 }
 
+// The smallest text a class reads from its seats, in pixels.
+constexpr int kSmallestTextPx = 10;
+
 // Tolerances: a text may touch its place's edge (width) and let its line gap go (height).
 constexpr int kWidthSlack = 1;
 constexpr int kHeightSlack = 2;
@@ -158,8 +164,8 @@ void checkLabel(const QLabel* label, QStringList& found) {
             metrics.boundingRect(QRect(0, 0, label->wordWrap() ? room.width() : 100000, 100000), flags, text)
                 .size();
     }
-    if (ElidesLongText(label))
-        needed.setWidth(std::min(needed.width(), room.width())); // cut with "…", whole as a tooltip
+    // A label that elides a long text must still show it whole: a cut text
+    // hides its meaning from everyone who does not hover over it.
     if (needed.width() > room.width() + kWidthSlack)
         found << describe(label, text, needed.width(), room.width());
     if (needed.height() > room.height() + kHeightSlack)
@@ -302,6 +308,33 @@ void checkHeader(const QHeaderView* header, QStringList& found) {
     }
 }
 
+// The text a control shows, or nothing when it shows none.
+QString shownText(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->pixmap().isNull() ? label->text() : QString();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(control))
+        return group->title();
+    if (const auto* box = qobject_cast<const QComboBox*>(control))
+        return box->currentText();
+    if (const auto* list = qobject_cast<const QListWidget*>(control))
+        return list->count() > 0 ? list->item(0)->text() : QString();
+    return {};
+}
+
+void checkTextSize(const QWidget* control, QStringList& found) {
+    const QString text = shownText(control);
+    if (text.trimmed().isEmpty())
+        return;
+    const int size = QFontInfo(control->font()).pixelSize();
+    if (size < kSmallestTextPx)
+        found << QStringLiteral("%1: \"%2\" is drawn at %3 px, below %4 px")
+                     .arg(control->objectName(), text.left(60))
+                     .arg(size)
+                     .arg(kSmallestTextPx);
+}
+
 } // namespace
 
 QString PseudoText(const QString& source) {
@@ -325,6 +358,7 @@ QStringList ClippedTexts(QWidget* window) {
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!control->isVisibleTo(window))
             continue;
+        checkTextSize(control, found);
         if (auto* label = qobject_cast<QLabel*>(control))
             checkLabel(label, found);
         else if (auto* button = qobject_cast<QPushButton*>(control))

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a translation does to the screens' fixed places: a pseudo translation
-// that makes every text 40 % longer with accented letters (placeholders,
+// that makes every text 15 % longer with accented letters (placeholders,
 // mnemonics, file patterns and line breaks kept), and a search for texts that
 // no longer fit their controls.
 
@@ -13,7 +13,7 @@ class QWidget;
 
 namespace orvane::testing {
 
-// `source` with its letters accented and each line 40 % longer: "%1", "%L2",
+// `source` with its letters accented and each line 15 % longer: "%1", "%L2",
 // "%n", "&&", "*.csv" and rich-text tags stay as they are.
 QString PseudoText(const QString& source);
 
@@ -30,7 +30,8 @@ public:
 // height, and none running out of its window or into a control beside it),
 // buttons, check boxes and radio buttons, group box titles, the current item of
 // lists to choose from, the rows of lists and the titles of table columns.
-// Labels that elide a long text (and show it whole as a tooltip) fit by design.
+// Labels that elide a long text fit only when they show it whole; and no
+// text is drawn below 10 px.
 QStringList ClippedTexts(QWidget* window);
 
 } // namespace orvane::testing

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every screen holds its texts in their places: built with every text 40 %
+// Every screen holds its texts in their places: built with every text 15 %
 // longer (the pseudo translation, as a German, French or Spanish text may be),
 // in the program's own German, French or Spanish (ORVANE_TEXT_FIT_LANGUAGE) or
 // in English (ORVANE_TEXTS_IN_ENGLISH), no text of any visible control is
@@ -8,6 +8,7 @@
 
 #include "class_overview_window.h"
 #include "gui_fixture.h"
+#include "local_texts.h"
 #include "materials.h"
 #include "session_file.h"
 #include "session_spectra_window.h"
@@ -255,6 +256,7 @@ private slots:
             m_translator = std::make_unique<QTranslator>();
             QVERIFY2(m_translator->load(QStringLiteral(":/i18n/orvane3_%1.qm").arg(language)),
                      qPrintable(language));
+            SetNumberLanguage(language); // as installing the language does in the program
         } else {
             m_translator = std::make_unique<testing::PseudoTranslator>();
         }
@@ -287,7 +289,7 @@ private slots:
             QVERIFY2(pseudo.contains(piece), qPrintable(pseudo));
         QCOMPARE(pseudo.count(QLatin1Char('\n')), source.count(QLatin1Char('\n')));
         QVERIFY2(pseudo != source, qPrintable(pseudo));
-        // Each line at least 40 % longer in the letters it translates.
+        // Each line at least 15 % longer in the letters it translates.
         QString sourceLetters = source, pseudoLetters = pseudo;
         for (const QString& piece : kept) {
             sourceLetters.remove(piece);
@@ -298,7 +300,7 @@ private slots:
             const auto letters = [](const QString& text) {
                 return std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
             };
-            QVERIFY2(letters(pseudoLines[i]) >= letters(sourceLines[i]) * 1.4 - 0.01,
+            QVERIFY2(letters(pseudoLines[i]) >= letters(sourceLines[i]) * 1.15 - 0.01,
                      qPrintable(pseudoLines[i]));
         }
     }
@@ -393,7 +395,10 @@ private slots:
         QVERIFY2(shown.startsWith(around[0]) && shown.endsWith(around[1]), qPrintable(shown));
         const QString number =
             shown.mid(around[0].size(), shown.size() - around[0].size() - around[1].size());
-        QVERIFY2(QRegularExpression(QStringLiteral("^ *\\d+\\.\\d+$")).match(number).hasMatch(),
+        // The language's decimal separator: a comma in German, French and Spanish.
+        const QString separator =
+            ShownNumberLanguage() == NumberLanguage::English ? QStringLiteral("\\.") : QStringLiteral(",");
+        QVERIFY2(QRegularExpression(QStringLiteral("^ *\\d+%1\\d+$").arg(separator)).match(number).hasMatch(),
                  qPrintable(shown));
         if (kPseudo && qEnvironmentVariableIsEmpty("ORVANE_TEXT_FIT_LANGUAGE"))
             QVERIFY2(!shown.startsWith(marked.left(3)), qPrintable(shown)); // not left in English

@@ -505,14 +505,18 @@ private slots:
         window.Refresh();
         while (window.FillTick()) {
         }
-        QCOMPARE(window.LabelStatus->text(),
-                 marked("%1 files in %2.").arg(3).arg(QString::fromStdString(SessionsFolder().string())));
+        QCOMPARE(window.LabelStatus->text(), marked("%n files in %1.")
+                                                 .replace(QStringLiteral("%n"), QStringLiteral("3"))
+                                                 .arg(QString::fromStdString(SessionsFolder().string())));
 
         const QString target = GuiFixture::instance().workingFolder() + "/class.csv";
         GuiFixture::instance().saveDialogAnswers.push_back(target);
         QTest::mouseClick(window.ButtonResults, Qt::LeftButton);
-        QCOMPARE(GuiFixture::instance().takeMessages(),
-                 QStringList{marked("Class results written: %1 spectra of %2 sessions.").arg(7).arg(3)});
+        QCOMPARE(
+            GuiFixture::instance().takeMessages(),
+            QStringList{marked("Class results written: %1 of %2.")
+                            .arg(marked("%n spectra").replace(QStringLiteral("%n"), QStringLiteral("7")),
+                                 marked("%n sessions").replace(QStringLiteral("%n"), QStringLiteral("3")))});
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("[orvane::"));
