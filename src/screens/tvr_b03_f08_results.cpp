@@ -4,6 +4,7 @@
 #include "calibration_table.h"
 #include "controls.h"
 #include "entry_fields.h"
+#include "local_texts.h"
 #include "materials.h"
 #include "numbertext.h"
 #include "outlined_text.h"
@@ -47,8 +48,12 @@ constexpr int kLabelAir = 2; // pixels between a caption and the control it name
 QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
+// A number as the program's language writes it (the files keep the point).
 QString readable(double value, int significant) {
-    return text(ReadableNumber(value, significant));
+    return ShownNumber(ReadableNumber(value, significant));
+}
+QString wavelengthText(double nm) {
+    return ShownFixed(nm, 1, 0);
 }
 
 QColor colourOf(int measurement) {
@@ -59,7 +64,7 @@ QColor colourOf(int measurement) {
 QString materialName(int m) {
     if (m < 1 || m > kMaterialCount)
         return {};
-    return text(Material(m).Name);
+    return MaterialName(m);
 }
 
 QString measurementText(int j) {
@@ -325,7 +330,7 @@ QString feedbackText(const ResultsCalibration& c) {
         break;
     }
     QString line = TFRMRS::tr("Library ε (%3) at %1 nm: %2 L mol⁻¹ cm⁻¹")
-                       .arg(text(FormatFixed(WavelengthOfIndex(c.index), 1, 0)),
+                       .arg(wavelengthText(WavelengthOfIndex(c.index)),
                             readable(c.libraryAbsorptivity, 5), basis);
     QStringList differences;
     for (const auto& [name, fit] : {std::pair{TFRMRS::tr("with intercept"), &c.fits.withIntercept},
@@ -768,7 +773,7 @@ void TFRMRS::showCalibration() {
     m_calibration = m_model.calibration();
     const ResultsCalibration& c = m_calibration;
     const bool any = m_model.material() != 0;
-    EditB1->setText(any ? text(FormatFixed(WavelengthOfIndex(c.index), 1, 0)) : QString());
+    EditB1->setText(any ? wavelengthText(WavelengthOfIndex(c.index)) : QString());
 
     m_filling = true;
     const int currentRow = TableB1->currentRow(); // the keyboard keeps its place over the refill
@@ -917,7 +922,7 @@ void TFRMRS::EditB1Exit() {
     if (ParseReal(typed.toStdString(), nm) && std::abs(nm - WavelengthOfIndex(m_calibration.index)) < 0.25)
         return; // unchanged
     if (!ParseReal(typed.toStdString(), nm) || !m_model.setCalibrationWavelength(nm)) {
-        EditB1->setText(text(FormatFixed(WavelengthOfIndex(m_calibration.index), 1, 0)));
+        EditB1->setText(wavelengthText(WavelengthOfIndex(m_calibration.index)));
         InfoBox(WavelengthRefused());
         return;
     }
