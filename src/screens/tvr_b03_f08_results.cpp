@@ -329,9 +329,9 @@ QString feedbackText(const ResultsCalibration& c) {
         basis = TFRMRS::tr("%1 in use, editions mixed").arg(edition);
         break;
     }
-    QString line = TFRMRS::tr("Library ε (%3) at %1 nm: %2 L mol⁻¹ cm⁻¹")
-                       .arg(wavelengthText(WavelengthOfIndex(c.index)),
-                            readable(c.libraryAbsorptivity, 5), basis);
+    // At the calibration wavelength, which the field beside it shows.
+    QString line =
+        TFRMRS::tr("Library ε (%2): %1 L mol⁻¹ cm⁻¹").arg(readable(c.libraryAbsorptivity, 5), basis);
     QStringList differences;
     for (const auto& [name, fit] : {std::pair{TFRMRS::tr("with intercept"), &c.fits.withIntercept},
                                     std::pair{TFRMRS::tr("through origin"), &c.fits.throughOrigin}})
@@ -340,7 +340,7 @@ QString feedbackText(const ResultsCalibration& c) {
                 differences << TFRMRS::tr("%1 % %2").arg(readable(*d, 2), name);
     if (!differences.isEmpty())
         line +=
-            QLatin1Char('\n') + TFRMRS::tr("Fit differs by %1").arg(differences.join(QStringLiteral(", ")));
+            QLatin1Char('\n') + TFRMRS::tr("Fit − library: %1").arg(differences.join(QStringLiteral(", ")));
     return line;
 }
 
@@ -601,7 +601,7 @@ TFRMRS::TFRMRS()
     button(ButtonB2, tr("Peak"), {252, 258, 78, 25}, &TFRMRS::ButtonB2Click);
 
     ORVANE_CONTROL(TableB1, QTableWidget, this);
-    TableB1->setGeometry(12, 288, 318, 100);
+    TableB1->setGeometry(12, 288, 318, 86);
     TableB1->setColumnCount(5);
     TableB1->setHorizontalHeaderLabels({tr("No."), tr("c (µmol/L)"), tr("A"), tr("Residual"), tr("Note")});
     TableB1->verticalHeader()->hide();
@@ -618,7 +618,8 @@ TFRMRS::TFRMRS()
     connect(TableB1, &QTableWidget::itemChanged, this, &TFRMRS::TableB1Change);
 
     ORVANE_CONTROL(LabelB2, QLabel, this);
-    LabelB2->setGeometry(12, 392, 318, 50);
+    // Four lines of the fit: its heading, each line, and the intercept of the one that has it.
+    LabelB2->setGeometry(12, 378, 318, 66);
     LabelB2->setTextFormat(Qt::RichText);
     LabelB2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -809,12 +810,17 @@ void TFRMRS::showCalibration() {
         TableB1->setCurrentCell(currentRow, 0);
     m_filling = false;
 
-    // ε ± u and its 95 % half-width under one heading.
-    QString rows = QStringLiteral("<tr><td></td><td colspan=\"2\">%1</td><td>%2</td><td>%3</td></tr>")
-                       .arg(tr("ε ± u, 95 % (L mol⁻¹ cm⁻¹)"), tr("Intercept ± u"), tr("R²"));
-    for (const FitRow& row : fitRows(c.fits, usedCount(c)))
-        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
-                    .arg(row.name, row.slope, row.interval, row.intercept, row.rSquared);
+    // ε ± u and its 95 % half-width under one heading; a line's intercept
+    // below it, so that the table keeps a readable size in every language.
+    QString rows = QStringLiteral("<tr><td></td><td colspan=\"2\">%1</td><td>%2</td></tr>")
+                       .arg(tr("ε ± u, 95 % (L mol⁻¹ cm⁻¹)"), tr("R²"));
+    for (const FitRow& row : fitRows(c.fits, usedCount(c))) {
+        rows += QStringLiteral("<tr><td>%1&nbsp;</td><td>%2&nbsp;</td><td>%3&nbsp;</td><td>%4</td></tr>")
+                    .arg(row.name, row.slope, row.interval, row.rSquared);
+        if (!row.intercept.isEmpty() && row.intercept != QStringLiteral("0"))
+            rows += QStringLiteral("<tr><td></td><td colspan=\"3\">%1</td></tr>")
+                        .arg(tr("Intercept ± u: %1").arg(row.intercept));
+    }
     // Fitted anew only when the text changes: the cursor moves it often, the fit seldom.
     const QString fitText = any ? QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">") + rows +
                                       QStringLiteral("</table>")

@@ -13,12 +13,13 @@
 #include "random.h"
 #include "spectral_library.h"
 #include "teaching_instrument.h"
+#include "whole_file.h"
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -46,6 +47,13 @@ GridArray scan(int m, double c, ScanSpeed speed, const TeachingSettings& setting
     return state->SampleAbsorbance;
 }
 
+// Writes one figure's table whole into the output folder.
+bool writeTable(const std::filesystem::path& file, const std::ostringstream& csv) {
+    ReplaceOptions options;
+    options.temporaryStem = file.filename().string();
+    return ReplaceFileWhole(file, csv.str(), options).ok();
+}
+
 int indexOf(double nm) {
     return static_cast<int>(std::lround((nm - kGridFirstNm) * 2.0));
 }
@@ -57,13 +65,13 @@ int main(int argc, char** argv) {
         std::fputs("usage: orvane_teaching_figures OUTPUT-FOLDER\n", stderr);
         return 2;
     }
-    const std::filesystem::path out = argv[1];
-    std::filesystem::create_directories(out);
+    const std::filesystem::path out = argv[1]; // a folder that exists
+    bool written = true;
     SeedRandom(2026);
 
     {
         // A flat absorber: the calibration at 550 nm, read straight from its absorbance.
-        std::ofstream csv(out / "calibration.csv");
+        std::ostringstream csv;
         csv << "true,specified,teaching,formula\n";
         const GridArray epsilon = FilledGrid(1000.0f);
         const GridArray solvent = FilledGrid(0.0f);
@@ -91,9 +99,10 @@ int main(int argc, char** argv) {
             }
             csv << a << ',' << specified << ',' << teaching << ',' << ApparentAbsorbance(a, s) << '\n';
         }
+        written = writeTable(out / "calibration.csv", csv) && written;
     }
     {
-        std::ofstream csv(out / "benzene.csv");
+        std::ostringstream csv;
         csv << "nm,cuvette,1 nm,5 nm\n";
         const double c = 0.004; // A ≈ 0.9 at the strongest fine-structure band
         const GridArray one = scan(kBenzene, c, ScanSpeed::Slow, {1, CuvetteMaterial::Quartz}, true);
@@ -101,9 +110,10 @@ int main(int argc, char** argv) {
         for (int i = indexOf(230.0); i <= indexOf(275.0); ++i)
             csv << kGridFirstNm + 0.5 * i << ',' << c * MolarAbsorptivityRow(kBenzene)[i] << ',' << one[i]
                 << ',' << five[i] << '\n';
+        written = writeTable(out / "benzene.csv", csv) && written;
     }
     {
-        std::ofstream csv(out / "plastic.csv");
+        std::ostringstream csv;
         csv << "nm,quartz,plastic\n";
         const double c = 2.0e-4;
         const GridArray quartz = scan(kDichromate, c, ScanSpeed::Medium, {2, CuvetteMaterial::Quartz}, true);
@@ -111,6 +121,9 @@ int main(int argc, char** argv) {
             scan(kDichromate, c, ScanSpeed::Medium, {2, CuvetteMaterial::Plastic}, true);
         for (int i = indexOf(200.0); i <= indexOf(450.0); ++i)
             csv << kGridFirstNm + 0.5 * i << ',' << quartz[i] << ',' << plastic[i] << '\n';
+        written = writeTable(out / "plastic.csv", csv) && written;
     }
-    return 0;
+    if (!written)
+        std::fputs("orvane_teaching_figures: cannot write the tables\n", stderr);
+    return written ? 0 : 1;
 }
