@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHashFunctions>
 #include <QImage>
@@ -273,8 +274,12 @@ void formatTables(QTextDocument& document) {
                                QStringLiteral("monospace"));
                 if (!code)
                     continue;
+                // As high as a line of the text beside it, so that a row
+                // breaks across pages whole.
                 QTextBlockFormat blockFormat = block.blockFormat();
                 blockFormat.setNonBreakableLines(true);
+                blockFormat.setLineHeight(QFontMetricsF(document.defaultFont()).lineSpacing(),
+                                          QTextBlockFormat::MinimumHeight);
                 QTextCursor cursor(block);
                 cursor.setBlockFormat(blockFormat);
                 cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
