@@ -265,6 +265,20 @@ void formatTables(QTextDocument& document) {
         for (int row = 0; row < table->rows(); ++row)
             for (int column = 0; column < table->columns(); ++column) {
                 const QTextTableCell cell = table->cellAt(row, column);
+                // The Markdown reader leaves an empty line before the text of
+                // a table's first cell; the header reads bold.
+                QTextCursor start = cell.firstCursorPosition();
+                if (start.block().text().isEmpty() && start.block().next().isValid() &&
+                    start.block().next().position() < cell.lastCursorPosition().position())
+                    start.deleteChar();
+                if (row == 0) {
+                    QTextCursor whole = cell.firstCursorPosition();
+                    whole.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                    QTextCharFormat bold;
+                    bold.setFontWeight(QFont::Bold);
+                    whole.mergeCharFormat(bold);
+                    continue;
+                }
                 QTextBlock block = cell.firstCursorPosition().block();
                 bool code = !block.text().trimmed().isEmpty();
                 for (auto it = block.begin(); code && !it.atEnd(); ++it)
