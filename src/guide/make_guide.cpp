@@ -627,7 +627,8 @@ bool addNavigation(QByteArray& pdf, const Navigation& navigation, double scale, 
 
     std::vector<std::pair<int, QByteArray>> objects; // the new and changed objects
 
-    // The outline: chapters at the top level, their sections below them.
+    // The outline: chapters at the top level, their sections below them, all
+    // open (each /Count is how many bookmarks show below).
     const int outline = size++;
     std::vector<int> ids(navigation.bookmarks.size());
     for (int& id : ids)
@@ -640,7 +641,6 @@ bool addNavigation(QByteArray& pdf, const Navigation& navigation, double scale, 
                     parents[i] = ids[j];
                     break;
                 }
-    int topCount = 0;
     for (size_t i = 0; i < ids.size(); ++i) {
         QByteArray item = "<<\n/Title " + pdfText(navigation.bookmarks[i].title) + "\n/Parent " +
                           QByteArray::number(parents[i]) + " 0 R\n/Dest " +
@@ -660,10 +660,8 @@ bool addNavigation(QByteArray& pdf, const Navigation& navigation, double scale, 
             item += "/Next " + QByteArray::number(ids[*(self + 1)]) + " 0 R\n";
         if (!children.empty())
             item += "/First " + QByteArray::number(children.front()) + " 0 R\n/Last " +
-                    QByteArray::number(children.back()) + " 0 R\n/Count -" +
+                    QByteArray::number(children.back()) + " 0 R\n/Count " +
                     QByteArray::number(children.size()) + '\n';
-        if (parents[i] == outline)
-            ++topCount;
         objects.emplace_back(ids[i], item + ">>");
     }
     std::vector<int> top;
@@ -673,7 +671,8 @@ bool addNavigation(QByteArray& pdf, const Navigation& navigation, double scale, 
     QByteArray outlineBody = "<<\n/Type /Outlines\n";
     if (!top.empty())
         outlineBody += "/First " + QByteArray::number(top.front()) + " 0 R\n/Last " +
-                       QByteArray::number(top.back()) + " 0 R\n/Count " + QByteArray::number(topCount) + '\n';
+                       QByteArray::number(top.back()) + " 0 R\n/Count " + QByteArray::number(ids.size()) +
+                       '\n';
     objects.emplace_back(outline, outlineBody + ">>");
     catalog.chop(2);
     objects.emplace_back(root, catalog.trimmed() + "\n/Outlines " + QByteArray::number(outline) +
