@@ -10,8 +10,9 @@
 #   scripts/debian-build.sh [--source] [--twice] [OUTPUT-FOLDER]
 #
 #   --source  only the source package (dpkg-source --build; a few seconds)
-#   --twice   build the binary packages a second time, in another folder, and
-#             fail unless both builds are byte for byte the same
+#   --twice   build the binary packages a second time, in another folder from
+#             the source package just made, and fail unless both builds are
+#             byte for byte the same
 #
 # OUTPUT-FOLDER defaults to build/debian. Set CMAKE_CXX_COMPILER_LAUNCHER=ccache
 # to compile through ccache (CMake reads it from the environment).
@@ -76,10 +77,11 @@ fi
 # What a school gets: the guide where the menu entry, F1 and doc-base look
 # for it, and the debugging symbols of both programs in orvane3-dbgsym.
 check_contents() {
-  local folder="$1" deb dbgsym files id
+  local folder="$1" deb dbgsym files symbols id
   deb=$(ls "$folder"/orvane3_"$version"_*.deb)
   dbgsym=$(ls "$folder"/orvane3-dbgsym_"$version"_*.deb)
   files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's#^\./#/#')
+  symbols=$(dpkg-deb -c "$dbgsym")
   for wanted in /usr/share/doc/orvane3/Getting_Started.pdf /usr/share/doc/orvane3/reliability.md \
     $(sed -n 's/^Files: *//p' "$root/debian/orvane3.doc-base"); do
     grep -qx -- "$wanted" <<<"$files" || { echo "$(basename "$deb") lacks $wanted" >&2; return 1; }
@@ -88,7 +90,7 @@ check_contents() {
     id=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/bin/$program" >"$folder/program" &&
       readelf -n "$folder/program" | sed -n 's/.*Build ID: *//p')
     rm -f "$folder/program"
-    dpkg-deb -c "$dbgsym" | grep -q "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" ||
+    grep -qF "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" <<<"$symbols" ||
       { echo "$(basename "$dbgsym") has no symbols of $program (build ID ${id:-none})" >&2; return 1; }
   done
 }
@@ -102,8 +104,12 @@ build() {
 build "$out"
 ls "$out"/*.deb "$out"/*.dsc
 
+# The second build starts from the source package the first one made, as a
+# build daemon would (dpkg-source -x), in another folder.
 if [ "$twice" = 1 ]; then
-  stage "$out/second"
+  mkdir -p "$out/second"
+  rm -rf "$out/second/orvane3-$upstream"
+  dpkg-source -x "$out/orvane3_$version.dsc" "$out/second/orvane3-$upstream"
   build "$out/second"
   for deb in "$out"/*.deb; do
     cmp "$deb" "$out/second/$(basename "$deb")" ||
