@@ -10,11 +10,11 @@
 #   scripts/debian-build.sh [--source] [--twice] [OUTPUT-FOLDER]
 #
 #   --source  only the source package (dpkg-source --build; a few seconds)
-#   --twice   build the binary packages a second time, in another folder from
-#             the source package just made, and fail unless both builds are
-#             byte for byte the same
+#   --twice   build the binary packages a second time, in another folder, and
+#             fail unless both builds are byte for byte the same
 #
-# OUTPUT-FOLDER defaults to build/debian. Set CMAKE_CXX_COMPILER_LAUNCHER=ccache
+# OUTPUT-FOLDER defaults to build/debian: the source package there, the
+# binary packages in first/ (and second/). Set CMAKE_CXX_COMPILER_LAUNCHER=ccache
 # to compile through ccache (CMake reads it from the environment).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -67,10 +67,11 @@ check() {
 }
 
 stage "$out"
+(cd "$out" && dpkg-source --build "orvane3-$upstream")
+dsc="$out/orvane3_$version.dsc"
 if [ "$source_only" = 1 ]; then
-  (cd "$out" && dpkg-source --build "orvane3-$upstream")
-  check "$out/orvane3_$version.dsc"
-  echo "source package: $out/orvane3_$version.dsc"
+  check "$dsc"
+  echo "source package: $dsc"
   exit 0
 fi
 
@@ -95,23 +96,23 @@ check_contents() {
   done
 }
 
+# Each build starts from the source package, as a build daemon's does
+# (dpkg-source -x), in a folder of its own.
 build() {
   local folder="$1"
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  dpkg-source -x "$dsc" "$folder/orvane3-$upstream"
   (cd "$folder/orvane3-$upstream" && dpkg-buildpackage -us -uc)
   check "$folder"/orvane3_"$version"_*.changes
   check_contents "$folder"
 }
-build "$out"
-ls "$out"/*.deb "$out"/*.dsc
+build "$out/first"
+ls "$out"/first/*.deb "$out"/first/*.dsc
 
-# The second build starts from the source package the first one made, as a
-# build daemon would (dpkg-source -x), in another folder.
 if [ "$twice" = 1 ]; then
-  mkdir -p "$out/second"
-  rm -rf "$out/second/orvane3-$upstream"
-  dpkg-source -x "$out/orvane3_$version.dsc" "$out/second/orvane3-$upstream"
   build "$out/second"
-  for deb in "$out"/*.deb; do
+  for deb in "$out"/first/*.deb; do
     cmp "$deb" "$out/second/$(basename "$deb")" ||
       { echo "not reproducible: $(basename "$deb") differs between two builds" >&2; exit 1; }
   done
