@@ -4,8 +4,17 @@
 # puts where, and the Debian package.
 #
 #   cmake --install build/release --prefix /usr/local
-#   cmake --preset package -G Ninja && cmake --build --preset package
-#   cpack --config build/package/CPackConfig.cmake -G DEB
+#   dpkg-buildpackage -us -uc            (the reference package: debian/)
+#   scripts/package.sh                   (the quick one: CPack)
+#
+# ORVANE_WEB_URL is where the project's web pages and the software centre's
+# screenshots are published; the default, under the reserved .invalid domain,
+# is a placeholder that never resolves (docs/packaging.md).
+set(ORVANE_WEB_URL "https://orvane3.invalid/" CACHE STRING
+    "Web address of the project's pages; its screenshots/ holds the AppStream screenshots")
+# The change log, copyright, doc-base entry and lintian overrides: installed
+# here for CPack, by debhelper from debian/ for the Debian source package.
+option(ORVANE_CPACK_FILES "Install the Debian files CPack needs (debian/ installs its own)" ON)
 
 include(GNUInstallDirs)
 
@@ -29,19 +38,24 @@ foreach(size 16 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME orvane3.png)
 endforeach()
 
-# What software centres show (AppStream).
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/org.orvane.orvane3.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# What software centres show (AppStream), with its web addresses under
+# ORVANE_WEB_URL; the screenshots it names are shipped too, so that whoever
+# publishes the package can put them at those addresses.
+file(READ ${PROJECT_SOURCE_DIR}/packaging/org.orvane.orvane3.metainfo.xml orvane_metainfo)
+string(REPLACE "https://orvane3.invalid/" "${ORVANE_WEB_URL}" orvane_metainfo "${orvane_metainfo}")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/org.orvane.orvane3.metainfo.xml CONTENT "${orvane_metainfo}" @ONLY)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/packaging/org.orvane.orvane3.metainfo.xml)
+install(FILES ${PROJECT_BINARY_DIR}/org.orvane.orvane3.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+string(REGEX MATCHALL "screenshots/[0-9a-z-]+\\.png" orvane_screenshots "${orvane_metainfo}")
+list(TRANSFORM orvane_screenshots PREPEND ${PROJECT_SOURCE_DIR}/docs/)
+install(FILES ${orvane_screenshots} DESTINATION ${CMAKE_INSTALL_DATADIR}/orvane3/screenshots)
 
-# The guide and an example of the school-wide working folder setting; the
-# guide registered with the desktop's documentation index (doc-base).
-install(FILES ${ORVANE_GUIDE_PDF} ${PROJECT_SOURCE_DIR}/packaging/orvane3.conf.example
+# The guide, what it refers supervisors to about saving in shared folders,
+# and an example of the school-wide working folder setting.
+install(FILES ${ORVANE_GUIDE_PDF} ${PROJECT_SOURCE_DIR}/docs/reliability.md
+              ${PROJECT_SOURCE_DIR}/packaging/orvane3.conf.example
         DESTINATION ${ORVANE_DOC_DIR})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/orvane3.doc-base
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base RENAME orvane3-getting-started)
-# What lintian is told to accept, each with its reason written beside it.
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME orvane3)
 
 # The licence in Debian's machine-readable form, the package's change log and
 # a manual page for each program; the compressed ones as Debian policy wants
@@ -53,7 +67,7 @@ foreach(page orvane3 orvane3-supervisor orvane3-launcher)
   list(APPEND orvane_compressed_sources ${PROJECT_SOURCE_DIR}/packaging/man/${page}.1)
   list(APPEND orvane_compressed_outputs ${ORVANE_PACKAGE_DOCS_DIR}/${page}.1.gz)
 endforeach()
-list(APPEND orvane_compressed_sources ${PROJECT_SOURCE_DIR}/packaging/debian/changelog)
+list(APPEND orvane_compressed_sources ${PROJECT_SOURCE_DIR}/debian/changelog)
 list(APPEND orvane_compressed_outputs ${ORVANE_PACKAGE_DOCS_DIR}/changelog.Debian.gz)
 foreach(source output IN ZIP_LISTS orvane_compressed_sources orvane_compressed_outputs)
   add_custom_command(OUTPUT ${output}
@@ -65,10 +79,19 @@ endforeach()
 add_custom_target(orvane3_package_docs ALL DEPENDS ${orvane_compressed_outputs})
 list(FILTER orvane_compressed_outputs INCLUDE REGEX "\\.1\\.gz$")
 install(FILES ${orvane_compressed_outputs} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${ORVANE_PACKAGE_DOCS_DIR}/changelog.Debian.gz ${PROJECT_SOURCE_DIR}/packaging/debian/copyright
-        DESTINATION ${ORVANE_DOC_DIR})
+if(ORVANE_CPACK_FILES)
+  install(FILES ${ORVANE_PACKAGE_DOCS_DIR}/changelog.Debian.gz ${PROJECT_SOURCE_DIR}/debian/copyright
+          DESTINATION ${ORVANE_DOC_DIR})
+  # The guide registered with the desktop's documentation index (doc-base).
+  install(FILES ${PROJECT_SOURCE_DIR}/debian/orvane3.doc-base
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base RENAME orvane3-getting-started)
+  # What lintian is told to accept, each with its reason written beside it.
+  install(FILES ${PROJECT_SOURCE_DIR}/debian/orvane3.lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME orvane3)
+endif()
 
-# The Debian package.
+# The quick Debian package (scripts/package.sh); the reference package, with
+# its debugging symbols and built reproducibly, is debian/ (dpkg-buildpackage).
 set(CPACK_PACKAGE_NAME orvane3)
 set(CPACK_PACKAGE_VENDOR "Orvane 3 maintainers")
 set(CPACK_PACKAGE_CONTACT "Orvane 3 maintainers <maintainers@orvane3.invalid>")
@@ -91,7 +114,14 @@ set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+# The Debian revision of the newest entry of debian/changelog, so that both
+# packages carry the same version.
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog orvane_changelog_head LIMIT_COUNT 1)
+if(NOT orvane_changelog_head MATCHES "^orvane3 \\(${PROJECT_VERSION}-([0-9]+)\\)")
+  message(FATAL_ERROR "debian/changelog does not start with release ${PROJECT_VERSION}: ${orvane_changelog_head}")
+endif()
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${CMAKE_MATCH_1})
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The library packages come from dpkg-shlibdeps where it is installed
 # (dpkg-dev); the platform plugin that shows windows is loaded at run time, so
@@ -99,17 +129,17 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 find_program(ORVANE_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(ORVANE_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6printsupport6 (>= 6.4), libsodium23, libxlsxwriter4, libstdc++6, libc6, qt6-qpa-plugins")
+      "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6printsupport6 (>= 6.4), libsodium23, libxlsxwriter4, libstdc++6, libc6, qt6-qpa-plugins, qt6-translations-l10n")
 endif()
 # Tahoma from the Wine fonts is the screens' font, Liberation Sans their "Arial";
 # xdg-open opens the guide in a PDF viewer (any that provides pdf-viewer; a
 # desktop usually has one, a bare installation gets Evince; without one, F1
 # says where the guide is).
-# Qt's own translations give the message boxes' buttons and the save dialog
-# the program's language (the program's own translations are built into it).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-wine, fonts-liberation2, fonts-dejavu-core, xdg-utils, evince | pdf-viewer, qt6-translations-l10n")
+# Qt's own translations (a dependency above) give the message boxes' buttons
+# and the save dialog the program's language (the program's own translations
+# are built into it). debian/control names the same packages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "evince | pdf-viewer, fonts-wine, fonts-liberation2, fonts-dejavu-core, xdg-utils")
 include(CPack)

@@ -26,7 +26,8 @@ packages=("${run_packages[@]}"
   # bench/run: a file server's delay per call, held by strace
   strace
   clang libclang-rt-14-dev clang-format-14
-  dpkg-dev lintian appstream man-db poppler-utils
+  # scripts/debian-build.sh: the Debian source package and its build
+  dpkg-dev debhelper lintian appstream man-db poppler-utils
   libreoffice-calc-nogui
   # tests/analysis: the calibration table opened in Gnumeric, in English,
   # German and French

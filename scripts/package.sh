@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package (build/package/orvane3_VERSION-1_ARCH.deb) with
-# Debian's hardening flags and checks it with lintian, which must report no
-# error and no warning (overrides live in packaging/debian/lintian-overrides,
-# each with its reason beside it).
+# Builds the quick Debian package with CPack
+# (build/package/orvane3_VERSION-REVISION_ARCH.deb, as debian/changelog
+# names them) with Debian's hardening flags and checks it with lintian, which
+# must report no error and no warning (overrides live in
+# debian/orvane3.lintian-overrides, each with its reason beside it). The
+# reference package, with debugging symbols, is scripts/debian-build.sh's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"

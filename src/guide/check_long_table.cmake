@@ -1,0 +1,47 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A table longer than a page repeats its header row at the top of each page,
+# a row goes to the next page whole, and a cell holding a command keeps it on
+# one line.
+# cmake -DBUILDER=<orvane3-make-guide> -DFOLDER=<scratch folder> -P check_long_table.cmake
+
+find_program(PDFTOTEXT pdftotext REQUIRED)
+file(REMOVE_RECURSE "${FOLDER}")
+file(MAKE_DIRECTORY "${FOLDER}")
+set(rows "")
+foreach(row RANGE 1 120)
+  string(APPEND rows "| ${row} | `create CLASS${row} [STUDENT-NAMES] [--text-record] [--replace]` | row ${row} of the table |\n")
+endforeach()
+file(WRITE "${FOLDER}/guide.md" "# A long table\n\n| No. | Command | What it does |\n|---|---|---|\n${rows}\nAfter the table.\n")
+execute_process(COMMAND "${BUILDER}" --source "${FOLDER}/guide.md" --output "${FOLDER}/guide.pdf"
+                RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the builder failed (${result}): ${errors}")
+endif()
+set(text "")
+set(table_pages 0)
+foreach(page_number RANGE 1 40)
+  execute_process(COMMAND "${PDFTOTEXT}" -layout -f ${page_number} -l ${page_number} "${FOLDER}/guide.pdf" -
+                  OUTPUT_VARIABLE page RESULT_VARIABLE failed ERROR_QUIET)
+  if(failed)
+    break()
+  endif()
+  string(APPEND text "${page}")
+  if(NOT page MATCHES "CLASS")
+    continue()
+  endif()
+  math(EXPR table_pages "${table_pages} + 1")
+  string(FIND "${page}" "CLASS" first_row)
+  string(REGEX MATCH "No\\. +Command +What it does" header "${page}")
+  string(FIND "${page}" "${header}" header_at)
+  if(NOT header OR header_at GREATER first_row)
+    message(FATAL_ERROR "page ${page_number} does not start with the table's header:\n${page}")
+  endif()
+endforeach()
+if(table_pages LESS 2)
+  message(FATAL_ERROR "120 rows on ${table_pages} page(s)?")
+endif()
+foreach(row RANGE 1 120)
+  if(NOT text MATCHES "\n *${row} +create CLASS${row} \\[STUDENT-NAMES\\] \\[--text-record\\] \\[--replace\\] +row ${row} ")
+    message(FATAL_ERROR "row ${row} or its command is cut in two:\n${text}")
+  endif()
+endforeach()
