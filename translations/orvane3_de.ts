@@ -1466,111 +1466,121 @@ Möchten Sie wirklich fortfahren?</translation>
     <name>orvane::TFRMRS</name>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="244"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="606"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1073"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="608"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1076"/>
         <source>A</source>
         <translation>E</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="246"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="606"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1073"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="608"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1076"/>
         <source>c (µmol/L)</source>
         <translation>c (µmol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="294"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="381"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="296"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="383"/>
         <source>With intercept</source>
         <translation>Mit y-Abschnitt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="295"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="382"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="296"/>
+        <source>A = εc + b</source>
+        <translation>E = εc + b</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="297"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="384"/>
         <source>Through origin</source>
         <translation>Ursprungsgerade</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="298"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="297"/>
+        <source>A = εc</source>
+        <translation>E = εc</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="300"/>
         <source>no spread in c</source>
         <translation>alle c gleich</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="298"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="300"/>
         <source>too few points</source>
         <translation>zu wenige Punkte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="334"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="336"/>
         <source>Library ε (%2): %1 L mol⁻¹ cm⁻¹</source>
         <translation>ε der Bibliothek (%2): %1 L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="336"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
         <source>with intercept</source>
         <translation>mit y-Abschnitt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="337"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="339"/>
         <source>through origin</source>
         <translation>durch Ursprung</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="340"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="342"/>
         <source>%1 % %2</source>
         <translation>%1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="388"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="390"/>
         <source>%1: no line</source>
         <translation>%1: keine Gerade</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="396"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="398"/>
         <source>Not scanned here</source>
         <translation>Hier nicht gescannt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="397"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="399"/>
         <source>Absorbance above 1.5</source>
         <translation>Extinktion über 1,5</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="398"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="400"/>
         <source>Near the noise floor</source>
         <translation>Nahe der Rauschgrenze</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="434"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="737"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="436"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="740"/>
         <source>Typed absorbance</source>
         <translation>Eingegebene Extinktion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="435"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="736"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="437"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="739"/>
         <source>Measurement %1</source>
         <translation>Messung %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="502"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
         <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
 at least 10 nm wide.</source>
         <translation>Geben Sie einen Bereich in ganzen Nanometern von 200 bis 800 ein,<byte value="xd"/>
 mindestens 10 nm breit.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="505"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="507"/>
         <source>Enter a wavelength from 200 to 800 nm.</source>
         <translation>Geben Sie eine Wellenlänge von 200 bis 800 nm ein.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="513"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="515"/>
         <source>Enter the unknown&apos;s absorbance as a number.</source>
         <translation>Geben Sie die Extinktion der unbekannten Probe als Zahl ein.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="516"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="518"/>
         <source>The file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
@@ -1579,7 +1589,7 @@ Check that the folder exists and that you may write to it.</source>
 Prüfen Sie, ob der Ordner existiert und ob Sie darin schreiben dürfen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="520"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="522"/>
         <source>The file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 Nothing was saved.</source>
@@ -1588,403 +1598,403 @@ Nothing was saved.</source>
 Es wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="524"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="526"/>
         <source>Tevra - Orvane 3 - Results</source>
         <translation>Tevra - Orvane 3 - Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
         <source>Material:</source>
         <translation>Stoff:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="558"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="865"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1133"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="868"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1136"/>
         <source>Absorbance</source>
         <translation>Extinktion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="558"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="865"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1133"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="868"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1136"/>
         <source>Transmittance</source>
         <translation>Transmission</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
         <source>Range (nm):</source>
         <translation>nm-Bereich:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="595"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597"/>
         <source>Wavelength (nm):</source>
         <translation>Wellenlänge (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="599"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="677"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="601"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="680"/>
         <source>Use Cursor</source>
         <translation>Vom Cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="601"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="603"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="681"/>
         <source>Peak</source>
         <translation>Maximum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="606"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1073"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="608"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1076"/>
         <source>No.</source>
         <translation>Nr.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="606"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="608"/>
         <source>Residual</source>
         <translation>Residuum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="606"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1073"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="608"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1076"/>
         <source>Note</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="637"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="640"/>
         <source>Unknown:</source>
         <translation>Unbekannt:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="642"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="645"/>
         <source>absorbance</source>
         <translation>Extinktion</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="646"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="649"/>
         <source>Save Picture</source>
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="648"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="651"/>
         <source>Save Table</source>
         <translation>Tab. speichern</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="650"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="653"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="656"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="659"/>
         <source>Return</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="668"/>
         <source>Plot shows</source>
         <translation>Diagramm zeigt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="666"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="669"/>
         <source>Range start (nm)</source>
         <translation>Bereichsanfang (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="667"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="670"/>
         <source>Range end (nm)</source>
         <translation>Bereichsende (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="668"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="671"/>
         <source>Spectra</source>
         <translation>Spektren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="669"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="672"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Gemessene Spektren des Stoffs mit ihren Konzentrationen in mol/L; kreuzen Sie ein Spektrum an, um es anzuzeigen und für die Kalibrierung zu verwenden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="671"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="674"/>
         <source>Spectra plot</source>
         <translation>Spektrendiagramm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="673"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="676"/>
         <source>Calibration points</source>
         <translation>Kalibrierpunkte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="673"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="676"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Kreuzen Sie einen Punkt an, um ihn für die Kalibriergerade zu verwenden.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="674"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="677"/>
         <source>Calibration plot</source>
         <translation>Kalibrierdiagramm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="676"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="679"/>
         <source>Unknown absorbance</source>
         <translation>Extinktion der unbekannten Probe</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="677"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="680"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Bei der Wellenlänge des Cursors kalibrieren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="684"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="687"/>
         <source>Calibration point columns</source>
         <translation>Spalten der Kalibrierpunkte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="686"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="689"/>
         <source>%1 scroll bar</source>
         <translation>%1, Bildlaufleiste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="687"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="690"/>
         <source>%1 sideways scroll bar</source>
         <translation>%1, horizontale Bildlaufleiste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="716"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="719"/>
         <source>Spectra: %1</source>
         <translation>Spektren: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="734"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="737"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="816"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="822"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="825"/>
         <source>Intercept ± u: %1</source>
         <translation>y-Abschnitt ± u: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="827"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="830"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Es wurde noch kein Spektrum gemessen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="860"/>
         <source>measurement %1 %2</source>
         <translation>Messung %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="859"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="862"/>
         <source>not scanned</source>
         <translation>nicht gescannt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="860"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="863"/>
         <source>Cursor %1 nm</source>
         <translation>Cursor %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="864"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 gegen Wellenlänge, %2 bis %3 nm. %4: %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="870"/>
         <source>no spectrum shown</source>
         <translation>kein Spektrum angezeigt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="868"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="871"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Extinktion gegen Konzentration bei %1 nm, %2 Punkte verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="993"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="996"/>
         <source>PNG picture (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="993"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="996"/>
         <source>SVG drawing (*.svg)</source>
         <translation>SVG-Grafik (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1005"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1008"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Tabelle / CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1030"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1055"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1190"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1033"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1058"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1193"/>
         <source>Orvane 3 results</source>
         <translation>Orvane 3: Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1054"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1057"/>
         <source>Orvane 3 results - %1</source>
         <translation>Orvane 3: Ergebnisse - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1059"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1062"/>
         <source>Session %1</source>
         <translation>Sitzung %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1132"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1135"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 gegen Wellenlänge (nm); gestrichelt: Kalibrierwellenlänge %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1072"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Kalibrierung bei %1 nm, 1-cm-Küvette</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1079"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1082"/>
         <source>* left out of the fit</source>
         <translation>* nicht in die Kalibriergerade einbezogen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1080"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1083"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε in L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1082"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1085"/>
         <source>%1: ε = %2</source>
         <translation>%1: ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1083"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1086"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1: ε = %2, y-Abschnitt %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1090"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1093"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Unbekannt (%1, E = %2)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="326"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="328"/>
         <source>%1 in use</source>
         <translation>%1 in Gebrauch</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="329"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="331"/>
         <source>%1 in use, editions mixed</source>
         <translation>%1 in Gebrauch, Ausgaben gemischt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="343"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="345"/>
         <source>Fit − library: %1</source>
         <translation>Anpassung − Bibliothek: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="681"/>
         <source>Calibrate at the band maximum of the usable readings</source>
         <translation>Beim Bandenmaximum der verwertbaren Messwerte kalibrieren</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="679"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="682"/>
         <source>u: standard uncertainty (one standard deviation). 95 %: the interval ± t × u, Student&apos;s t for n − 2 degrees of freedom with an intercept, n − 1 through the origin. R²: centred with an intercept, uncentred through the origin.</source>
         <translation>u: Standardunsicherheit (eine Standardabweichung). 95 %: das Intervall ± t × u, t nach Student mit n − 2 Freiheitsgraden mit y-Abschnitt, n − 1 durch den Ursprung. R²: zentriert mit y-Abschnitt, unzentriert durch den Ursprung.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="761"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="764"/>
         <source>%1   %2 µmol/L</source>
         <translation>%1   %2 µmol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="768"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="771"/>
         <source>Measurement %1, %2 µmol/L</source>
         <translation>Messung %1, %2 µmol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="816"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
         <source>ε ± u, 95 % (L mol⁻¹ cm⁻¹)</source>
         <translation>ε ± u, 95 % (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="310"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="312"/>
         <source>%1 uncentred</source>
         <translation>%1 unzentriert</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="310"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="312"/>
         <source>%1 centred</source>
         <translation>%1 zentriert</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="323"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="325"/>
         <source>%1, as measured</source>
         <translation>%1, wie gemessen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="375"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="377"/>
         <source>%1: no concentration read back</source>
         <translation>%1: keine Konzentration abgelesen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="384"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="386"/>
         <source>%1: c = %2 µmol/L, u %3, 95 % ±%4</source>
         <translation>%1: c = %2 µmol/L, u %3, 95 % ±%4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="399"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="401"/>
         <source>Reference too dark here</source>
         <translation>Referenz hier zu dunkel</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="400"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="402"/>
         <source>Too little light: a lamp was off</source>
         <translation>Zu wenig Licht: eine Lampe war aus</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="401"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="403"/>
         <source>Bent by stray light here</source>
         <translation>Hier durch Streulicht verfälscht</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="402"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="404"/>
         <source>Saturated</source>
         <translation>Gesättigt</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="403"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="405"/>
         <source>Outside the calibration range: extrapolated</source>
         <translation>Außerhalb des Kalibrierbereichs: extrapoliert</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="421"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="423"/>
         <source>dashed: band maximum of the usable readings</source>
         <translation>gestrichelt: Bandenmaximum der verwertbaren Messwerte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="423"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="425"/>
         <source>dashed: no band with two usable readings</source>
         <translation>gestrichelt: keine Bande mit zwei verwertbaren Messwerten</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="425"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="427"/>
         <source>dashed: typed wavelength</source>
         <translation>gestrichelt: eingegebene Wellenlänge</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="427"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="429"/>
         <source>dashed: taken from the cursor</source>
         <translation>gestrichelt: vom Cursor übernommen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="508"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="510"/>
         <source>No wavelength in the range has usable readings (scanned, below 1.5,<byte value="xd"/>
 above the noise floor) at two calibration points.<byte value="xd"/>
 Type a wavelength, or choose another range or other spectra.</source>
@@ -1993,7 +2003,7 @@ Type a wavelength, or choose another range or other spectra.</source>
 Geben Sie eine Wellenlänge ein oder wählen Sie einen anderen Bereich oder andere Spektren.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1007"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1010"/>
         <source>Spreadsheet workbook (*.xlsx)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Arbeitsmappe (*.xlsx)</translation>

@@ -1466,111 +1466,121 @@ Are you sure you want to continue?</source>
     <name>orvane::TFRMRS</name>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="244"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="606"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1073"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="608"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1076"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="246"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="606"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1073"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="608"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1076"/>
         <source>c (µmol/L)</source>
         <translation>c (µmol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="294"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="381"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="296"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="383"/>
         <source>With intercept</source>
         <translation>Con ord. en el origen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="295"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="382"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="296"/>
+        <source>A = εc + b</source>
+        <translation>A = εc + b</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="297"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="384"/>
         <source>Through origin</source>
         <translation>Por el origen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="298"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="297"/>
+        <source>A = εc</source>
+        <translation>A = εc</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="300"/>
         <source>no spread in c</source>
         <translation>sin variación en c</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="298"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="300"/>
         <source>too few points</source>
         <translation>muy pocos puntos</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="334"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="336"/>
         <source>Library ε (%2): %1 L mol⁻¹ cm⁻¹</source>
         <translation>ε de la biblioteca (%2): %1 L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="336"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
         <source>with intercept</source>
         <translation>con ordenada en el origen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="337"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="339"/>
         <source>through origin</source>
         <translation>por el origen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="340"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="342"/>
         <source>%1 % %2</source>
         <translation>%1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="388"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="390"/>
         <source>%1: no line</source>
         <translation>%1: sin recta</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="396"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="398"/>
         <source>Not scanned here</source>
         <translation>Fuera del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="397"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="399"/>
         <source>Absorbance above 1.5</source>
         <translation>Absorbancia &gt; 1,5</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="398"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="400"/>
         <source>Near the noise floor</source>
         <translation>Cerca del nivel de ruido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="434"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="737"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="436"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="740"/>
         <source>Typed absorbance</source>
         <translation>Absorbancia escrita</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="435"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="736"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="437"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="739"/>
         <source>Measurement %1</source>
         <translation>Medida %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="502"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
         <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
 at least 10 nm wide.</source>
         <translation>Introduce un rango de nanómetros enteros entre 200 y 800,<byte value="xd"/>
 de al menos 10 nm de anchura.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="505"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="507"/>
         <source>Enter a wavelength from 200 to 800 nm.</source>
         <translation>Introduce una longitud de onda entre 200 y 800 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="513"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="515"/>
         <source>Enter the unknown&apos;s absorbance as a number.</source>
         <translation>Introduce la absorbancia de la muestra problema como número.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="516"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="518"/>
         <source>The file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
@@ -1579,7 +1589,7 @@ Check that the folder exists and that you may write to it.</source>
 Comprueba que la carpeta existe y que tienes permiso de escritura en ella.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="520"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="522"/>
         <source>The file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 Nothing was saved.</source>
@@ -1588,403 +1598,403 @@ Nothing was saved.</source>
 No se guardó nada.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="524"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="526"/>
         <source>Tevra - Orvane 3 - Results</source>
         <translation>Tevra - Orvane 3 - Resultados</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
         <source>Material:</source>
         <translation>Sustancia:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="558"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="865"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1133"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="868"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1136"/>
         <source>Absorbance</source>
         <translation>Absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="558"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="865"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1133"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="868"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1136"/>
         <source>Transmittance</source>
         <translation>Transmitancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
         <source>Range (nm):</source>
         <translation>Rango (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="595"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597"/>
         <source>Wavelength (nm):</source>
         <translation>λ (nm):</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="599"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="677"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="601"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="680"/>
         <source>Use Cursor</source>
         <translation>Usar cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="601"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="603"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="681"/>
         <source>Peak</source>
         <translation>Máximo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="606"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1073"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="608"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1076"/>
         <source>No.</source>
         <translation>N.º</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="606"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="608"/>
         <source>Residual</source>
         <translation>Residuo</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="606"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1073"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="608"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1076"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="637"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="640"/>
         <source>Unknown:</source>
         <translation>Problema:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="642"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="645"/>
         <source>absorbance</source>
         <translation>absorbancia</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="646"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="649"/>
         <source>Save Picture</source>
         <translation>Guardar imagen</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="648"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="651"/>
         <source>Save Table</source>
         <translation>Guardar tabla</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="650"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="653"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="656"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="659"/>
         <source>Return</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="668"/>
         <source>Plot shows</source>
         <translation>El gráfico muestra</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="666"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="669"/>
         <source>Range start (nm)</source>
         <translation>Inicio del rango (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="667"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="670"/>
         <source>Range end (nm)</source>
         <translation>Fin del rango (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="668"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="671"/>
         <source>Spectra</source>
         <translation>Espectros</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="669"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="672"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Espectros medidos de la sustancia con sus concentraciones molares; marca un espectro para mostrarlo y usarlo en el calibrado.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="671"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="674"/>
         <source>Spectra plot</source>
         <translation>Gráfico de espectros</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="673"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="676"/>
         <source>Calibration points</source>
         <translation>Puntos de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="673"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="676"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Marca un punto para usarlo en el ajuste.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="674"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="677"/>
         <source>Calibration plot</source>
         <translation>Gráfico de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="676"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="679"/>
         <source>Unknown absorbance</source>
         <translation>Absorbancia de la muestra problema</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="677"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="680"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Calibrar a la longitud de onda del cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="684"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="687"/>
         <source>Calibration point columns</source>
         <translation>Columnas de los puntos de calibrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="686"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="689"/>
         <source>%1 scroll bar</source>
         <translation>Barra de desplazamiento de %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="687"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="690"/>
         <source>%1 sideways scroll bar</source>
         <translation>Barra de desplazamiento horizontal de %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="716"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="719"/>
         <source>Spectra: %1</source>
         <translation>Espectros: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="734"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="737"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="816"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="822"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="825"/>
         <source>Intercept ± u: %1</source>
         <translation>Ordenada en el origen ± u: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="827"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="830"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Aún no se ha medido ningún espectro.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="860"/>
         <source>measurement %1 %2</source>
         <translation>medida %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="859"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="862"/>
         <source>not scanned</source>
         <translation>fuera del barrido</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="860"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="863"/>
         <source>Cursor %1 nm</source>
         <translation>Cursor %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="864"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 frente a la longitud de onda, de %2 a %3 nm. %4: %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="870"/>
         <source>no spectrum shown</source>
         <translation>no se muestra ningún espectro</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="868"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="871"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Absorbancia frente a concentración a %1 nm, %2 puntos usados.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="993"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="996"/>
         <source>PNG picture (*.png)</source>
         <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="993"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="996"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1005"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1008"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Hoja de cálculo / archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1030"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1055"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1190"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1033"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1058"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1193"/>
         <source>Orvane 3 results</source>
         <translation>Resultados de Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1054"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1057"/>
         <source>Orvane 3 results - %1</source>
         <translation>Resultados de Orvane 3 - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1059"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1062"/>
         <source>Session %1</source>
         <translation>Sesión %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1132"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1135"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 frente a la longitud de onda (nm); línea discontinua: longitud de onda de calibrado %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1072"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Calibrado a %1 nm, cubeta de 1 cm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1079"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1082"/>
         <source>* left out of the fit</source>
         <translation>* excluido del ajuste</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1080"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1083"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε en L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1082"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1085"/>
         <source>%1: ε = %2</source>
         <translation>%1: ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1083"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1086"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1: ε = %2, ordenada %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1090"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1093"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Muestra problema (%1, A = %2)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="326"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="328"/>
         <source>%1 in use</source>
         <translation>%1 en uso</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="329"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="331"/>
         <source>%1 in use, editions mixed</source>
         <translation>%1 en uso, ediciones mezcladas</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="343"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="345"/>
         <source>Fit − library: %1</source>
         <translation>Ajuste − biblioteca: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="681"/>
         <source>Calibrate at the band maximum of the usable readings</source>
         <translation>Calibrar en el máximo de banda de las lecturas utilizables</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="679"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="682"/>
         <source>u: standard uncertainty (one standard deviation). 95 %: the interval ± t × u, Student&apos;s t for n − 2 degrees of freedom with an intercept, n − 1 through the origin. R²: centred with an intercept, uncentred through the origin.</source>
         <translation>u: incertidumbre típica (una desviación típica). 95 %: el intervalo ± t × u, t de Student con n − 2 grados de libertad con ordenada, n − 1 por el origen. R²: centrado con ordenada, no centrado por el origen.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="761"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="764"/>
         <source>%1   %2 µmol/L</source>
         <translation>%1   %2 µmol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="768"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="771"/>
         <source>Measurement %1, %2 µmol/L</source>
         <translation>Medición %1, %2 µmol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="816"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
         <source>ε ± u, 95 % (L mol⁻¹ cm⁻¹)</source>
         <translation>ε ± u, 95 % (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="310"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="312"/>
         <source>%1 uncentred</source>
         <translation>%1 no centrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="310"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="312"/>
         <source>%1 centred</source>
         <translation>%1 centrado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="323"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="325"/>
         <source>%1, as measured</source>
         <translation>%1, como se midió</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="375"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="377"/>
         <source>%1: no concentration read back</source>
         <translation>%1: no se obtiene concentración</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="384"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="386"/>
         <source>%1: c = %2 µmol/L, u %3, 95 % ±%4</source>
         <translation>%1: c = %2 µmol/L, u %3, 95 % ±%4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="399"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="401"/>
         <source>Reference too dark here</source>
         <translation>Referencia demasiado oscura aquí</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="400"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="402"/>
         <source>Too little light: a lamp was off</source>
         <translation>Poca luz: una lámpara estaba apagada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="401"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="403"/>
         <source>Bent by stray light here</source>
         <translation>Falseada aquí por la luz parásita</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="402"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="404"/>
         <source>Saturated</source>
         <translation>Saturada</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="403"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="405"/>
         <source>Outside the calibration range: extrapolated</source>
         <translation>Fuera del rango de calibración: extrapolado</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="421"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="423"/>
         <source>dashed: band maximum of the usable readings</source>
         <translation>discontinua: máximo de banda de las lecturas utilizables</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="423"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="425"/>
         <source>dashed: no band with two usable readings</source>
         <translation>discontinua: ninguna banda con dos lecturas utilizables</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="425"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="427"/>
         <source>dashed: typed wavelength</source>
         <translation>discontinua: longitud de onda escrita</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="427"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="429"/>
         <source>dashed: taken from the cursor</source>
         <translation>discontinua: tomada del cursor</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="508"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="510"/>
         <source>No wavelength in the range has usable readings (scanned, below 1.5,<byte value="xd"/>
 above the noise floor) at two calibration points.<byte value="xd"/>
 Type a wavelength, or choose another range or other spectra.</source>
@@ -1993,7 +2003,7 @@ por encima del ruido) en dos puntos de calibración.<byte value="xd"/>
 Escriba una longitud de onda, o elija otro rango u otros espectros.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1007"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1010"/>
         <source>Spreadsheet workbook (*.xlsx)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Libro de hoja de cálculo (*.xlsx)</translation>

@@ -1466,111 +1466,121 @@ Voulez-vous vraiment continuer&#x202f;?</translation>
     <name>orvane::TFRMRS</name>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="244"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="606"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1073"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="608"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1076"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
         <location filename="../src/screens/tvr_b03_f08_results.cpp" line="246"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="606"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1073"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="608"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1076"/>
         <source>c (µmol/L)</source>
         <translation>c (µmol/L)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="294"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="381"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="296"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="383"/>
         <source>With intercept</source>
         <translation>Modèle affine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="295"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="382"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="296"/>
+        <source>A = εc + b</source>
+        <translation>A = εc + b</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="297"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="384"/>
         <source>Through origin</source>
         <translation>Modèle linéaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="298"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="297"/>
+        <source>A = εc</source>
+        <translation>A = εc</translation>
+    </message>
+    <message>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="300"/>
         <source>no spread in c</source>
         <translation>c toutes égales</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="298"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="300"/>
         <source>too few points</source>
         <translation>trop peu de points</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="334"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="336"/>
         <source>Library ε (%2): %1 L mol⁻¹ cm⁻¹</source>
         <translation>ε tabulé (%2)&#xa0;: %1 L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="336"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="338"/>
         <source>with intercept</source>
         <translation>affine</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="337"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="339"/>
         <source>through origin</source>
         <translation>linéaire</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="340"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="342"/>
         <source>%1 % %2</source>
         <translation>%1 % (%2)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="388"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="390"/>
         <source>%1: no line</source>
         <translation>%1&#xa0;: pas de droite</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="396"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="398"/>
         <source>Not scanned here</source>
         <translation>Hors du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="397"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="399"/>
         <source>Absorbance above 1.5</source>
         <translation>Absorbance &gt; 1,5</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="398"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="400"/>
         <source>Near the noise floor</source>
         <translation>Proche du bruit de fond</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="434"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="737"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="436"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="740"/>
         <source>Typed absorbance</source>
         <translation>Absorbance saisie</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="435"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="736"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="437"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="739"/>
         <source>Measurement %1</source>
         <translation>Mesure %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="502"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="504"/>
         <source>Enter a range of whole nanometres from 200 to 800,<byte value="xd"/>
 at least 10 nm wide.</source>
         <translation>Saisissez une plage de nanomètres entiers entre 200 et 800,<byte value="xd"/>
 large d&apos;au moins 10 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="505"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="507"/>
         <source>Enter a wavelength from 200 to 800 nm.</source>
         <translation>Saisissez une longueur d&apos;onde entre 200 et 800 nm.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="513"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="515"/>
         <source>Enter the unknown&apos;s absorbance as a number.</source>
         <translation>Saisissez l&apos;absorbance de l&apos;inconnue sous forme de nombre.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="516"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="518"/>
         <source>The file could not be created:<byte value="xd"/>
 %1<byte value="xd"/>
 Check that the folder exists and that you may write to it.</source>
@@ -1579,7 +1589,7 @@ Check that the folder exists and that you may write to it.</source>
 Vérifiez que le dossier existe et que vous pouvez y écrire.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="520"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="522"/>
         <source>The file could not be written:<byte value="xd"/>
 %1<byte value="xd"/>
 Nothing was saved.</source>
@@ -1588,403 +1598,403 @@ Nothing was saved.</source>
 Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="524"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="526"/>
         <source>Tevra - Orvane 3 - Results</source>
         <translation>Tevra - Orvane 3 - Résultats</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="554"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="556"/>
         <source>Material:</source>
         <translation>Espèce&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="558"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="865"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1133"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="868"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1136"/>
         <source>Absorbance</source>
         <translation>Absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="558"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="865"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1133"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="560"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="868"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1136"/>
         <source>Transmittance</source>
         <translation>Transmittance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="561"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="563"/>
         <source>Range (nm):</source>
         <translation>Plage (nm)&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="595"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="597"/>
         <source>Wavelength (nm):</source>
         <translation>λ (nm)&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="599"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="677"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="601"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="680"/>
         <source>Use Cursor</source>
         <translation>Au curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="601"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="603"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="681"/>
         <source>Peak</source>
         <translation>Au maximum</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="606"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1073"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="608"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1076"/>
         <source>No.</source>
         <translation>N°</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="606"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="608"/>
         <source>Residual</source>
         <translation>Résidu</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="606"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1073"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="608"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1076"/>
         <source>Note</source>
         <translation>Remarque</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="637"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="640"/>
         <source>Unknown:</source>
         <translation>Inconnue&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="642"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="645"/>
         <source>absorbance</source>
         <translation>absorbance</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="646"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="649"/>
         <source>Save Picture</source>
         <translation>Enreg. image</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="648"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="651"/>
         <source>Save Table</source>
         <translation>Enreg. tableau</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="650"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="653"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="656"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="659"/>
         <source>Return</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="665"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="668"/>
         <source>Plot shows</source>
         <translation>Grandeur tracée</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="666"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="669"/>
         <source>Range start (nm)</source>
         <translation>Début de la plage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="667"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="670"/>
         <source>Range end (nm)</source>
         <translation>Fin de la plage (nm)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="668"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="671"/>
         <source>Spectra</source>
         <translation>Spectres</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="669"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="672"/>
         <source>Measured spectra of the material with their molar concentrations; check a spectrum to show it and use it in the calibration.</source>
         <translation>Spectres mesurés de l&apos;espèce avec leurs concentrations molaires&#x202f;; cochez un spectre pour l&apos;afficher et l&apos;utiliser dans l&apos;étalonnage.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="671"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="674"/>
         <source>Spectra plot</source>
         <translation>Graphique des spectres</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="673"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="676"/>
         <source>Calibration points</source>
         <translation>Points d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="673"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="676"/>
         <source>Check a point to use it in the fit.</source>
         <translation>Cochez un point pour l&apos;utiliser dans la modélisation.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="674"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="677"/>
         <source>Calibration plot</source>
         <translation>Graphique d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="676"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="679"/>
         <source>Unknown absorbance</source>
         <translation>Absorbance de l&apos;inconnue</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="677"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="680"/>
         <source>Calibrate at the cursor&apos;s wavelength</source>
         <translation>Étalonner à la longueur d&apos;onde du curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="684"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="687"/>
         <source>Calibration point columns</source>
         <translation>Colonnes des points d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="686"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="689"/>
         <source>%1 scroll bar</source>
         <translation>%1 - barre de défilement</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="687"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="690"/>
         <source>%1 sideways scroll bar</source>
         <translation>%1 - barre de défilement horizontale</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="716"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="719"/>
         <source>Spectra: %1</source>
         <translation>Spectres&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="734"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="737"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="816"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
         <source>R²</source>
         <translation>R²</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="822"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="825"/>
         <source>Intercept ± u: %1</source>
         <translation>Ordonnée à l&apos;origine ± u&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="827"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="830"/>
         <source>No spectrum has been measured yet.</source>
         <translation>Aucun spectre n&apos;a encore été mesuré.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="857"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="860"/>
         <source>measurement %1 %2</source>
         <translation>mesure %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="859"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="862"/>
         <source>not scanned</source>
         <translation>hors du balayage</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="860"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="863"/>
         <source>Cursor %1 nm</source>
         <translation>Curseur %1 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="864"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
         <source>%1 against wavelength, %2 to %3 nm. %4: %5.</source>
         <translation>%1 en fonction de la longueur d&apos;onde, de %2 à %3 nm. %4&#xa0;: %5.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="867"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="870"/>
         <source>no spectrum shown</source>
         <translation>aucun spectre affiché</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="868"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="871"/>
         <source>Absorbance against concentration at %1 nm, %2 points used.</source>
         <translation>Absorbance en fonction de la concentration à %1 nm, %2 points utilisés.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="993"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="996"/>
         <source>PNG picture (*.png)</source>
         <translation>Image PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="993"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="996"/>
         <source>SVG drawing (*.svg)</source>
         <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1005"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1008"/>
         <source>Spreadsheet / CSV file (*.csv)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Fichier tableur / CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1030"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1055"/>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1190"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1033"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1058"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1193"/>
         <source>Orvane 3 results</source>
         <translation>Résultats Orvane 3</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1054"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1057"/>
         <source>Orvane 3 results - %1</source>
         <translation>Résultats Orvane 3 - %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1059"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1062"/>
         <source>Session %1</source>
         <translation>Session %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1132"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1135"/>
         <source>%1 against wavelength (nm); dashed: calibration wavelength %2 nm</source>
         <translation>%1 en fonction de la longueur d&apos;onde (nm)&#x202f;; en tirets&#xa0;: longueur d&apos;onde d&apos;étalonnage %2 nm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1072"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1075"/>
         <source>Calibration at %1 nm, 1 cm cell</source>
         <translation>Étalonnage à %1 nm, cuve de 1 cm</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1079"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1082"/>
         <source>* left out of the fit</source>
         <translation>* exclu de la modélisation</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1080"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1083"/>
         <source>ε in L mol⁻¹ cm⁻¹</source>
         <translation>ε en L mol⁻¹ cm⁻¹</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1082"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1085"/>
         <source>%1: ε = %2</source>
         <translation>%1&#xa0;: ε = %2</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1083"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1086"/>
         <source>%1: ε = %2, intercept %3, R² %4</source>
         <translation>%1&#xa0;: ε = %2, ordonnée à l&apos;origine %3, R² %4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1090"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1093"/>
         <source>Unknown (%1, A = %2)</source>
         <translation>Inconnue (%1, A = %2)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="326"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="328"/>
         <source>%1 in use</source>
         <translation>%1 en service</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="329"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="331"/>
         <source>%1 in use, editions mixed</source>
         <translation>%1 en service, éditions mêlées</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="343"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="345"/>
         <source>Fit − library: %1</source>
         <translation>Ajustement − valeur tabulée&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="678"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="681"/>
         <source>Calibrate at the band maximum of the usable readings</source>
         <translation>Étalonner au maximum de bande des mesures utilisables</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="679"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="682"/>
         <source>u: standard uncertainty (one standard deviation). 95 %: the interval ± t × u, Student&apos;s t for n − 2 degrees of freedom with an intercept, n − 1 through the origin. R²: centred with an intercept, uncentred through the origin.</source>
         <translation>u&#xa0;: incertitude-type (un écart-type). 95 %&#xa0;: l&apos;intervalle ± t × u, t de Student à n − 2 degrés de liberté avec ordonnée à l&apos;origine, n − 1 par l&apos;origine. R²&#xa0;: centré avec ordonnée à l&apos;origine, non centré par l&apos;origine.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="761"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="764"/>
         <source>%1   %2 µmol/L</source>
         <translation>%1   %2 µmol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="768"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="771"/>
         <source>Measurement %1, %2 µmol/L</source>
         <translation>Mesure %1, %2 µmol/L</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="816"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="819"/>
         <source>ε ± u, 95 % (L mol⁻¹ cm⁻¹)</source>
         <translation>ε ± u, 95 % (L mol⁻¹ cm⁻¹)</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="310"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="312"/>
         <source>%1 uncentred</source>
         <translation>%1 non centré</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="310"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="312"/>
         <source>%1 centred</source>
         <translation>%1 centré</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="323"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="325"/>
         <source>%1, as measured</source>
         <translation>%1, comme mesuré</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="375"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="377"/>
         <source>%1: no concentration read back</source>
         <translation>%1&#xa0;: aucune concentration déduite</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="384"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="386"/>
         <source>%1: c = %2 µmol/L, u %3, 95 % ±%4</source>
         <translation>%1&#xa0;: c = %2 µmol/L, u %3, 95 % ±%4</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="399"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="401"/>
         <source>Reference too dark here</source>
         <translation>Référence trop sombre ici</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="400"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="402"/>
         <source>Too little light: a lamp was off</source>
         <translation>Trop peu de lumière&#xa0;: une lampe était éteinte</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="401"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="403"/>
         <source>Bent by stray light here</source>
         <translation>Faussé ici par la lumière parasite</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="402"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="404"/>
         <source>Saturated</source>
         <translation>Saturé</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="403"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="405"/>
         <source>Outside the calibration range: extrapolated</source>
         <translation>Hors du domaine d&apos;étalonnage&#xa0;: extrapolé</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="421"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="423"/>
         <source>dashed: band maximum of the usable readings</source>
         <translation>pointillés&#xa0;: maximum de bande des mesures utilisables</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="423"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="425"/>
         <source>dashed: no band with two usable readings</source>
         <translation>pointillés&#xa0;: aucune bande avec deux mesures utilisables</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="425"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="427"/>
         <source>dashed: typed wavelength</source>
         <translation>pointillés&#xa0;: longueur d&apos;onde saisie</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="427"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="429"/>
         <source>dashed: taken from the cursor</source>
         <translation>pointillés&#xa0;: prise au curseur</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="508"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="510"/>
         <source>No wavelength in the range has usable readings (scanned, below 1.5,<byte value="xd"/>
 above the noise floor) at two calibration points.<byte value="xd"/>
 Type a wavelength, or choose another range or other spectra.</source>
@@ -1993,7 +2003,7 @@ au-dessus du bruit) en deux points d&apos;étalonnage.<byte value="xd"/>
 Saisissez une longueur d&apos;onde, ou choisissez une autre plage ou d&apos;autres spectres.</translation>
     </message>
     <message>
-        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1007"/>
+        <location filename="../src/screens/tvr_b03_f08_results.cpp" line="1010"/>
         <source>Spreadsheet workbook (*.xlsx)</source>
         <extracomment>A file type of the save dialog: keep the pattern in brackets as it is.</extracomment>
         <translation>Classeur de tableur (*.xlsx)</translation>

@@ -280,6 +280,7 @@ void drawCalibration(QPainter& painter, const QRect& area, const ResultsCalibrat
 // them exactly).
 struct FitRow {
     QString name;
+    QString formula; // the line's equation, a short name where room is scarce
     QString slope;
     QString interval;
     QString intercept;
@@ -291,17 +292,18 @@ std::vector<FitRow> fitRows(const CalibrationFits& fits, int usedPoints) {
         return readable(value, 5) + QStringLiteral(" ± ") + readable(error, 2);
     };
     std::vector<FitRow> rows;
-    for (const auto& [name, fit] : {std::pair{TFRMRS::tr("With intercept"), &fits.withIntercept},
-                                    std::pair{TFRMRS::tr("Through origin"), &fits.throughOrigin}}) {
+    for (const auto& [name, formula, fit] :
+         {std::tuple{TFRMRS::tr("With intercept"), TFRMRS::tr("A = εc + b"), &fits.withIntercept},
+          std::tuple{TFRMRS::tr("Through origin"), TFRMRS::tr("A = εc"), &fits.throughOrigin}}) {
         if (!*fit) {
-            rows.push_back({name,
+            rows.push_back({name, formula,
                             usedPoints >= 2 ? TFRMRS::tr("no spread in c") : TFRMRS::tr("too few points"),
                             QString(), QString(), QString()});
             continue;
         }
         const LineFit& f = **fit;
         const int dof = f.degreesOfFreedom();
-        rows.push_back({name, withError(f.slope, f.slopeError),
+        rows.push_back({name, formula, withError(f.slope, f.slopeError),
                         dof >= 1 ? QStringLiteral("± ") + readable(Interval95(f.slopeError, dof), 2)
                                  : QStringLiteral("-"),
                         f.throughOrigin ? QStringLiteral("0")
@@ -624,14 +626,15 @@ TFRMRS::TFRMRS()
     LabelB2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     ORVANE_CONTROL(PaintBoxB1, ResultsPlot, this);
-    PaintBoxB1->setGeometry(338, 258, 270, 118);
+    PaintBoxB1->setGeometry(338, 258, 270, 104);
     PaintBoxB1->setFocusPolicy(Qt::NoFocus);
     PaintBoxB1->onPaint = [this](QPainter& painter) {
         drawCalibration(painter, PaintBoxB1->rect(), m_calibration);
     };
 
     ORVANE_CONTROL(LabelB3, QLabel, this);
-    LabelB3->setGeometry(338, 378, 270, 30);
+    // Three lines for the library note in a longer language.
+    LabelB3->setGeometry(338, 364, 270, 44);
     LabelB3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ORVANE_CONTROL(LabelB4, QLabel, this);
     label(LabelB4, tr("Unknown:"), 338, 416);
@@ -816,7 +819,7 @@ void TFRMRS::showCalibration() {
                        .arg(tr("ε ± u, 95 % (L mol⁻¹ cm⁻¹)"), tr("R²"));
     for (const FitRow& row : fitRows(c.fits, usedCount(c))) {
         rows += QStringLiteral("<tr><td>%1&nbsp;</td><td>%2&nbsp;</td><td>%3&nbsp;</td><td>%4</td></tr>")
-                    .arg(row.name, row.slope, row.interval, row.rSquared);
+                    .arg(row.formula, row.slope, row.interval, row.rSquared);
         if (!row.intercept.isEmpty() && row.intercept != QStringLiteral("0"))
             rows += QStringLiteral("<tr><td></td><td colspan=\"3\">%1</td></tr>")
                         .arg(tr("Intercept ± u: %1").arg(row.intercept));

@@ -196,8 +196,12 @@ private slots:
         QVERIFY(std::abs(c.fits.withIntercept->slope - library) < library * 1e-5);
         const QString shown = control<QLabel>(results(), "LabelB3")->text();
         QVERIFY2(shown.contains(QString::fromStdString(ReadableNumber(library, 5))), qPrintable(shown));
-        QVERIFY2(control<QLabel>(results(), "LabelB2")->text().contains(QStringLiteral("With intercept")),
-                 "fit table");
+        // Each line named by its equation, the intercept of the general one below it.
+        const QString table = control<QLabel>(results(), "LabelB2")->text();
+        QVERIFY2(table.contains(QStringLiteral("A = εc + b")) &&
+                     table.contains(QStringLiteral("A = εc&nbsp;")) &&
+                     table.contains(QStringLiteral("Intercept ± u: ")),
+                 qPrintable(table));
     }
 
     // The library's ε is the one of the edition the spectra were measured
@@ -484,8 +488,7 @@ private slots:
         QCOMPARE(unknown->itemText(1), marked("Measurement %1").arg("01"));
         QCOMPARE(unknown->itemText(unknown->count() - 1), marked("Typed absorbance"));
         const QString fit = control<QLabel>(results(), "LabelB2")->text();
-        QVERIFY2(fit.contains(marked("Intercept")) && fit.contains(marked("Through origin")),
-                 qPrintable(fit));
+        QVERIFY2(fit.contains(marked("Intercept")) && fit.contains(marked("A = εc")), qPrintable(fit));
 
         Session().AbsorbanceSpectrum[kMaterial][4][IndexOfWholeWavelength(300)] = 1.8f;
         typeInto(control<QLineEdit>(results(), "EditB1"), QStringLiteral("300"));
