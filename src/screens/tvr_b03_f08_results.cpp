@@ -797,7 +797,8 @@ void TFRMRS::showCalibration() {
         TableB1->setItem(r, 2, new QTableWidgetItem(p.scanned() ? readable(p.absorbance, 4) : QString()));
         QString residual;
         if (p.used && c.fits.withIntercept && used < c.fits.withIntercept->residuals.size())
-            residual = readable(c.fits.withIntercept->residuals[used], 2);
+            // To the readings' own four decimals: short enough for its column in every language.
+            residual = ShownFixed(c.fits.withIntercept->residuals[used], 4, 0);
         TableB1->setItem(r, 3, new QTableWidgetItem(residual));
         auto* note = new QTableWidgetItem(limitText(p.limit));
         note->setToolTip(note->text());
