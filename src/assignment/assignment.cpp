@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assignment.h"
 
+#include "closed_text.h"
 #include "materials.h"
 #include "random.h"
 #include "session_companion.h"
@@ -34,19 +35,6 @@ template <typename Number> bool parseNumber(std::string_view text, Number& value
         return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
-}
-
-bool parseHex16(std::string_view text, std::uint64_t& value) {
-    if (text.size() != 16)
-        return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-std::string hex16(std::uint64_t value) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-    return text;
 }
 
 // A concentration as the files keep it: shortest text that reads back exactly.
@@ -171,20 +159,14 @@ std::string AssignmentText(const Assignment& a, const std::string& reference) {
     text += "tolerance " + molarText(a.tolerance) + "\n";
     text += std::string("feedback ") + (a.feedback ? "yes" : "no") + "\n";
     text += "assigned " + std::to_string(a.assignedAt) + "\n";
-    text += "end " + hex16(ContentChecksum(text)) + "\n";
-    return text;
+    return ClosedText(std::move(text));
 }
 
 std::optional<Assignment> ParseAssignment(std::string_view text, const std::string& reference) {
-    if (text.size() > kMaxAssignmentBytes || text.empty() || text.back() != '\n')
+    const std::optional<std::string_view> body = ClosedTextBody(text);
+    if (text.size() > kMaxAssignmentBytes || !body)
         return std::nullopt;
-    const std::size_t lastStart = text.rfind('\n', text.size() - 2);
-    const std::size_t endLine = lastStart == std::string_view::npos ? 0 : lastStart + 1;
-    const std::vector<std::string_view> last = wordsOf(text.substr(endLine, text.size() - 1 - endLine));
-    std::uint64_t checksum = 0;
-    if (last.size() != 2 || last[0] != "end" || !parseHex16(last[1], checksum) ||
-        checksum != ContentChecksum(text.substr(0, endLine)))
-        return std::nullopt;
+    const std::size_t endLine = body->size();
     Assignment a;
     a.tolerance = 0.0;
     bool named = false, numbered = false, kinded = false, fed = false, dated = false;

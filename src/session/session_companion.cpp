@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session_companion.h"
 
+#include "closed_text.h"
 #include "session_file.h"
 #include "whole_file.h"
 
@@ -197,8 +198,7 @@ std::string CompanionText(const SessionCompanion& companion, const SessionRecord
     }
     for (const std::string& line : companion.otherLines)
         text += line + "\n";
-    text += "end " + hex16(ContentChecksum(text)) + "\n";
-    return text;
+    return ClosedText(std::move(text));
 }
 
 CompanionStatus ParseCompanion(std::string_view text, const std::string& reference,
@@ -206,15 +206,10 @@ CompanionStatus ParseCompanion(std::string_view text, const std::string& referen
     companion = {};
     SessionCompanion read;
     // The checksum line closes the file.
-    if (text.empty() || text.back() != '\n')
+    const std::optional<std::string_view> body = ClosedTextBody(text);
+    if (!body)
         return CompanionStatus::Damaged;
-    const std::size_t lastStart = text.rfind('\n', text.size() - 2);
-    const std::size_t endLine = lastStart == std::string_view::npos ? 0 : lastStart + 1;
-    const std::vector<std::string_view> last = words(text.substr(endLine, text.size() - 1 - endLine));
-    std::uint64_t checksum = 0;
-    if (last.size() != 2 || last[0] != "end" || !parseHex16(last[1], checksum) ||
-        checksum != ContentChecksum(text.substr(0, endLine)))
-        return CompanionStatus::Damaged;
+    const std::size_t endLine = body->size();
     std::size_t start = 0;
     int number = 0;
     bool named = false;

@@ -85,6 +85,13 @@ private:
     int showCsv(const CommandLine& line);
     int assign(const CommandLine& line);
     int marks(const CommandLine& line);
+    // Where a command's CSV goes, its first word ("-": standard output): never
+    // over a session's files, nor over another file without --replace. False
+    // after saying why.
+    bool outputAllowed(const CommandLine& line, const std::string& what);
+    // Writes the CSV there whole and says "Wrote NAME: SUMMARY."; to standard
+    // output, the CSV alone.
+    int writeOutput(const std::string& name, const std::string& csv, const std::string& summary);
     // The session references of the folder, in order (the words "all"), or
     // those named; false (after saying why) for a name that is no session.
     bool sessionsNamed(const std::vector<std::string>& words, std::vector<std::string>& references);
@@ -571,32 +578,46 @@ int Tool::results(const CommandLine& line) {
     if (!haveSessionsFolder())
         return noSessionsFolder();
     const std::string& name = line.words[0];
-    const bool toStandardOutput = name == "-";
-    const fs::path out(name);
-    if (!toStandardOutput) {
-        if (out.extension() == ".tvr")
-            return fail(name + ": the results go to a .csv file, never over a session file");
-        if (ExamineEntry(out).kind != EntryKind::Missing && !line.has("--replace"))
-            return fail(name + " already exists; add --replace to replace it");
-    }
+    if (!outputAllowed(line, "the results"))
+        return kToolFailed;
     const ClassResults results = CollectClassResults(SessionsFolder());
     if (!results.folderRead)
         return fail("cannot read the folder " + SessionsFolder().string());
     for (const ClassResults::Skipped& skipped : results.skipped)
         m_io.err << kProgram << ": " << VisibleText((SessionsFolder() / skipped.fileName).string())
                  << ": skipped (" << HeadStatusText(skipped.status) << ")\n";
-    const std::string& csv = results.csv;
     const std::size_t sessions = results.sessions, spectra = results.spectra;
-    if (toStandardOutput) {
+    return writeOutput(name, results.csv,
+                       std::to_string(spectra) + (spectra == 1 ? " spectrum" : " spectra") + " of " +
+                           std::to_string(sessions) + (sessions == 1 ? " session" : " sessions"));
+}
+
+bool Tool::outputAllowed(const CommandLine& line, const std::string& what) {
+    const std::string& name = line.words[0];
+    if (name == "-")
+        return true;
+    const std::string extension = fs::path(name).extension().string();
+    if (extension == ".tvr" || extension == ".tva" || extension == ".tvc") {
+        fail(name + ": " + what + " go to a .csv file, never over a session's files");
+        return false;
+    }
+    if (ExamineEntry(name).kind != EntryKind::Missing && !line.has("--replace")) {
+        fail(name + " already exists; add --replace to replace it");
+        return false;
+    }
+    return true;
+}
+
+int Tool::writeOutput(const std::string& name, const std::string& csv, const std::string& summary) {
+    if (name == "-") {
         m_io.out << csv;
         return kToolDone;
     }
     ReplaceOptions options;
-    options.temporaryStem = out.filename().string();
-    if (!ReplaceFileWhole(out, csv, options).ok())
+    options.temporaryStem = fs::path(name).filename().string();
+    if (!ReplaceFileWhole(name, csv, options).ok())
         return fail("cannot write " + name);
-    m_io.out << "Wrote " << VisibleText(name) << ": " << spectra << (spectra == 1 ? " spectrum" : " spectra")
-             << " of " << sessions << (sessions == 1 ? " session" : " sessions") << ".\n";
+    m_io.out << "Wrote " << VisibleText(name) << ": " << summary << ".\n";
     return kToolDone;
 }
 
@@ -750,14 +771,8 @@ int Tool::marks(const CommandLine& line) {
     if (!haveSessionsFolder())
         return noSessionsFolder();
     const std::string& name = line.words[0];
-    const fs::path out(name);
-    const bool toStandardOutput = name == "-";
-    if (!toStandardOutput) {
-        if (out.extension() == ".tvr" || out.extension() == ".tva" || out.extension() == ".tvc")
-            return fail(name + ": the marks go to a .csv file, never over a session's files");
-        if (ExamineEntry(out).kind != EntryKind::Missing && !line.has("--replace"))
-            return fail(name + " already exists; add --replace to replace it");
-    }
+    if (!outputAllowed(line, "the marks"))
+        return kToolFailed;
     std::vector<std::string> references;
     if (!sessionsNamed({"all"}, references))
         return kToolFailed;
@@ -813,17 +828,9 @@ int Tool::marks(const CommandLine& line) {
             csv += row + "\r\n";
         }
     }
-    if (toStandardOutput) {
-        m_io.out << csv;
-        return kToolDone;
-    }
-    ReplaceOptions options;
-    options.temporaryStem = out.filename().string();
-    if (!ReplaceFileWhole(out, csv, options).ok())
-        return fail("cannot write " + name);
-    m_io.out << "Wrote " << VisibleText(name) << ": the marks of " << assigned
-             << (assigned == 1 ? " session" : " sessions") << " with an unknown.\n";
-    return kToolDone;
+    return writeOutput(name, csv,
+                       "the marks of " + std::to_string(assigned) +
+                           (assigned == 1 ? " session" : " sessions") + " with an unknown");
 }
 
 } // namespace
