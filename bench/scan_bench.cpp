@@ -79,13 +79,15 @@ void BM_LampProducts(benchmark::State& bench) {
 }
 BENCHMARK(BM_LampProducts)->Unit(benchmark::kMicrosecond);
 
-void BM_ComputeScan(benchmark::State& bench) {
+// Times `scan` on the sample against the reference, with the floor and the
+// ratio to it as counters.
+template <typename Scan> void timeScans(benchmark::State& bench, Scan scan) {
     SeedRandom(1);
     MeasurementState& state = sampleAgainstReference();
     const double baseline = baselineNanoseconds();
     const double start = threadCpuNanoseconds();
     for (auto _ : bench) {
-        ComputeScan(state, true, true, ScanSpeed::Slow);
+        scan(state);
         benchmark::ClobberMemory();
     }
     const double elapsed = threadCpuNanoseconds() - start;
@@ -93,26 +95,21 @@ void BM_ComputeScan(benchmark::State& bench) {
     bench.counters["baseline_ns"] = baseline;
     bench.counters["ratio_to_baseline"] = baseline > 0.0 ? perScan / baseline : 0.0;
 }
+
+void BM_ComputeScan(benchmark::State& bench) {
+    timeScans(bench, [](MeasurementState& state) { ComputeScan(state, true, true, ScanSpeed::Slow); });
+}
 BENCHMARK(BM_ComputeScan)->Unit(benchmark::kMicrosecond);
 
 // The teaching instrument with every effect at its largest: stray light,
 // the 5 nm slit over both the sample and the lamps, a plastic cuvette and two
 // random draws a point for its noise.
 void BM_TeachingScan(benchmark::State& bench) {
-    SeedRandom(1);
-    MeasurementState& state = sampleAgainstReference();
     const TeachingSettings everything{5, CuvetteMaterial::Plastic};
-    const double baseline = baselineNanoseconds();
-    const double start = threadCpuNanoseconds();
-    for (auto _ : bench) {
+    timeScans(bench, [&](MeasurementState& state) {
         ComputeTeachingScan(state, GridSpan(UltravioletLampRow(), kGridPoints),
                             GridSpan(VisibleLampRow(), kGridPoints), true, true, ScanSpeed::Slow, everything);
-        benchmark::ClobberMemory();
-    }
-    const double elapsed = threadCpuNanoseconds() - start;
-    const double perScan = bench.iterations() > 0 ? elapsed / static_cast<double>(bench.iterations()) : 0.0;
-    bench.counters["baseline_ns"] = baseline;
-    bench.counters["ratio_to_baseline"] = baseline > 0.0 ? perScan / baseline : 0.0;
+    });
 }
 BENCHMARK(BM_TeachingScan)->Unit(benchmark::kMicrosecond);
 

@@ -136,13 +136,7 @@ double CountsFromScatter(double scatter) {
 namespace {
 // Whether the companion records spectrum j of material m as measured on the teaching instrument.
 bool onTeachingInstrument(const SessionCompanion* companion, const SessionRecord& record, int m, int j) {
-    if (!companion)
-        return false;
-    const std::optional<std::string> instrument = SpectrumInstrument(*companion, record, m, j);
-    if (!instrument)
-        return false;
-    const std::optional<RecordedInstrument> recorded = ParseInstrumentRecord(*instrument);
-    return recorded && recorded->kind == InstrumentKind::Teaching;
+    return companion && MeasuredOnTeachingInstrument(*companion, record, m, j);
 }
 // Below the teaching instrument's limit everywhere on the grid (0.29 at 200 nm).
 constexpr double kLowestStrayLightLimit = 0.25;

@@ -197,13 +197,13 @@ Reading DetectorReading(float lampSignal, float cuvetteTransmittance, float r, S
 
 void ComputeScan(MeasurementState& state, GridSpan ultravioletLamp, GridSpan visibleLamp, bool ultravioletOn,
                  bool visibleOn, ScanSpeed speed) {
+    if (state.SampleLoaded)
+        NoteSampleScan(InstrumentInUse(), TeachingChoices());
     if (InstrumentInUse() == InstrumentKind::Teaching) {
         ComputeTeachingScan(state, ultravioletLamp, visibleLamp, ultravioletOn, visibleOn, speed,
                             TeachingChoices());
         return;
     }
-    if (state.SampleLoaded)
-        NoteSpecifiedSampleScan();
     const bool corrected = state.SampleLoaded && state.ReferenceMeasured;
     GridArray& outA = state.SampleLoaded ? state.SampleAbsorbance : state.ReferenceAbsorbance;
     GridArray& outT = state.SampleLoaded ? state.SampleTransmittance : state.ReferenceTransmittance;

@@ -157,18 +157,25 @@ std::optional<RecordedInstrument> ParseInstrumentRecord(std::string_view text) {
     return recorded;
 }
 
+bool MeasuredOnTeachingInstrument(const SessionCompanion& companion, const SessionRecord& record, int m,
+                                  int j) {
+    const std::optional<std::string> instrument = SpectrumInstrument(companion, record, m, j);
+    const std::optional<RecordedInstrument> recorded =
+        instrument ? ParseInstrumentRecord(*instrument) : std::nullopt;
+    return recorded && recorded->kind == InstrumentKind::Teaching;
+}
+
 std::vector<std::string> TeachingInstrumentsOf(const SessionCompanion& companion, const SessionRecord& record,
                                                int m) {
     std::vector<std::string> found;
     if (m < 1 || m > kMaterialCount)
         return found;
     for (int j = 1; j <= kMeasurementCount; ++j) {
-        const std::optional<std::string> instrument = SpectrumInstrument(companion, record, m, j);
-        const std::optional<RecordedInstrument> recorded =
-            instrument ? ParseInstrumentRecord(*instrument) : std::nullopt;
-        if (recorded && recorded->kind == InstrumentKind::Teaching &&
-            std::find(found.begin(), found.end(), *instrument) == found.end())
-            found.push_back(*instrument);
+        if (!MeasuredOnTeachingInstrument(companion, record, m, j))
+            continue;
+        const std::string instrument = *SpectrumInstrument(companion, record, m, j);
+        if (std::find(found.begin(), found.end(), instrument) == found.end())
+            found.push_back(instrument);
     }
     return found;
 }
@@ -177,8 +184,8 @@ std::string SampleScanInstrument() {
     return InstrumentRecordText(g_sampleScan.kind, g_sampleScan.settings);
 }
 
-void NoteSpecifiedSampleScan() {
-    g_sampleScan.kind = InstrumentKind::Specified;
+void NoteSampleScan(InstrumentKind kind, const TeachingSettings& settings) {
+    g_sampleScan = {kind, settings};
 }
 
 double StrayLightFraction(double nm) {
@@ -308,8 +315,6 @@ void ComputeTeachingScan(MeasurementState& state, GridSpan ultravioletLamp, Grid
     const bool corrected = state.SampleLoaded && state.ReferenceMeasured;
     GridArray& outA = state.SampleLoaded ? state.SampleAbsorbance : state.ReferenceAbsorbance;
     GridArray& outT = state.SampleLoaded ? state.SampleTransmittance : state.ReferenceTransmittance;
-    if (state.SampleLoaded)
-        g_sampleScan = {InstrumentKind::Teaching, settings};
     const double levels = DetectorLevels(speed);
     for (int i = 0; i < kGridPoints; ++i) {
         const auto at = static_cast<std::size_t>(i);

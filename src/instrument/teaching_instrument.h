@@ -77,6 +77,10 @@ struct RecordedInstrument {
 };
 std::optional<RecordedInstrument> ParseInstrumentRecord(std::string_view text);
 
+// Whether the companion records measurement j of material m, as `record`
+// holds it, as measured on the teaching instrument.
+bool MeasuredOnTeachingInstrument(const SessionCompanion& companion, const SessionRecord& record, int m,
+                                  int j);
 // The distinct teaching-instrument records ("teaching 2 quartz", …) of the
 // measured spectra of material m, in the order of first appearance; empty
 // when none was measured on the teaching instrument.
@@ -84,10 +88,10 @@ std::vector<std::string> TeachingInstrumentsOf(const SessionCompanion& companion
                                                int m);
 
 // The instrument the last sample scan was made on, as its spectrum's record
-// names it when the student stores it (see StoreSampleAndSave).
+// names it when the student stores it (see StoreSampleAndSave). ComputeScan
+// notes it with each sample scan.
 std::string SampleScanInstrument();
-// The specified instrument's scan notes that it made the sample scan.
-void NoteSpecifiedSampleScan();
+void NoteSampleScan(InstrumentKind kind, const TeachingSettings& settings);
 
 // Stray light as a fraction of the light at wavelength nm: 1 % at 220 nm,
 // rising into the ultraviolet where the lamps and the optics fall off, 0.2 %

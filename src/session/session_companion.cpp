@@ -86,15 +86,26 @@ void TagSpectrum(SessionCompanion& companion, const SessionRecord& record, int m
         SpectrumTag{std::move(edition), SpectrumFingerprint(record.AbsorbanceSpectrum[m][j])};
 }
 
+namespace {
+// The tag of measurement j of material m in `tags`, while it is the tag of
+// the spectrum `record` holds (its fingerprint still matches); else null.
+template <typename Tag>
+const Tag* currentTag(const std::map<std::pair<int, int>, Tag>& tags, const SessionRecord& record, int m,
+                      int j) {
+    if (!measurementIndex(m, j) || !record.SpectrumMeasured[m][j])
+        return nullptr;
+    const auto tag = tags.find({m, j});
+    if (tag == tags.end() || tag->second.fingerprint != SpectrumFingerprint(record.AbsorbanceSpectrum[m][j]))
+        return nullptr;
+    return &tag->second;
+}
+} // namespace
+
 std::optional<std::string> SpectrumEdition(const SessionCompanion& companion, const SessionRecord& record,
                                            int m, int j) {
-    if (!measurementIndex(m, j) || !record.SpectrumMeasured[m][j])
-        return std::nullopt;
-    const auto tag = companion.spectra.find({m, j});
-    if (tag == companion.spectra.end() ||
-        tag->second.fingerprint != SpectrumFingerprint(record.AbsorbanceSpectrum[m][j]))
-        return std::nullopt;
-    return tag->second.edition;
+    if (const SpectrumTag* tag = currentTag(companion.spectra, record, m, j))
+        return tag->edition;
+    return std::nullopt;
 }
 
 namespace {
@@ -124,13 +135,9 @@ void TagInstrument(SessionCompanion& companion, const SessionRecord& record, int
 
 std::optional<std::string> SpectrumInstrument(const SessionCompanion& companion, const SessionRecord& record,
                                               int m, int j) {
-    if (!measurementIndex(m, j) || !record.SpectrumMeasured[m][j])
-        return std::nullopt;
-    const auto tag = companion.instruments.find({m, j});
-    if (tag == companion.instruments.end() ||
-        tag->second.fingerprint != SpectrumFingerprint(record.AbsorbanceSpectrum[m][j]))
-        return std::nullopt;
-    return tag->second.instrument;
+    if (const InstrumentTag* tag = currentTag(companion.instruments, record, m, j))
+        return tag->instrument;
+    return std::nullopt;
 }
 
 std::vector<std::string> EditionsOfSession(const SessionCompanion& companion, const SessionRecord& record,

@@ -196,8 +196,6 @@ void report(const std::string& message) {
         reporter()(message);
 }
 
-// One file image per thread, kept between loads and saves: a fresh 2.4 MB
-// buffer each time costs more than the copy into it.
 // What a session file that could not be opened is to a load.
 LoadStatus notOpened(OpenStatus status) {
     switch (status) {
@@ -212,6 +210,8 @@ LoadStatus notOpened(OpenStatus status) {
     return LoadStatus::Unreadable;
 }
 
+// One file image per thread, kept between loads and saves: a fresh 2.4 MB
+// buffer each time costs more than the copy into it.
 std::vector<std::uint8_t>& imageBuffer() {
     thread_local std::vector<std::uint8_t> image(kSessionFileSize);
     return image;
